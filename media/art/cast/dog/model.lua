@@ -1,0 +1,68 @@
+-- Puts a dog's scene together: the bones, the body, and everything that it may wear, hidden.
+local coat = require "art.cast.dog.coat"
+local features = require "art.cast.features"
+local sculpt = require "art.cast.dog.body"
+local wardrobe = require "art.cast.dog.wardrobe"
+
+-- The game looks for characters' volumes to be capsules or boxes.
+local COLLISION = {
+    Small = { radius = 24, halfLength = 14 },
+    Medium = { radius = 30, halfLength = 22 },
+    Large = { radius = 36, halfLength = 28 },
+}
+
+return function(rig)
+    local breed, skeleton, dog = rig.breed, rig.skeleton, sculpt(rig)
+    local tops, nodes = skeleton:nodes()
+    local root = { name = breed.folder, children = tops }
+
+    local collision = COLLISION[breed.size]
+    local lift = collision.radius + 8 - breed.leg
+    nodes.r.volume = {
+        capsule = collision.radius,
+        from = { 0, lift, -collision.halfLength },
+        to = { 0, lift, collision.halfLength },
+    }
+    nodes.ball_attach.scale = rig.ballScale
+
+    local function skinned(name, shape, material, hidden)
+        root[#root + 1] = {
+            name = "Dog:" .. name,
+            mesh = shape,
+            material = material,
+            skin = skeleton.nodeNames,
+            hidden = hidden,
+        }
+    end
+    local function worn(bone, name, shape, material)
+        table.insert(
+            nodes[bone],
+            { name = "Dog:" .. name, mesh = shape:move(-skeleton:at(bone)), material = material, hidden = true }
+        )
+    end
+    local plain, blank = Canvas.new(4, 4):paint("#0000FF"), Canvas.new(4, 4)
+    local number, emblems = wardrobe.patches(rig, dog)
+
+    -- The game finds the fur by changing the jersey's leading 0 to a 1.
+    skinned(
+        "1Body",
+        dog.fur,
+        { texture = coat(breed, 1), clamp = true, rim = 0.25, gloss = breed.robot and 0.6 or 0.05 }
+    )
+    skinned("0Body", wardrobe.mapJersey(rig, dog.jersey), features.teamMaterial(plain))
+    skinned("Trim", dog.trim, { rim = 0.2 })
+    skinned("Features", dog.face, features.SHINY)
+    skinned("Number", number, features.teamMaterial(blank, true))
+    skinned("Emblem", emblems, features.teamMaterial(blank, true), true)
+    skinned("Feet_01Shape", wardrobe.boots(rig, dog), features.teamMaterial(plain), true)
+
+    for i, hat in ipairs(wardrobe.hats(rig)) do
+        worn("head", ("Head_%02dShape"):format(i), hat, { gloss = 0.2, rim = 0.2 })
+    end
+    local strap, collars = wardrobe.collars(rig)
+    worn("neck", "CollarBase_01Shape", strap, { gloss = 0.2 })
+    for i, collar in ipairs(collars) do
+        worn("neck", ("Collar_%02dShape"):format(i), collar, { gloss = 0.3 })
+    end
+    return root
+end

@@ -1,0 +1,3 @@
+local backdrop, ui = import "backdrop", import "ui"
+
+ui.run { frame = backdrop.wallpaper }

@@ -1,0 +1,1 @@
+import("backdrop").titled "Custom Teams"

@@ -1,0 +1,100 @@
+// The event handlers that are not tied to one screen.
+#pragma once
+
+#include "InGameUI/UIButton.h"
+#include "InGameUI/UISounds.h"
+#include "core/framework/QmDebugSystem.h"
+
+namespace IGUI
+{
+/// Sends an event that came up the tree back down to the object's children.
+class UIEHORedirectDown : public UIEventHandleObj
+{
+public:
+    bool operator()(UIEventID eID, UIObject* pkObject, UIEventHandleData& kData) override;
+};
+
+/// Enables or disables the object with its subtree, and shows or hides it.
+class UIEHOSetEnableAndVisStatus : public UIEventHandleObj
+{
+public:
+    UIEHOSetEnableAndVisStatus(bool bEnable, bool bVisible, bool bConsume)
+        : UIEventHandleObj(bConsume), m_bEnable(bEnable), m_bVisible(bVisible)
+    {
+    }
+    bool operator()(UIEventID eID, UIObject* pkObject, UIEventHandleData& kData) override;
+
+private:
+    bool m_bEnable;
+    bool m_bVisible;
+};
+
+/// Answers one event with another.
+class UIEHOGenerateUIEvent : public UIEventHandleObj
+{
+public:
+    enum Direction
+    {
+        UPWARD,
+        DOWNWARD
+    };
+
+    UIEHOGenerateUIEvent(UIEventID eEvent, Direction eDirection) : m_eEvent(eEvent), m_eDirection(eDirection)
+    {
+    }
+    bool operator()(UIEventID eID, UIObject* pkObject, UIEventHandleData& kData) override;
+
+private:
+    UIEventID m_eEvent;
+    Direction m_eDirection;
+};
+
+/// A button's click: plays the select sound and reports upward, where its screen decides what it means.
+template <UIEventID EVENT = EVENT_CHOICE>
+class UIEHOButtonSelected : public UIEventHandleObj
+{
+public:
+    bool operator()(UIEventID, UIObject* pkObject, UIEventHandleData&) override
+    {
+        PostSound(SOUND_SELECT);
+        pkObject->SendUp(EVENT);
+        return true;
+    }
+};
+
+/// Calls an operation of the screen or panel that the handler is registered on. An operation that takes a
+/// button gets the one that the event is about, or null.
+template <auto OPERATION>
+class UIEHOScreenOperation : public UIEventHandleObj
+{
+public:
+    bool operator()(UIEventID, UIObject* pkObject, UIEventHandleData& kData) override
+    {
+        Call(OPERATION, pkObject, dynamic_cast<UIButton*>(kData.m_pkObject));
+        return true;
+    }
+
+private:
+    template <class TScreen, class... TButton>
+    static void Call(void (TScreen::*pfnOperation)(TButton...), UIObject* pkObject,
+                     [[maybe_unused]] UIButton* pkButton)
+    {
+        auto* pkScreen = dynamic_cast<TScreen*>(pkObject);
+        if (QM_ASSERT(pkScreen))
+            (pkScreen->*pfnOperation)(static_cast<TButton>(pkButton)...);
+    }
+};
+
+/// A click that acts by itself: plays the select sound and calls a function.
+template <void (*ACTION)()>
+class UIEHOButtonAction : public UIEventHandleObj
+{
+public:
+    bool operator()(UIEventID, UIObject*, UIEventHandleData&) override
+    {
+        PostSound(SOUND_SELECT);
+        ACTION();
+        return true;
+    }
+};
+} // namespace IGUI

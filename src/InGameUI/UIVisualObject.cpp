@@ -1,0 +1,152 @@
+#include "InGameUI/UIVisualObject.h"
+
+#include "InGameUI/UIManager.h"
+#include "core/framework/QmDebugSystem.h"
+#include "core/framework/QmFileLoader.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Texture.h"
+
+#include <algorithm>
+
+namespace IGUI
+{
+namespace
+{
+Vec2 GetSize(const UIRect& kRect)
+{
+    return Vec2(std::max(kRect.iWidth, 1), std::max(kRect.iHeight, 1));
+}
+} // namespace
+
+UIGraphic::UIGraphic(const UILayoutParams& kLayout, const UIObject* pkParent)
+    : m_pkOwner(pkParent), m_kLayout(kLayout)
+{
+    QM_ASSERT(pkParent);
+}
+
+void UIGraphic::Move(UIPoint kOffset)
+{
+    m_kRect.iX += kOffset.iX;
+    m_kRect.iY += kOffset.iY;
+    UpdatePosition();
+}
+
+void UIGraphic::Place()
+{
+    if (m_pkOwner)
+        m_kRect = ComputeLayout(m_kLayout, m_pkOwner->GetRect());
+    UpdatePosition();
+}
+
+void UIGraphic::PlaceWithSize(Vec2 kSize)
+{
+    if (m_pkOwner)
+    {
+        const Vec2 kShare = kSize / GetSize(m_pkOwner->GetRect());
+        m_kLayout.fWidth = kShare.x;
+        m_kLayout.fHeight = kShare.y;
+    }
+    Place();
+}
+
+UITexture::UITexture(const UITextureParams& kParams, const UIObject* pkParent)
+    : UIGraphic(kParams.kLayout, pkParent), m_kFile(kParams.kFile),
+      m_spTexture(QmFileLoader::LoadTexture(kParams.kFile)), m_kEmissive(kParams.kEmissive)
+{
+    if (!m_spTexture)
+        PlaceWithSize(Vec2(0.0f));
+    else if (!kParams.bSizeGiven)
+        PlaceWithSize(Vec2(m_spTexture->GetWidth(), m_spTexture->GetHeight()));
+    else
+        Place();
+}
+
+UITexture::~UITexture() = default;
+
+void UITexture::UpdatePosition()
+{
+    const Vec2 kScreen = GetSize(UIManager::GetInstance()->GetScreenRect());
+    const Vec2 kPosition = Vec2(m_kRect.iX, m_kRect.iY) / kScreen;
+    const Vec2 kSize = Vec2(m_kRect.iWidth, m_kRect.iHeight) / kScreen;
+    m_kScreenRect = {kPosition.x, kPosition.y, kSize.x, kSize.y};
+}
+
+void UITexture::Render(engine::Renderer& kRenderer) const
+{
+    if (m_spTexture && m_fAlpha > 0.0f)
+        kRenderer.DrawScreenQuad({m_kScreenRect, {}}, {m_spTexture.Get(), ColorA(m_kEmissive, m_fAlpha)});
+}
+
+UIText::UIText(const UITextParams& kParams, const UIObject* pkParent)
+    : UIGraphic(kParams.kLayout, pkParent), m_kString(kParams.kText, kParams.kStyle)
+{
+    SetSize(kParams.kStyle.iSize);
+}
+
+void UIText::SetAlpha(float fAlpha)
+{
+    SetColor(ColorA(Color(GetColor()), fAlpha));
+}
+
+void UIText::UpdatePosition()
+{
+    m_kString.SetPosition({m_kRect.iX, m_kRect.iY});
+}
+
+void UIText::Render(engine::Renderer& kRenderer)
+{
+    m_kString.Draw(kRenderer);
+}
+
+void UIText::SetSize(int iSize)
+{
+    m_kString.SetPixelHeight(iSize * UIManager::GetInstance()->GetScreenRect().iHeight /
+                             REFERENCE_SCREEN_HEIGHT);
+    UpdateLayout();
+}
+
+void UIText::SetText(const std::string& kText)
+{
+    m_kString.SetText(kText);
+    UpdateLayout();
+}
+
+void UIText::UpdateLayout()
+{
+    PlaceWithSize(m_kString.GetExtent());
+}
+
+UIVisualObject::UIVisualObject(const OptionalTexture& kTexture, const UIObject* pkOwner,
+                               const OptionalText& kText, const char* pcSound)
+    : m_pcSound(pcSound)
+{
+    if (kTexture)
+        m_spTexture = MakeRef<UITexture>(*kTexture, pkOwner);
+    if (kText)
+        m_spText = MakeRef<UIText>(*kText, pkOwner);
+}
+
+void UIVisualObject::Render(engine::Renderer& kRenderer) const
+{
+    if (m_spTexture)
+        m_spTexture->Render(kRenderer);
+    if (m_spText)
+        m_spText->Render(kRenderer);
+}
+
+void UIVisualObject::Move(UIPoint kOffset)
+{
+    if (m_spTexture)
+        m_spTexture->Move(kOffset);
+    if (m_spText)
+        m_spText->Move(kOffset);
+}
+
+void UIVisualObject::SetAlpha(float fAlpha)
+{
+    if (m_spTexture)
+        m_spTexture->SetAlpha(fAlpha);
+    if (m_spText)
+        m_spText->SetAlpha(fAlpha);
+}
+} // namespace IGUI

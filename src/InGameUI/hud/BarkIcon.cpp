@@ -1,0 +1,96 @@
+#include "InGameUI/hud/BarkIcon.h"
+
+#include "InGameUI/SceneUtilities.h"
+#include "characters/Human.h"
+#include "core/config/TuningData.h"
+#include "core/framework/MessageDispatcher.h"
+#include "core/framework/QmDebugSystem.h"
+#include "core/framework/QmFileLoader.h"
+#include "engine/animation/Actor.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Node.h"
+#include "match/TeamManager.h"
+#include "world/WorldManager.h"
+
+namespace
+{
+constexpr int POP_UP_SEQUENCE = 0;
+constexpr float ICON_SCALE = 3.0f;
+constexpr Color DEFAULT_COLOR(0.4263f, 1.0f, 0.422f);
+
+/// The colour of the dog's player, or else of the quarterback that it is calling to.
+Color ChooseColor(const Character& kDog)
+{
+    const Character* pkPlayed =
+        kDog.IsUserControlled() ? &kDog : WorldManager::GetInstance()->GetOffenseTeam()->GetQuarterback();
+    const TuningData* pkTuning = TuningData::GetInstance();
+    if (!pkPlayed || !pkPlayed->IsUserControlled() || !pkTuning)
+        return DEFAULT_COLOR;
+    return pkTuning->m_kGeneral.m_kCursorData.m_akColorSets.at(pkPlayed->GetControllingUser()).m_kDiffuse;
+}
+} // namespace
+
+BarkIcon::BarkIcon() = default;
+BarkIcon::~BarkIcon() = default;
+
+bool BarkIcon::Initialize()
+{
+    m_spActor = QmFileLoader::LoadActor("BarkExclamation/BarkIcon.kfm");
+    if (!m_spActor)
+        return false;
+    m_spCharacterRoot = m_spActor->GetModel();
+    if (!QM_ASSERT(m_spCharacterRoot))
+        return true;
+
+    m_pkMaterial = Util_FindMaterial(m_spCharacterRoot->FindByName("polySurface9"));
+    QM_ASSERT(m_pkMaterial);
+    m_spCharacterRoot->SetScale(ICON_SCALE);
+    ReturnToWorld(0.0f);
+    return true;
+}
+
+void BarkIcon::ShowOnDog(Character* pkDog, float fTime)
+{
+    if (m_spCharacterRoot && pkDog->GetBallAttachNode())
+    {
+        if (pkDog != m_pkDog)
+            MoveToDog(*pkDog);
+        m_spActor->Reset();
+        m_spActor->SetTarget(POP_UP_SEQUENCE);
+        m_spActor->Update(fTime);
+    }
+    MessageDispatcher::PostMessage("SignalBark", pkDog);
+}
+
+void BarkIcon::MoveToDog(Character& kDog)
+{
+    m_pkDog = &kDog;
+    kDog.GetBallAttachNode()->AttachChild(m_spCharacterRoot);
+    if (m_pkMaterial)
+        m_pkMaterial->emissive = ChooseColor(kDog);
+    m_spCharacterRoot->SetHidden(false);
+    kDog.OnAttachmentsChanged();
+}
+
+void BarkIcon::Update(float fTime)
+{
+    if (!m_pkDog)
+        return;
+
+    const engine::Sequence* pkPopUp = m_spActor->GetActiveSequence(POP_UP_SEQUENCE);
+    if (pkPopUp && pkPopUp->GetTime() < pkPopUp->GetDuration())
+    {
+        m_spActor->Update(fTime);
+        return;
+    }
+    ReturnToWorld(fTime);
+    std::exchange(m_pkDog, nullptr)->OnAttachmentsChanged();
+}
+
+void BarkIcon::ReturnToWorld(float fTime)
+{
+    WorldManager::GetInstance()->AddObjectToWorld(m_spCharacterRoot.Get(), true);
+    m_spActor->Reset();
+    m_spActor->Update(fTime);
+    m_spCharacterRoot->Update(fTime);
+}

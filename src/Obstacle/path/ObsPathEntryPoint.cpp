@@ -1,0 +1,87 @@
+#include "Obstacle/path/ObsPathEntryPoint.h"
+
+#include "Obstacle/ObstacleUtil.h"
+#include "behaviors/BehaviorMath.h"
+#include "characters/Character.h"
+#include "core/framework/QmDebugSystem.h"
+#include "core/framework/SceneUtil.h"
+
+#include <ranges>
+
+namespace
+{
+/// The "ID" of a point's child nodes.
+enum ChildRole
+{
+    LEFT_WINDOW = -1,
+    RIGHT_WINDOW = -2,
+    EXIT_TARGET = -3
+};
+
+constexpr float MIN_APPROACH_RADIUS = 60.0f;
+
+void ReadWindowNode(const engine::Node& kNode, char cSide, std::optional<Vec3>& kPosition)
+{
+    if (kPosition)
+        QM_REPORT("Found multiple '%c' window nodes on point\n", cSide);
+    kPosition = kNode.GetWorldTranslate();
+}
+} // namespace
+
+ObsPathEntryPoint::ExitTarget::ExitTarget(const ObsPathPoint& kPoint, const engine::Node& kNode)
+    : kPosition(kNode.GetWorldTranslate()), kDirection(Util_DirectionXZ(kPoint.kPosition, kPosition))
+{
+    kPosition.y = ObsUtil_GetGroundHeight(kPosition, kPosition.y);
+    QM_ASSERT_AS(ObsUtil_ReadMask(kNode, "Eligibility", uiEligibility), "bExtRes");
+    Util_ExtractBooleanExtraData(&kNode, "DirectionOnly", bDirectionOnly);
+}
+
+bool ObsPathEntryPoint::Initialize(std::span<engine::Node* const> kChildren, bool bSwitchableTerrain)
+{
+    std::optional<Vec3> kLeft;
+    std::optional<Vec3> kRight;
+    for (const engine::Node* pkChild : kChildren)
+    {
+        int iRole = 0;
+        QM_ASSERT_AS(Util_ExtractIntegerExtraData(pkChild, "ID", iRole), "bRes");
+        if (iRole == LEFT_WINDOW)
+            ReadWindowNode(*pkChild, 'L', kLeft);
+        else if (iRole == RIGHT_WINDOW)
+            ReadWindowNode(*pkChild, 'R', kRight);
+        else if (iRole == EXIT_TARGET)
+            m_kExitTargets.emplace_back(m_kPoint, *pkChild);
+    }
+    if (!kLeft || !kRight)
+        return false;
+
+    m_kToLeft = engine::Flatten(*kLeft - m_kPoint.kPosition);
+    m_kToRight = engine::Flatten(*kRight - m_kPoint.kPosition);
+    m_fWindowRadius = std::max(engine::Unitize(m_kToLeft), engine::Unitize(m_kToRight));
+    m_kWindowCenter = m_kPoint.kPosition + (m_kToLeft + m_kToRight) * (m_fWindowRadius / 2.0f);
+    m_kWindowCenter.y += OBS_FOOTING;
+    ObsUtil_DropOntoGround(m_kWindowCenter, bSwitchableTerrain);
+    return true;
+}
+
+bool ObsPathEntryPoint::Admits(const Character& kCharacter) const
+{
+    const Vec3 kOut = engine::Flatten(kCharacter.GetPosition() - m_kPoint.kPosition);
+    const auto SideOf = [&kOut](const Vec3& kRay) { return kOut.x * kRay.z - kOut.z * kRay.x; };
+    return engine::Length(kOut) < m_fWindowRadius && SideOf(m_kToLeft) > 0.0f && SideOf(m_kToRight) < 0.0f &&
+           engine::Dot(kCharacter.GetForward(), kOut) <= 0.0f;
+}
+
+bool ObsPathEntryPoint::IsApproachable() const
+{
+    return m_fWindowRadius > MIN_APPROACH_RADIUS;
+}
+
+const ObsPathEntryPoint::ExitTarget* ObsPathEntryPoint::FindExitTarget(const Character& kCharacter) const
+{
+    for (const ExitTarget& kTarget : std::views::reverse(m_kExitTargets))
+    {
+        if (AdmitsSizeOf(kTarget.uiEligibility, kCharacter))
+            return &kTarget;
+    }
+    return nullptr;
+}

@@ -1,0 +1,114 @@
+// The sounds of the menus. Movies ask for them by short words.
+#include "Shell/Varnel_UI.h"
+
+#include "core/sound/SoundManager.h"
+#include "engine/base/Text.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* SHELL_BANK = "Shell.bnk";
+
+constexpr std::pair<std::string_view, const char*> SOUND_EVENTS[] = {
+    {"Next", "Play_Select"},
+    {"Back", "Play_Back_01"},
+    {"Reset", "Play_Reset"},
+    {"Select", "Play_Select"},
+    {"Rollover", "Play_Rollover"},
+    {"Register", "Play_Register"},
+    {"Keyover", "Play_Keyover"},
+    {"Keypress", "Play_Keypress"},
+    {"Error", "Play_Error"},
+    {"Purchase", "Play_Purchase"},
+    {"PlayNow", "Play_PlayNow"},
+    {"Practice", "Play_Practice"},
+    {"Customize", "Play_CustomizeTeams"},
+    {"FullSeason", "Play_FullSeason"},
+    {"Options", "Play_Options"},
+};
+
+/// Calls that wait this many frames, so that they do not talk over the menu's own sounds.
+constexpr std::pair<std::string_view, int> DELAYED_EVENTS[] = {
+    {"Play_GetReadyNext", 75}, {"Play_Congratulations", 20}, {"Play_BetterLuck", 20}};
+constexpr int TAKE_HOME_GOLDEN_DELAY_FRAMES = 45;
+
+constexpr std::string_view MUSICS[] = {"Logo", "Victory_Music", "ShellMusic", "CreditsMusic"};
+
+template <class Table>
+const auto* FindRow(const Table& kTable, std::string_view kName)
+{
+    const auto* pkRow = std::ranges::find(kTable, kName, [](const auto& kRow) { return kRow.first; });
+    return pkRow != std::end(kTable) ? pkRow : nullptr;
+}
+} // namespace
+
+void PostShellEvent(std::string_view kName)
+{
+    SoundManager::GetInstance().PostEvent(kName);
+}
+
+void Varnel_UI::PlayUISound(std::string_view kName)
+{
+    if (const auto* pkSound = FindRow(SOUND_EVENTS, kName))
+    {
+        PostShellEvent(pkSound->second);
+    }
+    else if (const auto* pkDelayed = FindRow(DELAYED_EVENTS, kName))
+    {
+        ScheduleSound(kName, pkDelayed->second);
+    }
+    else if (engine::ContainsNoCase(kName, "Play_"))
+    {
+        PostShellEvent(kName);
+    }
+    else if (std::ranges::count(MUSICS, kName) > 0)
+    {
+        StopShellMusics();
+        PostShellEvent(std::string("Play_").append(kName));
+    }
+}
+
+void Varnel_UI::ScheduleSound(std::string_view kEvent, int iFrames)
+{
+    m_kSound.kDelayedEvent = kEvent;
+    m_kSound.iCountdown = iFrames;
+}
+
+void Varnel_UI::UpdateSounds(float fTimeStep)
+{
+    if (!m_kSound.bRunning)
+        return;
+    if (m_kSound.iCountdown > 0 && --m_kSound.iCountdown == 0)
+    {
+        PostShellEvent(m_kSound.kDelayedEvent);
+        if (m_kSound.kDelayedEvent == "Play_Congratulations" && m_kSound.bTakeHomeGolden)
+            ScheduleSound("Play_TakeHomeGolden", TAKE_HOME_GOLDEN_DELAY_FRAMES);
+    }
+    SoundManager::GetInstance().Update(fTimeStep);
+}
+
+void Varnel_UI::StopShellMusics()
+{
+    for (const std::string_view kMusic : MUSICS)
+        PostShellEvent(std::string("Stop_").append(kMusic));
+}
+
+void Varnel_UI::PlayQBVoice(int iQB)
+{
+    PostShellEvent(engine::Format("Play_%s", CharacterIDs::GetDirString(iQB)));
+}
+
+void Varnel_UI::LoadShellBank()
+{
+    SoundManager::GetInstance().LoadBank(SoundManager::SLOT_COMMON, SHELL_BANK);
+    m_kSound.bRunning = true;
+}
+
+void Varnel_UI::UnloadShellBank()
+{
+    SoundManager::GetInstance().ClearDelayedEvents();
+    SoundManager::GetInstance().UnloadBank(SHELL_BANK);
+    m_kSound.bRunning = false;
+    m_kSound.iCountdown = 0;
+}

@@ -1,0 +1,37 @@
+// Dresses a character's model as its team has customised it. The model carries every hat, collar and shoe as
+// a mesh of its own; a look shows the chosen ones, swaps textures and lays on the team's colours.
+#pragma once
+
+#include "core/config/UI_OutputData.h"
+
+namespace engine
+{
+class Mesh;
+class Node;
+} // namespace engine
+struct CharacterModelConfig;
+struct MeshModifier;
+
+/// Which parts of a look to apply. Dogs and quarterbacks give the upper bits different meanings.
+enum LookPart : unsigned
+{
+    LOOK_FUR = 0x1,
+    LOOK_NUMBERS = 0x2,
+    LOOK_COLORS = 0x4,
+    LOOK_DOG_HEAD = 0x8,
+    LOOK_DOG_JERSEY = 0x10,
+    LOOK_DOG_COLLAR = 0x20,
+    LOOK_DOG_FEET = 0x40,
+    LOOK_QB_HAIR = 0x30,
+    LOOK_QB_HEAD = 0x40,
+    LOOK_QB_FACE = 0x80,
+    LOOK_QB_FEET = 0x100,
+    LOOK_EVERYTHING = 0xffff
+};
+
+/// Whatever the model lacks is skipped.
+void ApplyAlternateTextures(const CharacterModelConfig& kConfig, const UI_OutputData::TeamData& kTeam,
+                            engine::Node& kModel, unsigned uiParts);
+
+/// Shows one mesh of a numbered family and hides the others; 0 hides all. Answers the mesh shown, or null.
+engine::Mesh* ShowMeshVariant(const MeshModifier& kModifier, int iVariant, engine::Node& kModel);

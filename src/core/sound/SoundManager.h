@@ -1,0 +1,121 @@
+// The game's sound service: banks, named events, delayed events, one music at a time, and scene objects as
+// sources of sound. What an event does is up to the banks; an event that no bank knows does nothing.
+#pragma once
+
+#include "core/framework/Types.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+class AudioEngine;
+class Node;
+class SceneObject;
+} // namespace engine
+
+class SoundManager
+{
+public:
+    /// Slot 0 collects any number of banks; the other two hold one each.
+    enum BankSlot : int
+    {
+        SLOT_COMMON,
+        SLOT_MUSIC,
+        SLOT_SPARE
+    };
+
+    struct Music
+    {
+        std::string m_kName;
+        bool m_bFinished = false;
+    };
+
+    static SoundManager& GetInstance();
+
+    /// Starts the audio engine and loads "Init.bnk". Until then every call is harmless and silent.
+    bool Initialize(bool bUseSoundDevice = true);
+    void Shutdown();
+    bool IsStarted() const { return m_spEngine != nullptr; }
+
+    /// Forgets objects and delayed events, stops the music and unloads the banks; at every mode switch.
+    void Reset();
+    /// Moves the registered objects, posts the delayed events that are due and ticks the audio engine.
+    void Update(float fTimeStep);
+
+    /// True when the bank is loaded afterwards. A slot of one bank drops the one that it held.
+    bool LoadBank(int iSlot, std::string_view kFileName);
+    bool UnloadBank(std::string_view kFileName);
+
+    /// Posts an event on a scene object, or on the default object, which has no position.
+    void PostEvent(std::string_view kName, const engine::SceneObject* pkObject = nullptr);
+    /// Posts an event on all objects.
+    void PostGlobalEvent(std::string_view kName);
+    /// Silences everything that is playing.
+    void StopAll();
+
+    /// With seven pending, an eighth replaces the oldest.
+    void PostDelayedEvent(std::string_view kName, float fDelay);
+    void CancelDelayedEvent(std::string_view kName);
+    void ClearDelayedEvents();
+
+    /// Stops other music and posts "Play_<name>_Music", unless that music is recorded already.
+    void PlayMusic(std::string_view kName);
+    /// Without a name, stops every recorded music.
+    void StopMusic(std::string_view kName = {});
+    /// The record of a music that was started and not stopped, or null.
+    const Music* FindMusic(std::string_view kName) const;
+    bool IsMusicPlaying(std::string_view kName) const;
+
+    /// Levels run from 0 to 10.
+    void ApplyVolumeSettings();
+    void SetMusicVolume(int iLevel);
+    void SetSFXVolume(int iLevel);
+
+    /// Sounds on a registered object follow it. It must be unregistered before it is deleted.
+    void RegisterObject(const engine::SceneObject* pkObject);
+    void UnregisterObject(const engine::SceneObject* pkObject);
+    /// Where the ears are, in world space; but the front is given left-handed, with its z negated.
+    void SetListener(const Vec3& kPosition, const Vec3& kFront, const Vec3& kUp);
+
+    /// Makes a fixed source of every node with a "SoundName" datum, and starts it.
+    void RegisterSceneEmitters(std::span<engine::Node* const> kNodes);
+    void StartSceneEmitters(std::span<engine::Node* const> kNodes);
+    /// Posts "Play_<SoundName>" on the node unless its "AutoStart" datum is false.
+    void StartSceneEmitter(const engine::Node& kNode);
+
+    /// Null until started.
+    engine::AudioEngine* GetEngine() const { return m_spEngine.get(); }
+
+private:
+    struct DelayedEvent
+    {
+        std::string m_kName;
+        float m_fDelay = 0.0f;
+        bool m_bActive = false;
+    };
+
+    struct Bank
+    {
+        std::string m_kFileName;
+        int m_iSlot = SLOT_COMMON;
+    };
+
+    SoundManager();
+    ~SoundManager();
+
+    bool LoadBankFile(const std::string& kFileName);
+    void UnloadAllBanks();
+    void SetPosition(const engine::SceneObject& kObject);
+
+    std::unique_ptr<engine::AudioEngine> m_spEngine;
+    std::array<DelayedEvent, 7> m_akDelayedEvents;
+    std::size_t m_uiNextDelayedEvent = 0;
+    std::vector<const engine::SceneObject*> m_kRegisteredObjects;
+    std::vector<std::shared_ptr<Music>> m_kMusics;
+    std::vector<Bank> m_kBanks;
+};

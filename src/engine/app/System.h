@@ -1,0 +1,51 @@
+// What the program needs of the operating system besides its window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+/// Keeps a second copy of the program from running for the same user. The lock ends with the process.
+class SingleInstance
+{
+public:
+    /// Takes the lock of that name, or knocks at the copy that holds it.
+    explicit SingleInstance(const std::string& name);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    bool IsFirst() const { return m_first; }
+    /// True when another copy has knocked since the last call.
+    bool TakeKnock();
+
+private:
+    int m_socket = -1;
+    bool m_first = true;
+};
+
+/// Where programs keep their data for this user, without a final slash. Nothing when the user has no home.
+std::optional<std::string> GetUserDataFolder();
+/// Creates a folder and those above it. Zero, or the system's error code.
+int CreateFolders(const std::string& path);
+
+using MessageBoxHook = void (*)(const std::string& text, const std::string& caption);
+
+/// The default writes the text to standard error, and also shows a box when there is a desktop.
+void ShowMessageBox(const std::string& text, const std::string& caption);
+/// Null restores the default. Returns the hook that was set before.
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+
+/// Keeps the graphics drivers that are loaded now for the life of the process. Mesa unloads its driver with
+/// the last drawing context and loads it afresh for the next one: each new window would pay for the loading
+/// again, and lose what the driver had made once for itself.
+void KeepGraphicsDriversLoaded();
+
+/// Splits the text at blanks, keeping what stands in double quotes together, and remembers the words.
+void SetCommandLine(const std::string& text);
+const std::vector<std::string>& GetCommandLine();
+
+} // namespace engine

@@ -1,0 +1,66 @@
+// The thin layer over OpenAL: an output, sounds made ready for it, and channels that play them.
+#pragma once
+
+#include "engine/audio/SoundBank.h"
+#include "engine/base/Math.h"
+
+#include <memory>
+
+namespace engine
+{
+
+/// Only one exists at a time, and it outlives its buffers and channels.
+class AudioDevice
+{
+public:
+    static constexpr int LOOPBACK_RATE = 44100;
+
+    /// The system's default output, or null when there is none.
+    static std::unique_ptr<AudioDevice> OpenDefault();
+    /// An output that mixes only when asked to, in stereo.
+    static std::unique_ptr<AudioDevice> OpenLoopback();
+
+    /// Takes over the current OpenAL context and its device.
+    AudioDevice() = default;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    void SetListener(const Vec3& position, const Vec3& front, const Vec3& up);
+    /// For the loopback output: the next frames of the mix.
+    Samples Render(int frames);
+};
+
+class AudioBuffer
+{
+public:
+    explicit AudioBuffer(const Samples& samples);
+    ~AudioBuffer();
+    AudioBuffer(const AudioBuffer&) = delete;
+    AudioBuffer& operator=(const AudioBuffer&) = delete;
+
+private:
+    friend class AudioChannel;
+
+    unsigned m_name = 0;
+};
+
+/// Plays one buffer, which must outlive it. It starts paused, in the middle of the listener's head.
+class AudioChannel
+{
+public:
+    AudioChannel(const AudioBuffer& buffer, bool loop, float pitch);
+    ~AudioChannel();
+    AudioChannel(const AudioChannel&) = delete;
+    AudioChannel& operator=(const AudioChannel&) = delete;
+
+    void SetGain(float gain);
+    void Place(const Vec3& position, const Vec3& facing, float nearDistance);
+    void SetPaused(bool paused);
+    bool HasEnded() const;
+
+private:
+    unsigned m_name = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,99 @@
+// Plays the named events of loaded banks on objects in the world. Everything, the end-of-event callbacks
+// included, happens on the caller's thread. Without an output the sounds still take their time, by the
+// engine's clock, so that the game runs just as it does with one.
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+
+#include <array>
+#include <functional>
+#include <list>
+#include <map>
+#include <random>
+
+namespace engine
+{
+
+/// Any number that the caller likes. An object that was never given a position is heard from everywhere.
+using AudioObject = std::uintptr_t;
+constexpr AudioObject ALL_AUDIO_OBJECTS = ~AudioObject(0);
+
+enum class AudioOutput
+{
+    Device, ///< silent when the system has none
+    Loopback,
+    Silent
+};
+
+class AudioEngine
+{
+public:
+    explicit AudioEngine(AudioOutput output);
+    ~AudioEngine();
+
+    /// Null when silent.
+    AudioDevice* GetDevice() const { return m_device.get(); }
+
+    /// A missing or damaged file is reported. Of two banks with the same event, the later one answers.
+    bool LoadBank(const std::string& name, const std::string& path);
+    /// Stops the bank's sounds. False when no bank has that name.
+    bool UnloadBank(const std::string& name);
+    /// Event names are compared without regard to case.
+    bool HasEvent(std::string_view name) const;
+
+    /// An unknown event does nothing. Either way, Update calls onEnd once all that the event started is over.
+    void PostEvent(std::string_view name, AudioObject object, std::function<void()> onEnd = {});
+    void StopAll();
+    /// How many sounds of that event are playing or paused.
+    int CountVoices(std::string_view eventName) const;
+
+    void SetPosition(AudioObject object, const Vec3& position, const Vec3& facing);
+    void ForgetObjects() { m_places.clear(); }
+    void SetListener(const Vec3& position, const Vec3& front, const Vec3& up);
+    /// Sounds quieter than this are silent.
+    void SetVolumeThreshold(float decibels);
+    float GetBusGain(AudioBus bus) const { return m_busGains[static_cast<int>(bus)]; }
+
+    /// Once a frame: moves and fades the sounds, and tells of the events that have ended.
+    void Update();
+
+private:
+    struct Bank;
+    struct Voice;
+
+    struct Place
+    {
+        Vec3 position;
+        Vec3 facing;
+    };
+
+    /// One posting of an event.
+    struct Posting
+    {
+        std::string eventName;
+        AudioObject object = 0;
+        std::function<void()> onEnd;
+    };
+
+    Bank* FindBankOf(const std::string& eventName) const;
+    void Run(const AudioAction& action, Bank& bank, const std::shared_ptr<Posting>& posting);
+    void Play(const AudioAction& action, Bank& bank, const std::shared_ptr<Posting>& posting);
+    void Stop(const AudioAction& action, AudioObject object);
+    void SetAllPaused(bool paused);
+    std::uint32_t ChooseVariant(const AudioAction& action, Bank& bank);
+    void Refresh(Voice& voice) const;
+    void AdvanceVoices();
+
+    std::unique_ptr<AudioDevice> m_device;
+    std::vector<std::unique_ptr<Bank>> m_banks;
+    std::list<Voice> m_voices;
+    std::vector<std::shared_ptr<Posting>> m_awaited; ///< those with a callback; their voices share them
+    std::map<AudioObject, Place> m_places;
+    std::array<float, static_cast<int>(AudioBus::Count)> m_busGains = {1.0f, 1.0f};
+    float m_faintestGain = 0.0f;
+    bool m_waitsForDecoding = false; ///< else a sound starts as soon as it has been decoded
+    double m_lastTime = 0.0;
+    std::minstd_rand m_random; ///< its own, so that sound never changes the course of a game
+};
+
+} // namespace engine

@@ -1,0 +1,172 @@
+// The sounds inside a bank: WAV or Ogg Vorbis files, read and written in memory.
+#include "engine/audio/SoundBank.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace engine
+{
+namespace
+{
+
+constexpr double LONGEST_SECONDS = 300.0;
+constexpr int HIGHEST_RATE = 96000;
+constexpr double VORBIS_QUALITY = 0.45;
+constexpr std::size_t BLOCK_VALUES = 8192;
+
+/// A file for libsndfile: the given bytes when reading, a growing buffer when writing.
+class MemoryFile
+{
+public:
+    explicit MemoryFile(std::span<const std::uint8_t> contents) : m_contents(contents) { Open(SFM_READ); }
+    explicit MemoryFile(const SF_INFO& format) : info(format) { Open(SFM_WRITE); }
+
+    Bytes Finish()
+    {
+        handle.reset();
+        return std::move(m_written);
+    }
+
+    bool IsPlayable() const
+    {
+        return handle && info.channels >= 1 && info.channels <= 2 && info.samplerate > 0 &&
+               info.samplerate <= HIGHEST_RATE && info.frames > 0 &&
+               info.frames <= LONGEST_SECONDS * info.samplerate;
+    }
+
+private:
+    static MemoryFile& Self(void* self) { return *static_cast<MemoryFile*>(self); }
+    static sf_count_t GetLength(void* self) { return std::ssize(Self(self).m_contents); }
+    static sf_count_t Tell(void* self) { return Self(self).m_position; }
+
+    static sf_count_t Seek(sf_count_t offset, int whence, void* self)
+    {
+        if (whence != SEEK_SET)
+            offset += whence == SEEK_CUR ? Tell(self) : GetLength(self);
+        return Self(self).m_position = std::clamp<sf_count_t>(offset, 0, GetLength(self));
+    }
+
+    static sf_count_t Read(void* target, sf_count_t count, void* self)
+    {
+        MemoryFile& file = Self(self);
+        count = std::min(count, GetLength(self) - file.m_position);
+        std::copy_n(file.m_contents.begin() + file.m_position, count, static_cast<std::uint8_t*>(target));
+        file.m_position += count;
+        return count;
+    }
+
+    static sf_count_t Write(const void* source, sf_count_t count, void* self)
+    {
+        MemoryFile& file = Self(self);
+        file.m_written.resize(std::max(GetLength(self), file.m_position + count));
+        std::copy_n(static_cast<const std::uint8_t*>(source), count,
+                    file.m_written.begin() + file.m_position);
+        file.m_position += count;
+        file.m_contents = file.m_written;
+        return count;
+    }
+
+    void Open(int mode)
+    {
+        SF_VIRTUAL_IO io = {GetLength, Seek, Read, Write, Tell};
+        handle.reset(sf_open_virtual(&io, mode, &info, this));
+    }
+
+    std::span<const std::uint8_t> m_contents;
+    Bytes m_written;
+    sf_count_t m_position = 0;
+
+public:
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> handle{nullptr,
+                                                       sf_close}; // closes while the rest still lives
+};
+
+std::uint32_t ComputeOggChecksum(std::span<const std::uint8_t> page)
+{
+    constexpr std::uint32_t POLYNOMIAL = 0x04C11DB7;
+    constexpr std::uint32_t TOP_BIT = 0x80000000;
+    std::uint32_t checksum = 0;
+    for (const std::uint32_t byte : page)
+    {
+        checksum ^= byte << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            checksum = checksum & TOP_BIT ? (checksum << 1) ^ POLYNOMIAL : checksum << 1;
+    }
+    return checksum;
+}
+
+/// The encoder draws the stream's serial number at random, which would make every build differ.
+void ClearOggSerialNumbers(std::span<std::uint8_t> file)
+{
+    constexpr std::size_t SERIAL = 14;
+    constexpr std::size_t CHECKSUM = 22;
+    constexpr std::size_t SEGMENT_COUNT = 26;
+
+    while (file.size() > SEGMENT_COUNT)
+    {
+        std::size_t size = SEGMENT_COUNT + 1 + file[SEGMENT_COUNT];
+        for (const std::uint8_t segmentSize : file.subspan(SEGMENT_COUNT + 1, file[SEGMENT_COUNT]))
+            size += segmentSize;
+
+        std::memset(&file[SERIAL], 0, sizeof(std::uint32_t));
+        std::memset(&file[CHECKSUM], 0, sizeof(std::uint32_t));
+        const std::uint32_t checksum = ComputeOggChecksum(file.first(size));
+        std::memcpy(&file[CHECKSUM], &checksum, sizeof checksum);
+        file = file.subspan(size);
+    }
+}
+
+} // namespace
+
+Bytes EncodeSound(const Samples& samples, SoundEncoding encoding)
+{
+    const bool vorbis = encoding == SoundEncoding::Vorbis;
+    MemoryFile file(
+        SF_INFO{.samplerate = samples.rate,
+                .channels = samples.channels,
+                .format = vorbis ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16});
+    if (!file.handle)
+        return {};
+
+    double quality = VORBIS_QUALITY;
+    if (vorbis)
+        sf_command(file.handle.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    sf_command(file.handle.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    // The Vorbis encoder puts a whole write on its stack.
+    for (std::size_t done = 0; done < samples.values.size(); done += BLOCK_VALUES)
+        sf_write_float(file.handle.get(), &samples.values[done],
+                       std::min(BLOCK_VALUES, samples.values.size() - done));
+
+    Bytes bytes = file.Finish();
+    if (vorbis)
+        ClearOggSerialNumbers(bytes);
+    return bytes;
+}
+
+std::optional<Samples> DecodeSound(std::span<const std::uint8_t> bytes)
+{
+    MemoryFile file(bytes);
+    if (!file.IsPlayable())
+        return std::nullopt;
+
+    Samples samples{.rate = file.info.samplerate, .channels = file.info.channels};
+    std::array<float, BLOCK_VALUES> block;
+    while (const sf_count_t count = sf_read_float(file.handle.get(), block.data(), block.size()))
+        samples.values.insert(samples.values.end(), block.begin(), block.begin() + count);
+    return samples;
+}
+
+std::optional<double> MeasureSound(std::span<const std::uint8_t> bytes)
+{
+    const MemoryFile file(bytes);
+    if (!file.IsPlayable())
+        return std::nullopt;
+    return static_cast<double>(file.info.frames) / file.info.samplerate;
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/base/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace engine
+{
+namespace
+{
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    Number number{};
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::string Format(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::string text = FormatList(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+std::string FormatList(const char* format, std::va_list arguments)
+{
+    std::va_list measured;
+    va_copy(measured, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measured);
+    va_end(measured);
+
+    std::string text(std::max(length, 0), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    return text;
+}
+
+std::string ToLower(std::string_view text)
+{
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Lower);
+    return result;
+}
+
+std::string ToUpper(std::string_view text)
+{
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Upper);
+    return result;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, {}, Lower, Lower);
+}
+
+bool ContainsNoCase(std::string_view text, std::string_view part)
+{
+    return part.empty() || !std::ranges::search(text, part, {}, Lower, Lower).empty();
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() && EqualsNoCase(text.substr(text.size() - ending.size()), ending);
+}
+
+std::optional<int> ParseInt(std::string_view text)
+{
+    return ParseNumber<int>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text)
+{
+    const std::optional<float> number = ParseNumber<float>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+} // namespace engine

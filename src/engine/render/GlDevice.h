@@ -1,0 +1,52 @@
+// Turns meshes into OpenGL calls, in the window's context.
+#pragma once
+
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Uploads.h"
+#include "engine/scene/Camera.h"
+
+namespace engine
+{
+
+class GlDevice
+{
+public:
+    GlDevice(Window& window, bool embeddedProfile);
+
+    /// False when the context cannot run our shaders.
+    bool IsUsable() { return m_programs.Get(FEATURE_SKIN | FEATURE_LIGHTS).id != 0; }
+
+    /// Clears the colour and the depth.
+    void Clear(const Color& color);
+    /// Later meshes are seen through this camera.
+    void SetView(const Camera& camera);
+    /// Later meshes are in screen space: 0..1 from the top left corner.
+    void SetScreenView();
+    void Draw(const Mesh& mesh);
+    /// Ends a pass. A software renderer only starts drawing what it has been given when it is told to, so it
+    /// is told after each pass: its threads then draw one pass while the next is being given to them.
+    void EndPass();
+    void Present();
+    Image ReadPixels() const { return m_framebuffer->Read(); }
+
+private:
+    struct Surface;
+
+    Surface DescribeSurface(const Mesh& mesh, unsigned& features) const;
+    unsigned BindMaps(const Material& material);
+    void SetViewport(const Viewport& viewport);
+    void FitFramebuffer();
+
+    Window& m_window;
+    bool m_software = false;
+    Programs m_programs;
+    Uploads m_uploads;
+    std::unique_ptr<Framebuffer> m_framebuffer;
+    Ref<Texture> m_white = MakeRef<Texture>(Image::Filled(1, 1, {255, 255, 255, 255}));
+    Ref<Texture> m_black = MakeRef<Texture>(Image::Filled(1, 1, {0, 0, 0, 255}));
+    Mat4 m_worldToClip{1.0f};
+    Vec3 m_eye = ZERO;
+    std::optional<float> m_fogEnd; ///< none without fog
+};
+
+} // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/GlDevice.h"
+#include "engine/scene/ParticleSystem.h"
+
+#include <algorithm>
+
+namespace engine
+{
+namespace
+{
+
+Renderer* g_current = nullptr;
+
+bool IsSorted(const Mesh* mesh)
+{
+    return mesh->GetMaterial().blend != BlendMode::Opaque && mesh->GetMaterial().sorted;
+}
+
+std::array<Vec2, 4> GetCorners(const Rect& rect)
+{
+    const float right = rect.x + rect.width;
+    const float bottom = rect.y + rect.height;
+    return {{{rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}}};
+}
+
+void AddQuad(Geometry& geometry, const std::array<Vec2, 4>& corners, const Rect& texture)
+{
+    const auto first = static_cast<std::uint32_t>(geometry.positions.size());
+    geometry.indices.insert(geometry.indices.end(),
+                            {first, first + 2, first + 1, first, first + 3, first + 2});
+    for (const Vec2& corner : corners)
+        geometry.positions.emplace_back(corner, 0.0f);
+    for (const Vec2& corner : GetCorners(texture))
+        geometry.uvs.push_back(corner);
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(Window& window, RendererKind kind)
+{
+    std::unique_ptr<GlDevice> device;
+    if (window.GetSettings().display != Display::None)
+    {
+        const bool embeddedProfile = kind == RendererKind::OpenGLES;
+        if (!window.Open(embeddedProfile))
+            return nullptr;
+        device = std::make_unique<GlDevice>(window, embeddedProfile);
+    }
+    std::unique_ptr<Renderer> renderer(new Renderer(window, kind, std::move(device)));
+    if (renderer->m_device && !renderer->m_device->IsUsable())
+        return nullptr;
+    return renderer;
+}
+
+Renderer* Renderer::GetCurrent()
+{
+    return g_current;
+}
+
+Renderer::Renderer(Window& window, RendererKind kind, std::unique_ptr<GlDevice> device)
+    : m_window(window), m_kind(kind), m_size(window.GetSize()), m_device(std::move(device)),
+      m_screenMesh(MakeRef<Mesh>())
+{
+    g_current = this;
+    Material& material = m_screenMesh->GetMaterial();
+    material.depthTest = false;
+    material.depthWrite = false;
+    material.twoSided = true;
+    material.wrap = TextureWrap::Clamp;
+}
+
+Renderer::~Renderer()
+{
+    g_current = nullptr;
+    m_device.reset();
+    m_window.Close();
+}
+
+void Renderer::BeginTarget(bool clear)
+{
+    m_targetInUse = true;
+    if (m_device && clear)
+        m_device->Clear(m_background);
+}
+
+void Renderer::Draw(const Camera& camera, const VisibleSet& visible)
+{
+    if (!m_device)
+        return;
+    VisibleSet meshes = visible;
+    const auto sorted = std::ranges::stable_partition(meshes, std::not_fn(IsSorted));
+    std::ranges::stable_sort(sorted, std::greater(),
+                             [&camera](const Mesh* mesh)
+                             { return Dot(mesh->GetWorldBound().center, camera.GetWorldDirection()); });
+
+    m_device->SetView(camera);
+    for (Mesh* mesh : meshes)
+        DrawMesh(*mesh, camera);
+    m_device->EndPass();
+}
+
+void Renderer::DrawScene(const Camera& camera, SceneObject& scene)
+{
+    VisibleSet visible;
+    Culler().Cull(camera, scene, visible);
+    Draw(camera, visible);
+}
+
+void Renderer::DrawScreenQuads(std::span<const ScreenQuad> quads, const ScreenPaint& paint)
+{
+    Geometry& geometry = m_screenMesh->EditGeometry() = {};
+    if (!m_device || quads.empty())
+        return;
+    for (const ScreenQuad& quad : quads)
+        AddQuad(geometry, GetCorners(quad.screen), quad.texture);
+    DrawScreenMesh(paint);
+}
+
+void Renderer::Present()
+{
+    m_targetInUse = false;
+    m_lastTriangleCount = std::exchange(m_triangleCount, 0);
+    if (m_device)
+        m_device->Present();
+}
+
+Image Renderer::ReadPixels()
+{
+    return m_device ? m_device->ReadPixels() : Image();
+}
+
+void Renderer::DrawMesh(Mesh& mesh, const Camera& camera)
+{
+    if (auto* particles = dynamic_cast<ParticleSystem*>(&mesh))
+        particles->FaceCamera(camera.GetWorldRotate());
+    const Material& material = mesh.GetMaterial();
+    const auto triangles = static_cast<int>(mesh.GetGeometry().indices.size() / 3);
+    if (triangles == 0 || (material.blend != BlendMode::Opaque && material.alpha <= 0.0f))
+        return;
+    m_triangleCount += triangles;
+    m_device->Draw(mesh);
+}
+
+void Renderer::DrawScreenMesh(const ScreenPaint& paint)
+{
+    if (paint.blend != BlendMode::Opaque && paint.color.a <= 0.0f)
+        return;
+    Material& material = m_screenMesh->GetMaterial();
+    material.baseMap = const_cast<Texture*>(paint.texture);
+    material.diffuse = paint.color;
+    material.alpha = paint.color.a;
+    material.blend = paint.blend;
+    m_device->SetScreenView();
+    m_device->Draw(*m_screenMesh);
+    material.baseMap.Reset();
+}
+
+} // namespace engine

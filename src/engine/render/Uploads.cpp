@@ -1,0 +1,186 @@
+#include "engine/render/Uploads.h"
+
+namespace engine
+{
+namespace
+{
+
+constexpr float ANISOTROPY = 8.0f;
+
+struct ContextCopy : DeviceCopy
+{
+    std::weak_ptr<bool> contextAlive;
+};
+
+struct TextureCopy : ContextCopy
+{
+    TextureCopy() { glGenTextures(1, &id); }
+
+    ~TextureCopy() override
+    {
+        if (!contextAlive.expired())
+            glDeleteTextures(1, &id);
+    }
+
+    GLuint id = 0;
+};
+
+struct GeometryCopy : ContextCopy
+{
+    GeometryCopy()
+    {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(buffers.size(), buffers.data());
+    }
+
+    ~GeometryCopy() override
+    {
+        if (contextAlive.expired())
+            return;
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(buffers.size(), buffers.data());
+    }
+
+    GLuint vertexArray = 0;
+    std::array<GLuint, 2> buffers{}; ///< vertices, indices
+    bool holdsEdges = false;
+};
+
+GLuint MakeSampler(bool clamp, bool mipmaps, bool software)
+{
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    const GLint mipmapFilter = software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? mipmapFilter : GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    if (mipmaps && !software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+        glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, ANISOTROPY);
+    return sampler;
+}
+
+void UploadWhole(const Texture::Source& source)
+{
+    const Image& image = source.image;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (source.format == PixelFormat::PremultipliedBgra)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    }
+}
+
+void UploadChanges(const Texture::Source& source)
+{
+    const Point from = source.changedFrom;
+    const Point size = source.changedTo - from;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, source.image.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &source.image.At(from.x, from.y));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+/// The vertex lists go into one buffer, one after another.
+void UploadVertices(const Geometry& geometry)
+{
+    Bytes buffer;
+    const auto add = [&]<typename T>(VertexAttribute attribute, const std::vector<T>& list, GLenum type)
+    {
+        if (list.size() != geometry.positions.size())
+            return glDisableVertexAttribArray(attribute);
+        const GLint components = type == GL_FLOAT ? sizeof(T) / sizeof(float) : sizeof(T);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, components, type, GL_FALSE, 0,
+                              reinterpret_cast<void*>(buffer.size()));
+        const auto* first = reinterpret_cast<const std::uint8_t*>(list.data());
+        buffer.insert(buffer.end(), first, first + list.size() * sizeof(T));
+    };
+    add(ATTRIBUTE_POSITION, geometry.positions, GL_FLOAT);
+    add(ATTRIBUTE_NORMAL, geometry.normals, GL_FLOAT);
+    add(ATTRIBUTE_UV, geometry.uvs, GL_FLOAT);
+    add(ATTRIBUTE_COLOR, geometry.colors, GL_FLOAT);
+    add(ATTRIBUTE_JOINTS, geometry.joints, GL_UNSIGNED_BYTE);
+    add(ATTRIBUTE_WEIGHTS, geometry.weights, GL_FLOAT);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(buffer), buffer.data(), GL_STATIC_DRAW);
+}
+
+std::vector<std::uint32_t> ListEdges(const std::vector<std::uint32_t>& triangles)
+{
+    std::vector<std::uint32_t> edges;
+    for (std::size_t corner = 0; corner < triangles.size() / 3 * 3; ++corner)
+        edges.insert(edges.end(), {triangles[corner], triangles[corner - corner % 3 + (corner + 1) % 3]});
+    return edges;
+}
+
+void UploadIndices(const std::vector<std::uint32_t>& indices)
+{
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(std::uint32_t)},
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+} // namespace
+
+Uploads::Uploads(bool software)
+{
+    for (const bool clamp : {false, true})
+    {
+        for (const bool mipmaps : {false, true})
+            m_samplers[clamp][mipmaps] = MakeSampler(clamp, mipmaps, software);
+    }
+}
+
+template <typename Copy>
+std::pair<Copy&, bool> Uploads::GetCopy(std::unique_ptr<DeviceCopy>& slot)
+{
+    const bool isNew = !slot || static_cast<Copy&>(*slot).contextAlive.expired();
+    if (isNew)
+    {
+        slot = std::make_unique<Copy>();
+        static_cast<Copy&>(*slot).contextAlive = m_contextAlive;
+    }
+    return {static_cast<Copy&>(*slot), isNew};
+}
+
+void Uploads::BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap)
+{
+    Texture::Source& source = texture.GetSource();
+    const auto [copy, isNew] = GetCopy<TextureCopy>(source.deviceCopy);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.id);
+    glBindSampler(unit, m_samplers[wrap == TextureWrap::Clamp][source.mipmaps]);
+    if (!isNew && source.changedFrom == source.changedTo)
+        return;
+
+    if (isNew)
+        UploadWhole(source);
+    else
+        UploadChanges(source);
+    if (source.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    source.changedTo = source.changedFrom;
+}
+
+void Uploads::DrawGeometry(Mesh::SharedGeometry& shared, bool edges)
+{
+    const Geometry& geometry = shared.geometry;
+    const auto [copy, isNew] = GetCopy<GeometryCopy>(shared.deviceCopy);
+    glBindVertexArray(copy.vertexArray);
+    if (std::exchange(shared.changed, false) || isNew || copy.holdsEdges != edges)
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
+        UploadVertices(geometry);
+        UploadIndices(edges ? ListEdges(geometry.indices) : geometry.indices);
+        copy.holdsEdges = edges;
+    }
+    if (geometry.normals.empty())
+        glVertexAttrib3f(ATTRIBUTE_NORMAL, 0.0f, 1.0f, 0.0f);
+    if (geometry.colors.empty())
+        glVertexAttrib4f(ATTRIBUTE_COLOR, 1.0f, 1.0f, 1.0f, 1.0f);
+
+    const auto corners = static_cast<GLsizei>(geometry.indices.size() / 3 * 3);
+    glDrawElements(edges ? GL_LINES : GL_TRIANGLES, edges ? 2 * corners : corners, GL_UNSIGNED_INT, nullptr);
+}
+
+} // namespace engine

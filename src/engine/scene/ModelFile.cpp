@@ -1,0 +1,48 @@
+#include "engine/scene/ModelFile.h"
+
+#include "engine/base/Clock.h"
+#include "engine/scene/gltf/Document.h"
+
+namespace engine
+{
+
+Ref<Node> LoadModel(const std::string& path)
+{
+    const std::optional<Bytes> bytes = ReadFileOrReport(path);
+    return bytes ? DecodeModel(*bytes, path) : nullptr;
+}
+
+std::optional<Image> LoadPicture(const std::string& path)
+{
+    const std::optional<Bytes> bytes = ReadFileOrReport(path);
+    if (!bytes)
+        return std::nullopt;
+    if (std::optional<Image> image = DecodeImage(*bytes))
+        return image;
+    return gltf::ReadGuarded(*bytes, path,
+                             [](const gltf::Document& document)
+                             {
+                                 gltf::Require(document.model.nodes.empty() &&
+                                                   document.model.images.size() == 1,
+                                               "it is not one picture");
+                                 return std::optional(document.ReadImage(0));
+                             });
+}
+
+ModelStream::ModelStream(const std::string& path) : m_result(std::async(std::launch::async, LoadModel, path))
+{
+}
+
+bool ModelStream::IsFinished() const
+{
+    return WaitFor(0.0);
+}
+
+bool ModelStream::WaitFor(double seconds) const
+{
+    if (IsClockVirtual())
+        m_result.wait();
+    return m_result.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
+}
+
+} // namespace engine

@@ -1,0 +1,169 @@
+#include "input/InputManager.h"
+
+#include "core/config/UI_OutputData.h"
+#include "core/framework/QmDebugSystem.h"
+#include "core/framework/QmGameShell.h"
+#include "engine/collision/PickIndex.h"
+#include "input/InputSystemWin32_Mouse.h"
+#include "world/WorldManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/field/FieldManager.h"
+
+namespace
+{
+constexpr const char* SCHEME_FILES[NUM_CONTROL_SCHEMES] = {"Mouse Pointer.xml", "IR Controls.xml",
+                                                           "Gesture Controls.xml"};
+
+/// The pointer positions that span the normalised range.
+constexpr Vec2 NORMALIZED_EXTENT(1.0f, 0.75f);
+
+bool IsController(int iController)
+{
+    return iController >= 0 && iController < MAX_NUM_WIIMOTES;
+}
+
+bool IsTrigger(int iTrigger)
+{
+    return iTrigger >= 0 && iTrigger < NUM_INPUT_TRIGGERS;
+}
+
+int GetFirstController(unsigned uiMask)
+{
+    for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
+    {
+        if (uiMask & InputSystem::ControllerBit(i))
+            return i;
+    }
+    return NO_CONTROLLER;
+}
+
+/// Where the ray through the pointer meets the field, if there is a field and it does.
+std::optional<Vec3> PickField(const Vec2& kPointer)
+{
+    const FieldManager* pkField = WorldManager::GetInstance()->GetFieldManager();
+    const engine::Camera* pkCamera = pkField ? CameraManager::GetInstance()->GetActiveCamera() : nullptr;
+    if (!pkCamera || !pkField->GetFieldPick())
+        return std::nullopt;
+
+    const engine::Frustum& kFrustum = pkCamera->GetFrustum();
+    const engine::Ray kRay =
+        pkCamera->ViewPointToRay(glm::clamp(kPointer, -1.0f, 1.0f) * Vec2(kFrustum.right, -kFrustum.top));
+    const auto& kHits = pkField->GetFieldPick()->Pick(kRay.origin, kRay.direction);
+    return kHits.empty() ? std::nullopt : std::optional(kHits.front().point);
+}
+} // namespace
+
+InputManager& InputManager::GetInstance()
+{
+    static InputManager s_kInstance;
+    return s_kInstance;
+}
+
+bool InputManager::Initialize()
+{
+    m_spInputSystem = MakeRef<InputSystemWin32_Mouse>(QmGameShell::GetInstance()->GetWindow());
+    m_spInputSystem->Initialize();
+
+    const int iControlType = UI_OutputData::GetInstance().m_iControlType;
+    const bool bKnown = iControlType >= 0 && iControlType < NUM_CONTROL_SCHEMES;
+    if (!bKnown)
+        QM_REPORT("Invalid control config ID: %d\n", iControlType);
+    m_eControlScheme = bKnown ? static_cast<ControlSchemeID>(iControlType) : CONTROL_SCHEME_POINTER;
+
+    for (ControlConfiguration& kConfiguration : m_akConfigurations)
+        kConfiguration.ReloadFile(SCHEME_FILES[m_eControlScheme]);
+    return true;
+}
+
+void InputManager::Update(float fTime)
+{
+    if (!QM_ASSERT(m_spInputSystem))
+        return;
+
+    const unsigned uiActive = m_spInputSystem->Update(fTime);
+    for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
+    {
+        if (uiActive & InputSystem::ControllerBit(i))
+            m_akConfigurations[i].Update(m_spInputSystem->GetDataBuffer(i), fTime);
+        else if (!m_spInputSystem->IsConnected(i))
+            m_akConfigurations[i].Reset();
+    }
+    PickPointer();
+
+    for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
+    {
+        for (TriggerState& kTrigger : m_akTriggers[i])
+            kTrigger.m_bRaised = false;
+        m_akConfigurations[i].Evaluate(fTime, m_akTriggers[i]);
+    }
+}
+
+void InputManager::PickPointer()
+{
+    for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
+    {
+        const Vec2& kPointer = m_spInputSystem->GetDataBuffer(i).m_kPointer;
+        m_akNormalizedPointers[i] = (glm::clamp(kPointer / NORMALIZED_EXTENT, -1.0f, 1.0f) + 1.0f) / 2.0f;
+        m_akPointerWorldPoints[i] = PickField(kPointer).value_or(m_akPointerWorldPoints[i]);
+    }
+}
+
+void InputManager::Terminate()
+{
+    for (ControlConfiguration& kConfiguration : m_akConfigurations)
+        kConfiguration.Clear();
+    if (m_spInputSystem)
+        m_spInputSystem->Shutdown();
+    m_spInputSystem.Reset();
+}
+
+bool InputManager::IsTriggered(int iController, InputTriggerID eTrigger) const
+{
+    return IsController(iController) && IsTrigger(eTrigger) && m_akTriggers[iController][eTrigger].m_bRaised;
+}
+
+float InputManager::GetTriggerValue(int iController, InputTriggerID eTrigger) const
+{
+    return IsController(iController) && IsTrigger(eTrigger) ? m_akTriggers[iController][eTrigger].m_fValue
+                                                            : 0.0f;
+}
+
+void InputManager::ConsumeTrigger(int iController, InputTriggerID eTrigger)
+{
+    if (IsController(iController) && IsTrigger(eTrigger))
+        InputTriggers::ClearStateAndGroup(eTrigger, m_akTriggers[iController]);
+}
+
+bool InputManager::IsSelectPressed() const
+{
+    return std::ranges::any_of(m_akTriggers, [](const InputTriggers::Row& kRow)
+                               { return kRow[PLAYSELECT_SELECT].m_bRaised; });
+}
+
+int InputManager::GetJoiningController() const
+{
+    if (!m_spInputSystem)
+        return NO_CONTROLLER;
+    const InputSystem& kSource = *m_spInputSystem;
+    return GetFirstController(kSource.m_uiActiveControllers & ~kSource.m_uiJoinedControllers &
+                              ~kSource.m_uiDeclinedControllers);
+}
+
+int InputManager::GetDisconnectedController()
+{
+    if (!m_spInputSystem)
+        return NO_CONTROLLER;
+    m_spInputSystem->m_uiDeclinedControllers &= m_spInputSystem->m_uiActiveControllers;
+    return GetFirstController(m_spInputSystem->m_uiLostControllers);
+}
+
+InputSystem* InputManager::GetInputSystem() const
+{
+    return m_spInputSystem;
+}
+
+void InputManager::SetCapture(bool bCapture)
+{
+    if (m_spInputSystem)
+        m_spInputSystem->SetCapture(bCapture);
+}

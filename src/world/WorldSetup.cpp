@@ -1,0 +1,202 @@
+// Building a match's world, and taking it down again.
+#include "world/WorldManager.h"
+
+#include "InGameUI/hud/BarkIcon.h"
+#include "InGameUI/hud/CursorManager.h"
+#include "Obstacle/ObstacleManager.h"
+#include "characters/npc/NPCManager.h"
+#include "core/app/PCVarnelApp.h"
+#include "core/config/GameplayConfiguration.h"
+#include "core/config/TuningData.h"
+#include "core/framework/MessageDispatcher.h"
+#include "core/framework/QmDebugSystem.h"
+#include "core/framework/QmFileLoader.h"
+#include "core/sound/SoundManager.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/Node.h"
+#include "input/InputManager.h"
+#include "match/FullPlaybook.h"
+#include "match/GameStateManager.h"
+#include "match/PlayManager.h"
+#include "match/Practice.h"
+#include "match/ScoreManager.h"
+#include "match/ScriptManager.h"
+#include "match/TeamManager.h"
+#include "world/Ball.h"
+#include "world/ShadowManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/collision/CollisionManager.h"
+#include "world/effects/EffectManager.h"
+#include "world/effects/ParticleManager.h"
+#include "world/field/FieldManager.h"
+
+namespace
+{
+constexpr int BUILD_REPORT_THRESHOLD = 3;
+constexpr float SHADOW_CAMERA_OFFSET = 60.0f;
+
+std::unique_ptr<WorldManager> gs_pkInstance;
+} // namespace
+
+WorldManager::WorldManager() = default;
+WorldManager::~WorldManager() = default;
+
+WorldManager* WorldManager::GetInstance()
+{
+    if (!gs_pkInstance)
+        gs_pkInstance.reset(new WorldManager);
+    return gs_pkInstance.get();
+}
+
+bool WorldManager::Initialize()
+{
+    const QmDebugSystem::ThresholdScope kThreshold(BUILD_REPORT_THRESHOLD);
+    TuningData::Initialize();
+    if (!TuningData::Exists())
+        return false;
+    m_spGameplayConfiguration = MakeRef<GameplayConfiguration>();
+    TuningData::LoadNerfs();
+    QmFileLoader::ClearXMLCache();
+    GameStateManager::GetInstance()->Reset();
+    ScoreManager::GetInstance()->Reset();
+    InputManager::GetInstance().Initialize();
+    CreateAttachNodes();
+    CreateManagers();
+    return BuildField() && Populate();
+}
+
+void WorldManager::CreateAttachNodes()
+{
+    m_spDynamicObjectAttach = MakeRef<engine::Node>("WM_DOA");
+    m_spHadesAttach = MakeRef<engine::Node>();
+    m_spHeavenAttach = MakeRef<engine::Node>();
+    m_spFieldOverlayAttach = MakeRef<engine::Node>("WM_FOA");
+    m_spEffectObjectAttach = MakeRef<engine::Node>("WM_EOA");
+    m_spTDCharacterAttach = MakeRef<engine::Node>("WM_TDA");
+    m_spCursorObjectAttach = MakeRef<engine::Node>("WM_COA");
+}
+
+void WorldManager::CreateManagers()
+{
+    m_pkCollisionManager = std::make_unique<CollisionManager>();
+    m_pkFieldManager = std::make_unique<FieldManager>();
+    m_spHomeTeam = MakeRef<TeamManager>(SIDE_HOME);
+    m_spAwayTeam = MakeRef<TeamManager>(SIDE_AWAY);
+    m_spNPCManager = MakeRef<NPCManager>();
+    m_pkShadowManager = std::make_unique<ShadowManager>(SHADOW_CAMERA_OFFSET);
+    m_spBarkIcon = MakeRef<BarkIcon>();
+}
+
+bool WorldManager::BuildField()
+{
+    if (!m_pkFieldManager->Initialize(m_spGameplayConfiguration->GetFieldName()))
+        return false;
+    AssembleScene();
+    if (m_pkShadowManager->Initialize())
+        m_spFieldOverlayAttach->AttachChild(m_pkShadowManager->GetMainGroup());
+    if (!CameraManager::GetInstance()->Initialize())
+        return false;
+
+    m_spRoot->Update(0.0f);
+    if (engine::Node* pkSky = m_pkFieldManager->GetSkyScene())
+        pkSky->Update(0.0f);
+    LoadFieldBank();
+    return ObstacleManager::GetInstance()->Initialize(m_spRoot);
+}
+
+void WorldManager::AssembleScene()
+{
+    // A lighting scene shines on whatever hangs under it.
+    engine::Node* pkField = m_pkFieldManager->GetFieldScene();
+    engine::Node* pkLighting = m_pkFieldManager->GetLightingScene();
+    engine::Node* pkParent = pkLighting ? pkLighting : pkField;
+    m_spRoot = MakeRef<engine::Node>();
+    m_spRoot->AttachChild(pkParent);
+    if (pkLighting)
+        pkLighting->AttachChild(pkField);
+    pkParent->AttachChild(m_pkFieldManager->GetWaterScene());
+
+    if (engine::Node* pkCharacterLighting = m_pkFieldManager->GetCharacterLightingScene())
+    {
+        m_spRoot->AttachChild(pkCharacterLighting);
+        pkParent = pkCharacterLighting;
+    }
+    for (const auto& spAttach :
+         {m_spDynamicObjectAttach, m_spHadesAttach, m_spHeavenAttach, m_spTDCharacterAttach})
+        pkParent->AttachChild(spAttach);
+}
+
+bool WorldManager::Populate()
+{
+    CollisionManager::ResetStaticState();
+    if (!m_spHomeTeam->Initialize() || !m_spAwayTeam->Initialize())
+        return false;
+    m_spNPCManager->Initialize(m_pkFieldManager->GetNPCGroup());
+    m_spBarkIcon->Initialize();
+    CursorManager::GetInstance()->Initialize();
+    ParticleManager::GetInstance()->LoadGlobalEffects();
+    EffectManager::GetInstance()->LoadGlobalEffects();
+    if (!ObstacleManager::GetInstance()->PostCharacterFinalize())
+        return false;
+
+    SoundManager::GetInstance().LoadBank(SoundManager::SLOT_COMMON, "General.bnk");
+    LoadFieldSoundEmitters();
+    return true;
+}
+
+void WorldManager::Terminate()
+{
+    CleanupPlay();
+    TerminateServices();
+    ReleaseScene();
+    CameraManager::GetInstance()->Terminate();
+    MessageDispatcher::ClearAll();
+    InputManager::GetInstance().Terminate();
+    GameStateManager::DestroyInstance();
+    PlayManager::DestroyInstance();
+    ScoreManager::DestroyInstance();
+    TuningData::Terminate();
+
+    GetApp()->SetGamePause(false);
+    GetApp()->ApplyPauseState();
+    SoundManager::GetInstance().PostGlobalEvent("Resume_Audio");
+    gs_pkInstance.reset();
+}
+
+void WorldManager::TerminateServices()
+{
+    // A build that failed before the field stood has started no scene and made no character.
+    if (m_spRoot)
+    {
+        ScriptManager::GetInstance()->StopScript(m_fGameClock);
+        ScriptManager::GetInstance()->UnloadScript(m_fGameClock);
+    }
+    EffectManager::GetInstance()->Terminate();
+    ParticleManager::GetInstance()->Terminate();
+    CursorManager::Terminate();
+    if (m_spRoot)
+    {
+        m_spHomeTeam->Terminate();
+        m_spAwayTeam->Terminate();
+        m_spNPCManager->Shutdown();
+    }
+    FullPlaybook::Terminate();
+    ObstacleManager::Terminate();
+    Practice::DestroyInstance();
+}
+
+void WorldManager::ReleaseScene()
+{
+    // The characters go while the managers that they take leave of are still there.
+    m_spBarkIcon = nullptr;
+    m_spFootball = nullptr;
+    m_spNPCManager = nullptr;
+    m_spAwayTeam = nullptr;
+    m_spHomeTeam = nullptr;
+    if (m_pkFieldManager)
+        m_pkFieldManager->Terminate();
+    if (m_pkShadowManager)
+        m_pkShadowManager->Terminate();
+    m_pkCollisionManager.reset();
+    engine::GetDefaultFog() = {};
+}

@@ -1,0 +1,133 @@
+#include "InGameUI/ScreenFixture.h"
+
+#include "InGameUI/hud/HUD.h"
+#include "engine/scene/Node.h"
+#include "match/Practice.h"
+#include "match/ScoreManager.h"
+
+using namespace IGUI;
+
+namespace
+{
+class FieldDisplay : public ScreenFixture
+{
+protected:
+    static HUD& Display() { return *HUD::GetInstance(); }
+
+    static engine::Node* FindEffectLayer()
+    {
+        const auto spProbe = MakeRef<engine::Node>();
+        World().AttachEffectToRenderGroup(spProbe.Get());
+        engine::Node* pkLayer = spProbe->GetParent();
+        spProbe->Detach();
+        return pkLayer;
+    }
+
+    /// True when the object and everything above it are drawn.
+    static bool IsDrawn(const char* pcName)
+    {
+        const engine::SceneObject* pkObject = nullptr;
+        for (engine::Node* pkLayer : {World().GetRoot(), World().GetCursorObjectAttach(), FindEffectLayer()})
+            pkObject = pkObject ? pkObject : pkLayer->FindByName(pcName);
+        EXPECT_TRUE(pkObject) << pcName;
+        while (pkObject && !pkObject->IsHidden())
+            pkObject = pkObject->GetParent();
+        return !pkObject;
+    }
+
+    bool Snap()
+    {
+        ClickInPlace();
+        Step(drive::FRAMES_PER_SECOND);
+        ClickInPlace();
+        return RunToState(PlayState::QBPossession);
+    }
+};
+} // namespace
+
+TEST_F(FieldDisplay, TheKickMeterJudgesAKickByTheNameOfItsPlay)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY, 4, 70.0f));
+    Click(SCREEN_PLAY_SELECT, "JUST FOR KICKS!");
+    Click(SCREEN_PLAY_SELECT, "Punt Left");
+    KickMeter& kMeter = Display().GetKickMeter();
+    for (int i = 0; i < 10 && kMeter.GetPhase() != KickMeter::PHASE_ACCURACY; ++i)
+    {
+        Step(drive::FRAMES_PER_SECOND);
+        ClickInPlace();
+    }
+    ASSERT_TRUE(kMeter.IsShown());
+    EXPECT_TRUE(IsDrawn("Red_ArrowShape"));
+    EXPECT_FALSE(IsDrawn("Power_Meter_Group"));
+    Shoot("kick accuracy");
+
+    ASSERT_TRUE(RunUntil([&] { return std::abs(kMeter.GetLiveValue() - 0.24f) < 0.04f; }, 5.0f));
+    ClickInPlace();
+    EXPECT_NEAR(kMeter.GetKickAccuracy(), 0.0f, 0.4f);
+    EXPECT_TRUE(IsDrawn("Power_Meter_Group"));
+    Shoot("kick power");
+
+    Practice::GetInstance()->GetRules().bKickMeterLock = true;
+    Display().ShowKickMeter(true);
+    EXPECT_FALSE(IsDrawn("Ball_Mesh"));
+}
+
+TEST_F(FieldDisplay, ABarkComesAndGoesAndTheBoneAppearsWithTheThrow)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    Hand().Hold(engine::MouseButton::Right, true);
+    Step(drive::FRAMES_PER_SECOND);
+    Shoot("routes");
+    Hand().ReleaseButtons();
+
+    ASSERT_TRUE(Snap());
+    ASSERT_TRUE(RunUntil([] { return IsDrawn("polySurface9"); }, 5.0f));
+    EXPECT_FALSE(IsDrawn("Bone:RingShape"));
+    Step(5);
+    Shoot("bark");
+
+    ClickInPlace();
+    EXPECT_TRUE(RunUntil([] { return IsDrawn("Bone:RingShape"); }, 2.0f));
+    Shoot("bone");
+    EXPECT_TRUE(RunUntil([] { return !IsDrawn("polySurface9"); }, 5.0f));
+}
+
+TEST_F(FieldDisplay, TheArfTextsKeepToTheCarriersSideAndAHiddenScoreboardStandsStill)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    EXPECT_FALSE(Display().IsTextVisible(HUD::TEXT_HOME_ARF_BONUS));
+    ASSERT_TRUE(CallAPass());
+    ASSERT_TRUE(Snap());
+
+    ScoreManager::GetInstance()->SetArfBonus(-3);
+    Display().Update(0.0f);
+    EXPECT_EQ(Display().GetText(HUD::TEXT_AWAY_ARF_BONUS), "-3 :ARF");
+    EXPECT_TRUE(Display().IsTextVisible(HUD::TEXT_AWAY_ARF_BONUS));
+    EXPECT_FALSE(Display().IsTextVisible(HUD::TEXT_HOME_ARF_BONUS));
+
+    Display().SetScorePopup(0.5f, 0.5f, 5, 0);
+    EXPECT_EQ(Display().GetText(HUD::TEXT_FIRST_POPUP), "+5");
+    EXPECT_TRUE(Display().IsTextVisible(HUD::TEXT_FIRST_POPUP));
+
+    Display().SetScoreboardHidden(true);
+    EXPECT_FALSE(Display().IsScoreboardHidden());
+    ScoreManager::GetInstance()->SetScore(SIDE_HOME, 7);
+    Display().Update(0.0f);
+    EXPECT_EQ(Display().GetText(HUD::TEXT_HOME_SCORE), " 0");
+}
+
+TEST_F(FieldDisplay, ADogThatIsOutOfViewIsMarkedAtTheEdge)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_HOME));
+    ASSERT_TRUE(CallAPass());
+    Hand().MoveToward({0, 0});
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    EXPECT_FALSE(Display().IsPictureVisible(HUD::PICTURE_FIRST_MARKER));
+
+    ASSERT_TRUE(RunUntil([] { return Play().GetState() >= PlayState::BallPassed; }));
+    Character& kDog = *GetTeam(SIDE_AWAY).GetCharacterControlledBy(0);
+    Place(kDog, Field().FieldToWorld({2.0f, 12.0f}), engine::UNIT_Z);
+    Shoot("marker");
+    EXPECT_TRUE(Display().IsPictureVisible(HUD::PICTURE_FIRST_MARKER));
+}

@@ -1,0 +1,389 @@
+#include "InGameUI/ScreenFixture.h"
+
+#include "InGameUI/hud/HUD.h"
+#include "InGameUI/screens/UIARFBonusScreen.h"
+#include "characters/Character.h"
+#include "core/config/UI_OutputData.h"
+#include "engine/movie/Movie.h"
+#include "match/FootballPlay.h"
+#include "match/ScoreManager.h"
+#include "world/Football.h"
+
+#include <filesystem>
+
+using namespace IGUI;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class CoinFlip : public ScreenFixture
+{
+protected:
+    /// Calls heads and flips. True when the call was right.
+    bool Toss()
+    {
+        PointAt(SCREEN_COIN_FLIP, "HEADS");
+        Shoot("coin call");
+        ClickInPlace();
+        EXPECT_TRUE(Shows(SCREEN_COIN_FLIP, "You Chose Heads!"));
+        Step(90);
+        EXPECT_TRUE(Shows(SCREEN_COIN_FLIP, "Click to Flip the Coin!"));
+        Shoot("coin confirm");
+
+        // The second click lands while the coin flies, and must not hurry it.
+        ClickInPlace();
+        ClickInPlace();
+        EXPECT_FALSE(Shows(SCREEN_COIN_FLIP, "It's"));
+        EXPECT_TRUE(WaitFor(SCREEN_COIN_FLIP, "It's"));
+        Shoot("coin result");
+
+        const bool bWon = Shows(SCREEN_COIN_FLIP, "It's Heads");
+        EXPECT_TRUE(Shows(SCREEN_COIN_FLIP, bWon ? "YOU WIN" : "YOU LOSE"));
+        return bWon;
+    }
+
+    /// Returns the side that the summary says will receive.
+    TeamSide ChooseEndAndFinish()
+    {
+        EXPECT_TRUE(WaitFor(SCREEN_COIN_FLIP, "FIELD SELECTION"));
+        Shoot("coin ends");
+        const bool bPlayerChooses = Shows(SCREEN_COIN_FLIP, "PLAYER");
+        if (bPlayerChooses)
+            Click(SCREEN_COIN_FLIP, "SOUTH");
+
+        EXPECT_TRUE(WaitFor(SCREEN_COIN_FLIP, "will receive!"));
+        Shoot("coin summary");
+        const TeamSide eReceiver = Shows(SCREEN_COIN_FLIP, "Milo will receive!") ? SIDE_AWAY : SIDE_HOME;
+        EXPECT_EQ(bPlayerChooses, eReceiver == SIDE_HOME) << "the kicking side chooses the end";
+
+        EXPECT_TRUE(WaitFor(SCREEN_PLAY_SELECT, "KICK"));
+        EXPECT_EQ(Match().GetOffenseSide(), OtherSide(eReceiver));
+        EXPECT_TRUE(!bPlayerChooses || Match().GetCoinEnd() == CoinEnd::South);
+        return eReceiver;
+    }
+};
+
+TEST_F(CoinFlip, TheWinnerChoosesAndOvertimeTossesAgainWithoutTheQuestion)
+{
+    ASSERT_TRUE(StartAtCoinFlip());
+    const bool bWon = Toss();
+    ASSERT_TRUE(WaitFor(SCREEN_COIN_FLIP, bWon ? "Milo WINS AND CHOOSES!" : "Kai WINS AND CHOOSES!"));
+    Shoot("coin kick or receive");
+    Click(SCREEN_COIN_FLIP, "Kick");
+    EXPECT_EQ(Shows(SCREEN_COIN_FLIP, "FIELD SELECTION"), bWon) << "only the winner's click counts";
+    const TeamSide eReceiver = ChooseEndAndFinish();
+    EXPECT_TRUE(!bWon || eReceiver == SIDE_HOME);
+
+    // A kick-off has no categories to go back to.
+    const Texts kKickoffs = Buttons(SCREEN_PLAY_SELECT);
+    ClickInPlace(engine::MouseButton::Right);
+    EXPECT_EQ(Buttons(SCREEN_PLAY_SELECT), kKickoffs);
+    Shoot("kickoff plays");
+
+    Screens().HideScreen(SCREEN_PLAY_SELECT);
+    ScoreManager::GetInstance()->SetQuarterIndex(ScoreManager::OVERTIME);
+    Match().RequestState(MatchState::CoinFlip);
+    ASSERT_TRUE(WaitFor(SCREEN_COIN_FLIP, "Coin Toss"));
+    const bool bWonAgain = Toss();
+    EXPECT_EQ(ChooseEndAndFinish(), bWonAgain ? SIDE_AWAY : SIDE_HOME);
+}
+
+using PlaySelect = ScreenFixture;
+
+TEST_F(PlaySelect, PagesThroughACategoryAndStartsTheChosenPlay)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    EXPECT_THAT(Buttons(SCREEN_PLAY_SELECT), ElementsAre("RUN IT!", "PASS IT!"));
+    PointAt(SCREEN_PLAY_SELECT, "RUN IT!");
+    Shoot("categories");
+
+    Click(SCREEN_PLAY_SELECT, "PASS IT!");
+    Shoot("plays");
+    const Texts kFirstPage = Buttons(SCREEN_PLAY_SELECT);
+    Click(SCREEN_PLAY_SELECT, "RightArrow");
+    const Texts kSecondPage = Buttons(SCREEN_PLAY_SELECT);
+    EXPECT_THAT(kFirstPage, Not(Contains(kSecondPage.at(0))));
+    Click(SCREEN_PLAY_SELECT, "LeftArrow");
+    EXPECT_EQ(Buttons(SCREEN_PLAY_SELECT), kFirstPage);
+
+    ClickInPlace(engine::MouseButton::Right);
+    EXPECT_THAT(Buttons(SCREEN_PLAY_SELECT), ElementsAre("RUN IT!", "PASS IT!"));
+
+    Click(SCREEN_PLAY_SELECT, "RUN IT!");
+    Click(SCREEN_PLAY_SELECT, "Crossbones");
+    EXPECT_EQ(GetTeam(SIDE_AWAY).GetChosenPlay()->GetName(), "Crossbones");
+    EXPECT_EQ(Match().GetState(), MatchState::PlayInProgress);
+    EXPECT_FALSE(drive::IsScreenShown(SCREEN_PLAY_SELECT));
+}
+
+TEST_F(PlaySelect, OffersKicksOnlyOnALongFourthDownOrATry)
+{
+    const struct
+    {
+        TeamSide eOffense;
+        int iDown;
+        float fYardsToGoal;
+        bool bTry;
+        const char* pcKick;
+    } CASES[] = {
+        {SIDE_AWAY, 3, 60.0f, false, nullptr},           {SIDE_AWAY, 4, 30.5f, false, nullptr},
+        {SIDE_AWAY, 4, 40.0f, false, "JUST FOR KICKS!"}, {SIDE_HOME, 4, 25.0f, false, nullptr},
+        {SIDE_HOME, 4, 80.0f, false, "JUST FOR KICKS!"}, {SIDE_AWAY, 1, 5.0f, true, "JUST FOR KICKS!"},
+        {SIDE_HOME, 1, 5.0f, true, "STOP THAT KICK!"},
+    };
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    for (const auto& kCase : CASES)
+    {
+        Match().SetConversionTry(kCase.bTry);
+        SetDown(kCase.eOffense, kCase.iDown, kCase.fYardsToGoal);
+
+        Texts kExpected = kCase.eOffense == SIDE_AWAY ? Texts{"RUN IT!", "PASS IT!"}
+                                                      : Texts{"STOP THE RUN!", "STOP THE PASS!"};
+        if (kCase.pcKick)
+            kExpected.push_back(kCase.pcKick);
+        EXPECT_EQ(Buttons(SCREEN_PLAY_SELECT), kExpected) << kCase.fYardsToGoal;
+    }
+}
+
+using TreatsAndBalls = ScreenFixture;
+
+TEST_F(TreatsAndBalls, AListHoldsThePlayAndOffersOnlyWhatIsLeft)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    UI_OutputData::TeamData& kTeam = UI_OutputData::GetInstance().m_akTeams[SIDE_AWAY];
+    kTeam.m_aiTreats = {0, 2, 0, 1};
+    for (auto& kSlot : kTeam.m_akBallSlots)
+        kSlot.m_bAvailable = true;
+    ASSERT_TRUE(CallAPass());
+    EXPECT_THAT(Buttons(SCREEN_TREATS_AND_BALLS), ElementsAre("TREATS", "BALLS"));
+    Shoot("on the line");
+
+    // Closing the list takes the stock anew: a ball that was usable a moment ago is spent now.
+    Click(SCREEN_TREATS_AND_BALLS, "BALLS");
+    EXPECT_EQ(Play().GetState(), PlayState::TreatAndSpecialBallUI);
+    GetTeam(SIDE_AWAY).GetBall(1)->SetSpecialState(Ball::STATE_WORN);
+    GetTeam(SIDE_AWAY).GetBall(2)->SetSpecialState(Ball::STATE_SPENT);
+    Click(SCREEN_TREATS_AND_BALLS, "close_btn");
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+
+    Click(SCREEN_TREATS_AND_BALLS, "BALLS");
+    EXPECT_THAT(Buttons(SCREEN_TREATS_AND_BALLS),
+                ElementsAre("default_ball_icon.NIF", "damaged_bunny_slippers_icon.NIF", "frisbee.NIF",
+                            "close_btn.NIF"));
+    PointAt(SCREEN_TREATS_AND_BALLS, "bunny");
+    EXPECT_TRUE(Shows(SCREEN_TREATS_AND_BALLS, "Easy to catch over short distance."));
+    Shoot("ball list");
+    ClickInPlace();
+    EXPECT_EQ(GetTeam(SIDE_AWAY).GetCurrentBallSlot(), 1);
+
+    Click(SCREEN_TREATS_AND_BALLS, "TREATS");
+    EXPECT_THAT(Buttons(SCREEN_TREATS_AND_BALLS),
+                ElementsAre(HasSubstr("violet"), HasSubstr("red"), "close_btn.NIF"));
+    PointAt(SCREEN_TREATS_AND_BALLS, "violet");
+    EXPECT_THAT(Read(SCREEN_TREATS_AND_BALLS), IsSupersetOf({"Boost Treat ", " x2"}));
+    Shoot("treat list");
+    ClickInPlace();
+    EXPECT_EQ(GetTeam(SIDE_AWAY).GetSelectedTreat(), TREAT_BOOST);
+    EXPECT_EQ(Play().GetState(), PlayState::TreatAndSpecialBallUI);
+
+    // The play goes on when the treat has been thrown and eaten.
+    Step(45);
+    Shoot("treat aim");
+    ClickInPlace();
+    EXPECT_TRUE(RunUntil([] { return Play().GetState() == PlayState::OnTheLine; }, 20.0f));
+    EXPECT_THAT(Buttons(SCREEN_TREATS_AND_BALLS), ElementsAre("BALLS"));
+    Step(30);
+    Shoot("treat eaten");
+}
+
+using PauseMenu = ScreenFixture;
+
+TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    PressEscape();
+    EXPECT_TRUE(GetApp()->IsGamePaused());
+    PointAt(SCREEN_PAUSE_MENU, "OPTIONS");
+    Shoot("pause");
+
+    ClickInPlace();
+    ASSERT_EQ(GetApp()->GetMovies().size(), 1u);
+    EXPECT_FALSE(Screens().IsCursorShown(0));
+    EXPECT_TRUE(HUD::GetInstance()->IsScoreboardHidden());
+    Step(30);
+    Shoot("options");
+
+    GetApp()->GetMovies().front()->SetVariable("_root.iSettingMusic", 3);
+    PressEscape();
+    ASSERT_TRUE(WaitFor(SCREEN_PAUSE_MENU, "PAWS!"));
+    EXPECT_THAT(GetApp()->GetMovies(), IsEmpty());
+    EXPECT_EQ(std::exchange(UI_OutputData::GetInstance().m_kOptions, {}).m_iMusicVolume, 3);
+
+    Click(SCREEN_PAUSE_MENU, "QUIT GAME");
+    EXPECT_TRUE(Shows(SCREEN_CONFIRMATION, "Return to Title Menu and lose progress?"));
+    Shoot("confirmation");
+    Click(SCREEN_CONFIRMATION, "NO");
+    Click(SCREEN_PAUSE_MENU, "CANCEL");
+    EXPECT_FALSE(GetApp()->IsGamePaused());
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine) << "the click must not reach the game";
+
+    PressEscape();
+    Click(SCREEN_PAUSE_MENU, "QUIT GAME");
+    Click(SCREEN_CONFIRMATION, "YES");
+    EXPECT_TRUE(RunUntil([] { return !drive::IsInMatch(); }, 2.0f));
+}
+
+namespace
+{
+/// The built media, but for one file of the menus: links to everything else, in a folder of the test's own.
+class MediaWithout
+{
+public:
+    explicit MediaWithout(const std::string& kMenuFile)
+        : m_kFolder(std::filesystem::temp_directory_path() / "varnel-media-XXXXXX")
+    {
+        m_kFolder = mkdtemp(m_kFolder.data());
+        const std::filesystem::path kBuilt = std::filesystem::absolute("../MediaDemo/Win32");
+        LinkAll(kBuilt, m_kFolder, "UI");
+        std::filesystem::create_directory(m_kFolder + "/UI");
+        LinkAll(kBuilt / "UI", m_kFolder + "/UI", kMenuFile);
+    }
+    ~MediaWithout() { std::filesystem::remove_all(m_kFolder); }
+
+    MediaWithout(const MediaWithout&) = delete;
+    MediaWithout& operator=(const MediaWithout&) = delete;
+
+    std::string GetRoot() const { return m_kFolder + "/"; }
+
+private:
+    static void LinkAll(const std::filesystem::path& kFrom, const std::filesystem::path& kTo,
+                        const std::string& kLeftOut)
+    {
+        for (const auto& kEntry : std::filesystem::directory_iterator(kFrom))
+        {
+            if (kEntry.path().filename() != kLeftOut)
+                std::filesystem::create_symlink(kEntry.path(), kTo / kEntry.path().filename());
+        }
+    }
+
+    std::string m_kFolder;
+};
+} // namespace
+
+TEST_F(PauseMenu, WithoutItsMovieTheOptionsScreenGivesWayAtOnce)
+{
+    const MediaWithout kMedia("OptionsCursor.swf");
+    m_mediaFolder = kMedia.GetRoot();
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    PressEscape();
+    Click(SCREEN_PAUSE_MENU, "OPTIONS");
+    EXPECT_TRUE(Shows(SCREEN_PAUSE_MENU, "PAWS!"));
+    EXPECT_FALSE(drive::IsScreenShown(SCREEN_OPTIONS));
+    EXPECT_THAT(GetApp()->GetMovies(), IsEmpty());
+    EXPECT_GE(m_reports.Count("OptionsCursor.swf"), 1);
+    m_reports.Clear();
+
+    Click(SCREEN_PAUSE_MENU, "CANCEL");
+    EXPECT_FALSE(GetApp()->IsGamePaused());
+}
+
+using Reports = ScreenFixture;
+
+TEST_F(Reports, HalftimeComparesTheTeamsAndNamesTheLeadersBestDog)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ScoreManager& kScore = *ScoreManager::GetInstance();
+    kScore.SetQuarterIndex(1);
+    kScore.SetScore(SIDE_AWAY, 12);
+    kScore.GetStatistics(SIDE_AWAY) = {2, 0, 6, 31, 88, 17};
+    kScore.GetStatistics(SIDE_HOME) = {0, 1, 0, 45, 20, 9};
+    Character& kStar = *GetTeam(SIDE_AWAY).GetRosterCharacter(4);
+    kStar.m_iPointsScored = 6;
+    GetTeam(SIDE_HOME).GetRosterCharacter(2)->m_iPointsScored = 9;
+
+    Screens().HideScreen(SCREEN_PLAY_SELECT);
+    Screens().ShowScreen(SCREEN_END_OF_QUARTER);
+    Step(6 * drive::FRAMES_PER_SECOND);
+    EXPECT_THAT(Read(SCREEN_END_OF_QUARTER), IsSupersetOf({"HALFTIME REPORT", "136", "74"}));
+    EXPECT_TRUE(Shows(SCREEN_END_OF_QUARTER, ": " + kStar.m_kName));
+    Shoot("halftime");
+
+    Click(SCREEN_END_OF_QUARTER, "OK");
+    EXPECT_FALSE(drive::IsScreenShown(SCREEN_END_OF_QUARTER));
+}
+
+TEST_F(Reports, AWornBallIsReportedUntilThePlayerAgrees)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    GetTeam(SIDE_AWAY).SelectBall(1);
+    GetTeam(SIDE_AWAY).GetCurrentBall()->SetSpecialState(Ball::STATE_SPENT);
+    Screens().HideScreen(SCREEN_TREATS_AND_BALLS);
+    Match().RequestState(MatchState::EndOfPlayWait);
+    Screens().ShowScreen(SCREEN_END_OF_PLAY);
+    Step(3);
+
+    EXPECT_THAT(Read(SCREEN_END_OF_PLAY), ElementsAre("TEAM Milo", "Bunny Slipper was destroyed!", "OK"));
+    Shoot("ball report");
+    Click(SCREEN_END_OF_PLAY, "OK");
+    EXPECT_FALSE(drive::IsScreenShown(SCREEN_END_OF_PLAY));
+    EXPECT_NE(Match().GetState(), MatchState::EndOfPlayWait);
+}
+
+TEST_F(Reports, AnAnnouncementAppearsAfterItsDelayAndTakesItselfDown)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    Match().AnnouncePossession(1.0f, 3.0f, true);
+
+    Step(25);
+    EXPECT_THAT(Read(SCREEN_ARF_BONUS), IsEmpty());
+    Step(60);
+    EXPECT_THAT(Read(SCREEN_ARF_BONUS), ElementsAre("Milo's BALL!"));
+    Shoot("announcement");
+    Step(10);
+    EXPECT_FALSE(drive::IsScreenShown(SCREEN_ARF_BONUS));
+}
+
+using ScreenList = ScreenFixture;
+
+TEST_F(ScreenList, AHiddenScreenStaysListedUntilTheNextFrame)
+{
+    ASSERT_TRUE(StartAtCoinFlip());
+    EXPECT_TRUE(Screens().ShowScreen(SCREEN_ERROR));
+    Shoot("error");
+
+    Screens().HideScreen(SCREEN_ERROR);
+    EXPECT_TRUE(Screens().IsScreenShown(SCREEN_ERROR));
+    EXPECT_FALSE(Screens().ShowScreen(SCREEN_ERROR));
+    Step();
+    EXPECT_FALSE(Screens().IsScreenShown(SCREEN_ERROR));
+}
+
+using HelpText = ScreenFixture;
+
+TEST_F(HelpText, ANewHintWaitsUntilTheOldOneHasFaded)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    ASSERT_TRUE(WaitFor(SCREEN_HELP_TEXT, "Get Ready!"));
+    EXPECT_TRUE(Shows(SCREEN_HELP_TEXT, "Milo:"));
+
+    ClickInPlace();
+    Step(2 * drive::FRAMES_PER_SECOND);
+    EXPECT_TRUE(Shows(SCREEN_HELP_TEXT, "Get Ready!"));
+    Step(drive::FRAMES_PER_SECOND);
+    EXPECT_TRUE(Shows(SCREEN_HELP_TEXT, "Hike"));
+}
+
+TEST_F(HelpText, TheLongestHintKeepsItsLastWord)
+{
+    ASSERT_TRUE(StartAtCoinFlip());
+    EXPECT_THAT(Play().GetHelpMessage(SIDE_AWAY, HELP_AFTER_INCOMPLETE_AGAIN, 0).akLines.back(),
+                testing::EndsWith("ready!"));
+}

@@ -1,0 +1,163 @@
+#include "Obstacle/ObstacleFixture.h"
+#include "Obstacle/ObstacleUtil.h"
+#include "Obstacle/path/ObstaclePath.h"
+#include "core/config/TuningData.h"
+
+namespace
+{
+using engine::ZERO;
+
+constexpr std::uint32_t OPEN_SIDES = OPS_EXIT_LEFT | OPS_EXIT_RIGHT | OPS_JOIN_LEFT | OPS_JOIN_RIGHT;
+constexpr int ANY_DOG_JUMPS_OVER = 7 << 16;
+constexpr int EXIT_BONUS = 100;
+constexpr int CROSSING_VALUE = 3;
+
+struct Segment
+{
+    int iFrom;
+    int iTo;
+    std::uint32_t uiFlags = OPEN_SIDES;
+};
+
+class Path : public ObstacleFixture
+{
+protected:
+    static std::vector<int> MakeSegmentData(const std::vector<Segment>& kSegments)
+    {
+        std::vector<int> kData = {1, static_cast<int>(kSegments.size())};
+        for (const Segment& kSegment : kSegments)
+            kData.insert(kData.end(),
+                         {kSegment.iFrom << 16 | kSegment.iTo, static_cast<int>(kSegment.uiFlags),
+                          ANY_DOG_JUMPS_OVER, 0, 0, 0, 0, 0});
+        return kData;
+    }
+
+    /// An end has a window that opens to the north or the south.
+    static Ref<engine::Node> MakePoint(int iID, float fX, float fZ, float fWindowSide = 0.0f)
+    {
+        std::vector<Ref<engine::Node>> kWindow;
+        if (fWindowSide != 0.0f)
+            kWindow = {MakeNode("L", Vec3(-300, 0, 300) * fWindowSide, {{"ID", -1}}),
+                       MakeNode("R", Vec3(300, 0, 300) * fWindowSide, {{"ID", -2}})};
+        return MakeNode("Point" + std::to_string(iID), {fX, 0.0f, fZ}, {{"ID", iID}}, kWindow);
+    }
+
+    /// A stem that runs north and forks; a jump lies in its left arm. The segments are in no order.
+    bool BuildFork(const engine::ExtraValue& kSegmentData =
+                       MakeSegmentData({{3, 2}, {0, 1}, {3, 4, OPS_JUMP}, {2, 1}, {2, 5}}))
+    {
+        return Build(
+            {MakeObstacle(ObstacleType::Path, 1, ZERO,
+                          {{"SegmentData", kSegmentData},
+                           {"ArfExitBonus", EXIT_BONUS},
+                           {"ArfCrossingValue", CROSSING_VALUE}},
+                          {MakePoint(0, 0, -1200, -1), MakePoint(1, 0, -600), MakePoint(2, 0, 0),
+                           MakePoint(3, 300, 500), MakePoint(4, 300, 800, 1), MakePoint(5, -400, 800, 1)})});
+    }
+
+    static const ObsPathData& Graph()
+    {
+        return dynamic_cast<ObstaclePath&>(*Obstacles().FindObstacle(5001)).GetGraph();
+    }
+    static constexpr Vec3 SOUTH_OF_STEM{0.0f, 0.0f, -2000.0f};
+};
+
+TEST_F(Path, IsBuiltIntoChainsBetweenItsEndsAndBranches)
+{
+    ASSERT_TRUE(BuildFork());
+    std::vector<std::vector<int>> kChains;
+    for (const ObsPathNDS& kChain : Graph().GetChains())
+    {
+        kChains.push_back({kChain.GetFarPoint(false).iID});
+        for (const ObsPathSegment& kSegment : kChain.GetSegments())
+            kChains.back().push_back(kSegment.pkEnd->iID);
+    }
+    EXPECT_EQ(kChains, (std::vector<std::vector<int>>{{2, 3, 4}, {0, 1, 2}, {2, 5}}));
+
+    const ObsPathSegment kOneSided{.uiFlags = OPS_JUMP | OPS_EXIT_LEFT | OPS_JOIN_RIGHT};
+    EXPECT_EQ(kOneSided.Reversed().uiFlags, OPS_JUMP | OPS_EXIT_RIGHT | OPS_JOIN_LEFT);
+}
+
+TEST_F(Path, BadSegmentDataIsReported)
+{
+    std::vector<int> kNewVersion = MakeSegmentData({{0, 4}, {4, 5}});
+    kNewVersion[0] = 2;
+    const std::tuple<engine::ExtraValue, bool, const char*> CASES[] = {
+        {7, false, "Obstacle1: Error getting SegmentData attribute"},
+        {std::vector<int>{1}, false, "array is too small (1)"},
+        {std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0}, false, "size mismatch (NumSegs 1, ArraySize 9)"},
+        {std::vector<int>{1, -1}, false, "size mismatch (NumSegs -1"},
+        {std::vector<int>{1, 1 << 29}, false, "size mismatch"},
+        {kNewVersion, true, "version error (2 s/b 1)"},
+        {MakeSegmentData({{0, 9}}), true, "Error looking up point ID 9."},
+        {MakeSegmentData({{0, 1}}), true, "Unable to link entry to NDS"},
+        {MakeSegmentData({{1, 3}, {1, 4}, {1, 5}}), true, "turn angles are too large"},
+        {MakeSegmentData({{3, 2}, {0, 1}, {3, 4, OPS_JUMP}, {2, 1}, {2, 9}}), true,
+         "Only 2 NDS's for decision point 2"},
+    };
+    for (const auto& [kData, bBuilt, pcReport] : CASES)
+    {
+        BuildFork(kData);
+        EXPECT_EQ(Obstacles().FindObstacle(5001) != nullptr, bBuilt) << pcReport;
+        EXPECT_GE(m_reports.Count(pcReport), 1) << pcReport;
+        m_reports.Clear();
+    }
+}
+
+TEST_F(Path, IsFollowedThroughItsForkToAnEnd)
+{
+    ASSERT_TRUE(BuildFork());
+    StartRun();
+    const float fRate =
+        Obstacles().FindObstacle(5001)->GetArfScale(m_pkDog) / ObsUtil_GetTuning().m_fArfBaseAccumRate;
+    for (PathChoice eChoice : {PathChoice::None, PathChoice::Left})
+    {
+        RunAt(SOUTH_OF_STEM, ZERO);
+        ASSERT_TRUE(RunOntoObstacle());
+        const float fStart = World().GetGameClock();
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                // The computer's dog never steers, so the choice is made for him just before the path asks.
+                m_pkDog->m_kTraversal.eDecision = eChoice;
+                if (m_pkDog->IsOnObstacle() && m_pkDog->m_kTraversal.pkObstacle->UpdateUser(m_pkDog))
+                    m_pkDog->ProcessObstacleRequest();
+                return !m_pkDog->IsOnObstacle();
+            }));
+        const float fSeconds = World().GetGameClock() - fStart;
+        EXPECT_GT(m_pkDog->GetPosition().z, 800.0f);
+        EXPECT_NEAR(m_pkDog->GetPosition().x, eChoice == PathChoice::Left ? 300.0f : -430.0f, 80.0f);
+        Step(2);
+        EXPECT_NEAR(static_cast<float>(TakeArfPoints() - EXIT_BONUS), fRate * fSeconds, fRate + 1.0f);
+    }
+}
+
+TEST_F(Path, IsJoinedAtAShallowAngleAndCrossedAtASteepOne)
+{
+    ASSERT_TRUE(BuildFork());
+    StartRun();
+    RunAt({-900, 0, -900}, {0, 0, -900});
+    ASSERT_TRUE(RunOntoObstacle() && RunOffObstacle());
+    EXPECT_GT(m_pkDog->GetPosition().x, 0.0f);
+    EXPECT_EQ(TakeArfPoints(), CROSSING_VALUE);
+
+    RunAt({500, 0, 0}, {0, 0, -800});
+    ASSERT_TRUE(RunOntoObstacle() && RunOffObstacle());
+    EXPECT_LT(m_pkDog->GetPosition().z, -1200.0f);
+    EXPECT_GT(TakeArfPoints(), EXIT_BONUS);
+}
+
+TEST_F(Path, IsLeftToTheSideWithoutItsBonus)
+{
+    ASSERT_TRUE(BuildFork());
+    StartRun();
+    RunAt(SOUTH_OF_STEM, ZERO);
+    ASSERT_TRUE(RunUntil([this] { return m_pkDog->GetPosition().z > -700.0f; }));
+    m_pkDog->m_kTraversal.eDeviation = PathChoice::Left;
+    ASSERT_TRUE(RunOffObstacle());
+    EXPECT_GT(m_pkDog->GetPosition().x, 100.0f);
+    const int iPoints = TakeArfPoints();
+    EXPECT_GT(iPoints, 0);
+    EXPECT_LT(iPoints, EXIT_BONUS);
+}
+} // namespace

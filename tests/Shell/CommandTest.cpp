@@ -1,0 +1,146 @@
+#include "Shell/MenuFixture.h"
+
+#include "drive/runs/Runs.h"
+#include "engine/base/Files.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace
+{
+
+using Commands = MenuFixture;
+
+TEST_F(Commands, MalformedOnesAreIgnored)
+{
+    Click({"quickMatch"});
+    const TeamData before = Home();
+    for (const char* text : {"",
+                             "_",
+                             "HQB",
+                             "HQB_",
+                             "HQB_Boxer",
+                             "AQB_Nobody",
+                             "HDA_Roxy",
+                             "ADB_",
+                             "UPD_5",
+                             "AUPD_-1",
+                             "UPD_x",
+                             "SHOWBOX_1",
+                             "OPENBOX_0",
+                             "CLOSEBOX_99",
+                             "FILLBOX_8",
+                             "FILLBOX_-3",
+                             "TROPHY_IN",
+                             "PurchaseDog",
+                             "PostBootInitialize",
+                             "ASSERT_x",
+                             "SND_%s%n",
+                             "UNLK_",
+                             "ENDCREDITS"})
+    {
+        Send(text);
+        Shell().OnOverlaySendString("SendString", text);
+        Shell().OnButtonRelease("ButtonRelease", text);
+    }
+    for (const char* text :
+         {"WM_7", "SVDID_7", "LOAD_6", "LOAD_-1", "DELETE_9", "ADOGCHD_7", "DOGCCL_-1", "WM4_1", "DBM"})
+    {
+        SendInt(text);
+        Shell().OnOverlaySendInt("SendInt", text);
+    }
+    Shell().OnSendString("SendInt", "HQB_Vivian");
+    drive::GetInputMovie()->SetVariable("_root.m_nPurchaseID", 99);
+    drive::GetInputMovie()->SetVariable("_root.m_nPurchaseQBID", -4);
+    Send("PurchaseDog");
+    Shell().OnOverlaySendString("SendString", "SVDOG_Spot");
+    m_harness.Step(5);
+
+    EXPECT_TRUE(drive::IsInMenu("SelectTeam"));
+    EXPECT_EQ(Home().m_iQBID, before.m_iQBID);
+    EXPECT_EQ(Home().m_aiDogIDs, before.m_aiDogIDs);
+    EXPECT_EQ(Home().m_aaiDogItems, before.m_aaiDogItems);
+    EXPECT_EQ(Home().m_ucBreedMask, before.m_ucBreedMask);
+}
+
+TEST_F(Commands, ControllersAreHandedOverByTheirMasks)
+{
+    Click({"quickMatch"});
+    for (const char* text : {"WM0_100", "WM1_2", "WM2_1", "WM3_16"})
+        SendInt(text);
+    Shell().OnButtonRelease("buttonrelease", "PlayGame");
+    EXPECT_THAT(HomeInMatch().m_aiControllers, testing::ElementsAre(2, 1, -1, -1));
+    EXPECT_THAT(Output().m_akTeams[SIDE_HOME].m_aiControllers, testing::ElementsAre(3, -1, -1, -1));
+
+    m_harness.Step(61);
+    EXPECT_FALSE(GetApp()->IsFading());
+    m_harness.Step();
+    EXPECT_TRUE(GetApp()->IsFading());
+}
+
+TEST_F(Commands, NoButtonWorksWhileTheSettingsAreOpen)
+{
+    Click({"quickMatch", "settings"});
+    Shell().OnButtonRelease("ButtonRelease", "PlayGame");
+    Shell().OnButtonRelease("ButtonRelease", "Menu_Back_Btn");
+    Send("HQBC_Next");
+    Click({"back"});
+    EXPECT_TRUE(drive::IsInMenu("SelectTeam"));
+    EXPECT_EQ(Home().m_iColorIndex, 0);
+}
+
+TEST_F(Commands, RulesThatNoMatchCanUseAreNotKept)
+{
+    Click({"quickMatch", "settings"});
+    drive::GetInputMovie()->SetVariable("_root.fQuarterLength", -1);
+    drive::GetInputMovie()->SetVariable("_root.iTreatFrequency", 3);
+    Click({"back"});
+    EXPECT_EQ(Save().m_fQuarterMinutes, ShellSaveData::DEFAULT_QUARTER_MINUTES);
+    EXPECT_EQ(Save().m_iTreatFrequency, ShellSaveData::DEFAULT_TREAT_FREQUENCY);
+}
+
+TEST_F(Commands, AnErrorMessageTakesTheInputUntilItIsAnswered)
+{
+    int answer = 0;
+    Shell().ShowErrorMessage("The dog ate it.", {"Retry", "Ignore"},
+                             [&answer](int button) { answer = button; });
+    Click({"answer2", "credits", "back", "quit"});
+    EXPECT_EQ(answer, 2);
+    EXPECT_FALSE(drive::ClickThrough(m_harness, {"confirmQuit"}));
+    EXPECT_TRUE(GetApp()->IsQuitPosted());
+}
+
+TEST_F(Commands, RandomClicksAndKeysFindNoDeadEnd)
+{
+    drive::PlayLog log;
+    EXPECT_TRUE(drive::RunMenus(m_harness, {.frames = 6000}, log));
+}
+
+TEST(MenuConfigFile, MistakesAreReportedAndTheRestIsRead)
+{
+    // A folder of this run's own, so that runs side by side never read each other's file.
+    const std::string folder = testing::TempDir() + "varnel-menu-config-" + std::to_string(getpid());
+    engine::WriteFile(folder + "/Menus.xml", std::string_view(R"(<UI_Config Version="1" Type="UI_Config">
+        <MenuReg><Menu/><Menu Name="Title" Function="Title"/><Menu Name="Odd" Function="Juggling"/></MenuReg>
+        <StartMenu Name="Missing"/>
+        <ButtonMap><Button Menu="Title" Name="Go" Next="Nowhere"/><Button Menu="Title" Name="Stay" Next="Odd"/></ButtonMap>
+        </UI_Config>)"));
+    ASSERT_TRUE(engine::SetMediaRoot(folder));
+
+    const ReportCapture reports;
+    MenuConfig config;
+    config.Load("Menus.xml");
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(reports.Count("MenuReg: no 'Name' attribute on 'Menu' node in Menus.xml"), 1);
+    EXPECT_EQ(reports.Count("invalid 'Function' attribute 'Juggling' on menu 'Odd'"), 1);
+    EXPECT_EQ(reports.Count("is not registered"), 2);
+    EXPECT_EQ(config.GetStartMenu(), NO_MENU);
+    EXPECT_EQ(config.GetMenu(NO_MENU).eFunction, MenuFunction::None);
+    EXPECT_EQ(config.FindButton(1, "Go")->iNextMenu, NO_MENU);
+    EXPECT_EQ(config.FindButton(1, "Stay")->iNextMenu, 2);
+    EXPECT_EQ(config.FindButton(2, "Stay"), nullptr);
+}
+
+} // namespace

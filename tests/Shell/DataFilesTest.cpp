@@ -1,0 +1,84 @@
+#include "Shell/Varnel_UI.h"
+#include "core/app/PCVarnelApp.h"
+#include "drive/harness/Harness.h"
+#include "drive/harness/MenuView.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Camera.h"
+#include "support/ReportCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr float LONGEST_WAIT_SECONDS = 20.0f;
+
+/// The game's media, with the front end's own files written anew. The rest are links to the real ones.
+class ShellDataFiles : public testing::Test
+{
+protected:
+    ShellDataFiles() : m_folder(testing::TempDir() + "varnel-shell-files-" + std::to_string(getpid())) {}
+
+    void SetUp() override
+    {
+        fs::remove_all(m_folder);
+        fs::copy("../MediaDemo/Win32", m_folder,
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    }
+
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    /// Never through the link: that would change the real file.
+    void Replace(const std::string& name, std::string_view text) const
+    {
+        fs::remove(m_folder + "/" + name);
+        engine::WriteFile(m_folder + "/" + name, text);
+    }
+
+    std::string m_folder;
+};
+
+TEST_F(ShellDataFiles, MistakesAreReportedAndTheRestIsRead)
+{
+    // Every row is read in its turn, whatever quarterback it names.
+    std::string colors = R"(<QBColors Type="QBColors" Version="1">
+        <QB Name="Milo"><Pair id="0"><Primary value="0x102030"/></Pair></QB>
+        <QB Name="Bobo"><Pair id="0"><Primary value="0xff8000"/><Secondary/></Pair><Pair id="5"/></QB>
+        <QB Name="Nobody"/>)";
+    for (int row = 3; row <= NUM_QBS; ++row)
+        colors += R"(<QB Name="Milo"/>)";
+    Replace("UI/QB_Colors.xml", colors + "</QBColors>");
+    Replace("UI/CustomizeCamera.xml", R"(<CustomizeCamera Version="1" Type="CustomizeCamera">
+        <Camera Name="Normal"><Position x="0.5" y="1" z="-2.25"/></Camera>
+        <Camera Name="QB"/><Camera Name="Crane"><Position x="9" y="9" z="9"/></Camera><Camera/>
+        </CustomizeCamera>)");
+
+    const ReportCapture reports;
+    drive::Harness harness({.mediaFolder = m_folder});
+    ASSERT_TRUE(harness.IsStarted());
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Title"); }, LONGEST_WAIT_SECONDS));
+
+    const TeamData& vivian = GetApp()->GetFrontEnd()->GetSaveData().m_akRosters[1].m_akVariants[0].m_kTeam;
+    EXPECT_EQ(vivian.m_kPrimaryColor, Color(1.0f, 128.0f / 255.0f, 0.0f));
+    EXPECT_EQ(reports.Count("Invalid QB 'Bobo'"), 0);
+    EXPECT_EQ(reports.Count("Invalid QB 'Nobody'"), 1);
+    EXPECT_EQ(reports.Count("No 'value' attribute on 'Secondary' node in UI/QB_Colors.xml"), 1);
+    EXPECT_EQ(reports.Count("Invalid colour pair id 5"), 1);
+    EXPECT_EQ(reports.Count("No row left for QB 'Milo'"), 1);
+
+    const Vec3 camera = GetApp()->GetCamera()->GetTranslate();
+    EXPECT_NEAR(camera.x, 50.0f, 0.01f);
+    EXPECT_NEAR(camera.y, 100.0f, 0.01f);
+    EXPECT_NEAR(camera.z, -225.0f, 0.01f);
+    EXPECT_EQ(reports.Count("no 'Position' node on camera 'QB'"), 1);
+    EXPECT_EQ(reports.Count("invalid 'Name' attribute 'Crane' on camera"), 1);
+    EXPECT_EQ(reports.Count("CustomizeCamera: no 'Name' attribute on 'Camera' node"), 1);
+    EXPECT_EQ(harness.Finish(), 0);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "Shell/MenuFixture.h"
+
+#include "drive/runs/MatchRun.h"
+
+using testing::ElementsAre;
+
+namespace
+{
+
+using QuickMatch = MenuFixture;
+
+TEST_F(QuickMatch, IsSetUpPlayedAndItsResultShown)
+{
+    Click({"quickMatch", "homeQuarterback", "qb1", "awayQuarterback", "qb8", "homeDogA", "dog24",
+           "homeColors"});
+    Click({"settings", "quarter2", "treats3", "balls1", "back"});
+    Save().m_fQuarterMinutes /= 8.0f;
+    Send("UNLK_CPUvsCPU");
+    KickOff();
+
+    EXPECT_EQ(HomeInMatch().m_iQBID, VIVIAN);
+    EXPECT_THAT(HomeInMatch().m_aiDogIDs, ElementsAre(24, 24));
+    EXPECT_EQ(HomeInMatch().m_iColorIndex, 1);
+    EXPECT_EQ(HomeInMatch().m_akPositionNames[0], "Roly");
+    EXPECT_EQ(Output().m_akTeams[SIDE_HOME].m_iQBID, 8);
+    EXPECT_EQ(Output().m_fQuarterMinutes, 0.25f);
+    EXPECT_EQ(Output().m_iTreatLevel, 2);
+    EXPECT_EQ(Output().m_iSpecialBalls, 0);
+
+    drive::PlayLog log;
+    ASSERT_TRUE(drive::PlayMatch(m_harness, nullptr, log));
+    WaitFor("PostGame");
+    EXPECT_EQ(Variable("Iswon"), log.GetScore()[SIDE_AWAY] > log.GetScore()[SIDE_HOME] ? "1" : "0");
+    EXPECT_EQ(Variable("sHomeCaptainName"), "Vivian");
+    EXPECT_EQ(Save().m_iMatchCount, 1);
+
+    Click({"rematch"});
+    EXPECT_EQ(Home().m_iQBID, VIVIAN);
+    EXPECT_EQ(Home().m_iColorIndex, 1);
+}
+
+TEST_F(QuickMatch, LocksBindThePlayerButNotTheOpponent)
+{
+    Click({"quickMatch"});
+    EXPECT_FALSE(IsEnabled("switchSide"));
+    Click({"homeQuarterback", "qb0"});
+    EXPECT_EQ(Home().m_iQBID, ROXY);
+    Click({"back", "homeDogB", "dog20"});
+    EXPECT_EQ(Home().m_aiDogIDs[DOG_B], 14);
+    Click({"back", "fields", "field3"});
+    EXPECT_EQ(Variable("FieldName"), "Golden Cliffs");
+
+    Save().m_abFieldUnlocked[FieldIDs::GENERIC_FIELD] = true;
+    Click({"back", "back", "quickMatch", "awayQuarterback", "qb1", "switchSide", "fields", "field12"});
+    KickOff();
+    EXPECT_EQ(Output().m_iFieldID, FieldIDs::GENERIC_FIELD);
+    EXPECT_THAT(Output().m_akTeams[SIDE_HOME].m_aiControllers, ElementsAre(0, -1, -1, -1));
+    EXPECT_THAT(HomeInMatch().m_aiControllers, testing::Each(NO_CONTROLLER));
+
+    EndMatch(0, 7);
+    EXPECT_EQ(Variable("iAwayCaptain"), "0");
+    EXPECT_EQ(Variable("iHomeCaptain"), "-1");
+}
+
+TEST_F(QuickMatch, TheComputerGivesWayInAColourClash)
+{
+    Click({"quickMatch", "awayQuarterback", "qb4"});
+    EXPECT_EQ(Home().m_iColorIndex, 0);
+    EXPECT_EQ(Shell().GetTeam(SIDE_AWAY).m_iColorIndex, 1);
+    Click({"homeColors"});
+    EXPECT_EQ(Home().m_iColorIndex, 1);
+    EXPECT_EQ(Shell().GetTeam(SIDE_AWAY).m_iColorIndex, 0);
+    EXPECT_NE(Home().m_kPrimaryColor, Shell().GetTeam(SIDE_AWAY).m_kPrimaryColor);
+}
+
+TEST_F(QuickMatch, OffersACustomTeamThatWasSaved)
+{
+    Click({"custom", "homeQuarterback", "qb4", "slot2", "homeColors", "dress", "position1"});
+    Click({"quarterback", "tab3", "item2", "back", "dogA", "item1", "item5", "back", "back", "save"});
+    m_harness.GetHand().Type("Rockers?");
+    Click({"confirm", "back", "quickMatch", "homeVariant"});
+
+    EXPECT_EQ(Save().m_akRosters[ROXY].m_akVariants[2].m_kName, "Rockers");
+    EXPECT_EQ(Home().m_iColorIndex, 1);
+    EXPECT_EQ(Home().m_ucBreedMask, 0b01000110);
+    EXPECT_EQ(Home().m_aiQBItems[QBCustomizationSlot::QCS_HAIR_COLOR], 2);
+    EXPECT_EQ(Home().m_aaiDogItems[DOG_A][DogCustomizationSlot::DCS_HEAD], 1) << "hat 5 is not owned";
+}
+
+TEST_F(QuickMatch, KeepsAnOptionThatWasChangedInTheMatch)
+{
+    Click({"options", "musicDown", "help1", "back", "quickMatch"});
+    KickOff();
+    EXPECT_EQ(Output().m_kOptions.m_iMusicVolume, 9);
+    EXPECT_EQ(Output().m_kOptions.m_iHelpText, 0);
+
+    ASSERT_TRUE(drive::PauseMatch(m_harness));
+    ASSERT_TRUE(drive::ClickScreenButton(m_harness, IGUI::SCREEN_PAUSE_MENU, "OPTIONS"));
+    Click({"effectsDown", "tackle1", "back"});
+    ASSERT_TRUE(drive::LeaveMatch(m_harness));
+
+    Click({"options"});
+    EXPECT_EQ(Variable("iSettingMusic"), "9");
+    EXPECT_EQ(Variable("iSettingSFX"), "9");
+    EXPECT_EQ(Variable("bSettingAutoTackleP1"), "false");
+}
+
+TEST_F(QuickMatch, PracticeGetsAnotherUnlockedQuarterbackAsPartner)
+{
+    Send("UNLK_CPUvsCPU");
+    Click({"practice"});
+    KickOff();
+    EXPECT_TRUE(Output().IsPractice());
+    EXPECT_EQ(HomeInMatch().m_aiControllers[0], 0) << "the computer does not practise alone";
+    EXPECT_EQ(HomeInMatch().m_iQBID, VIVIAN);
+    EXPECT_EQ(Output().m_akTeams[SIDE_HOME].m_iQBID, ROXY);
+
+    Output().m_kPractice.m_abCompleted[0] = true;
+    ASSERT_TRUE(drive::LeaveMatch(m_harness));
+    WaitFor("Title");
+    EXPECT_TRUE(Save().m_kPractice.m_abCompleted[0]);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// The shipped trees and plays, from the snap on.
+#include "InGameUI/hud/HUD.h"
+#include "behaviors/BehaviorMath.h"
+#include "drive/players/Bot.h"
+#include "support/MatchFixture.h"
+
+namespace
+{
+
+using enum PlayerPosition::Enum;
+constexpr float YARD = UNITS_PER_YARD;
+
+float GetYardsBetween(const Character& first, const Character& second)
+{
+    return Util_DistanceXZ(first.GetPosition(), second.GetPosition()) / YARD;
+}
+
+class BehaviorPlay : public MatchFixture
+{
+protected:
+    /// Lines up with the user on offense; the bot plays until then.
+    void LineUpUser(std::string_view offense, std::string_view defense)
+    {
+        drive::MatchSetup setup = PlainSetup();
+        setup.hasPlayer = true;
+        ASSERT_NO_FATAL_FAILURE(StartMatch(setup));
+        drive::Bot bot(1);
+        const auto isUsersDown = [&]
+        {
+            bot.Act(Hand());
+            return Match().GetState() == MatchState::PlaySelect && !Match().IsKickoffPending() &&
+                   !Match().IsConversionTry() && World().GetOffenseTeam()->HasController(0);
+        };
+        ASSERT_TRUE(RunUntil(isUsersDown, 600.0f));
+        Hand().ReleaseButtons();
+        ASSERT_NO_FATAL_FAILURE(LineUp(offense, defense));
+        m_line = Match().GetLineOfScrimmagePoint();
+        Wait(0.5f);
+    }
+
+    /// Snaps for the user, who then leaves the mouse alone: routes and coverage run on undisturbed.
+    void Snap(std::string_view offense, std::string_view defense)
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUpUser(offense, defense));
+        Click();
+        ASSERT_EQ(Play().GetState(), PlayState::Cadence);
+        Click();
+        ASSERT_TRUE(RunToState(PlayState::QBPossession, 2.0f));
+    }
+
+    drive::Hand& Hand() { return m_harness->GetHand(); }
+    void Wait(float seconds) { Step(static_cast<int>(seconds / STEP)); }
+    void Click()
+    {
+        Hand().Click();
+        Step(5);
+    }
+
+    /// Yards to the quarterback's right of the snap, and downfield of it.
+    Vec2 ToPlay(const Vec3& point) const
+    {
+        const float sign = Match().GetAttackDirection() == DIRECTION_NORTH ? 1.0f : -1.0f;
+        return Vec2(m_line.x - point.x, point.z - m_line.z) * sign / YARD;
+    }
+    Vec2 PlaceOf(PlayerPosition::Enum position) const { return ToPlay(DogAt(position).GetPosition()); }
+
+    Vec3 m_line{0.0f};
+};
+
+TEST_F(BehaviorPlay, ReceiversRunTheirRoutesAndZonesGiveGroundBeforeTakingThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Snap("Fetch!", "Long Pass"));
+    const float cornerDepth = PlaceOf(DB1).y;
+    const Vec2 bend(-8, 8), end(-16, 18);
+    float nearestToBend = 100.0f;
+    const auto isAtEnd = [&]
+    {
+        nearestToBend = std::min(nearestToBend, glm::distance(PlaceOf(WR1), bend));
+        return glm::distance(PlaceOf(WR1), end) < 2.5f;
+    };
+
+    EXPECT_TRUE(RunUntil(isAtEnd, 4.5f));
+    EXPECT_LT(nearestToBend, 1.5f);
+    EXPECT_GT(PlaceOf(DB1).y, cornerDepth + 2.0f);
+    EXPECT_NE(DogAt(WR1).m_pkTargetedBy2, nullptr);
+}
+
+TEST_F(BehaviorPlay, AManDefenderWaitsAtTheLineAndThenFollows)
+{
+    ASSERT_NO_FATAL_FAILURE(Snap("Zoomies Right", "Short Pass"));
+    Wait(2.0f);
+    ASSERT_LT(PlaceOf(RB).y, 0.0f);
+    EXPECT_GT(PlaceOf(LB).y, 0.0f);
+    EXPECT_NEAR(PlaceOf(LB).x, PlaceOf(RB).x, 4.0f);
+    EXPECT_GT(PlaceOf(LB).x, 4.0f);
+
+    Wait(1.5f);
+    ASSERT_GT(PlaceOf(RB).y, 0.0f);
+    EXPECT_LT(GetYardsBetween(DogAt(LB), DogAt(RB)), 5.0f);
+}
+
+TEST_F(BehaviorPlay, TheLineHoldsForItsTimeAndThenTheQuarterbackIsSacked)
+{
+    ASSERT_NO_FATAL_FAILURE(Snap("Off the Leash", "Long Pass"));
+    Wait(2.5f);
+    for (const auto& [blocker, rusher] : {std::pair{LT, RDE}, {C, N}, {RT, LDE}})
+    {
+        EXPECT_GT(DogAt(rusher).m_iLineState, LINE_DUEL_OVER);
+        EXPECT_GT(PlaceOf(rusher).y, PlaceOf(blocker).y);
+        EXPECT_LT(GetYardsBetween(DogAt(blocker), DogAt(rusher)), 3.0f);
+    }
+
+    ASSERT_TRUE(RunToState(PlayState::Tackle, 10.0f));
+    EXPECT_TRUE(Quarterback().IsBallCarrier());
+}
+
+TEST_F(BehaviorPlay, TheUserShufflesInThePocketAndThrowsToTheDogThatBarks)
+{
+    ASSERT_NO_FATAL_FAILURE(Snap("Snack Right", "Long Pass"));
+    for (int frame = 0; frame < drive::FRAMES_PER_SECOND; ++frame)
+    {
+        Hand().Move({15, 0});
+        Step();
+    }
+    EXPECT_GT(ToPlay(Quarterback().GetPosition()).x, 1.0f);
+
+    ASSERT_TRUE(RunUntil([] { return World().GetOffenseTeam()->GetBarkingDog() == &DogAt(RB); }, 2.0f));
+    Wait(0.5f);
+    Click();
+    ASSERT_TRUE(RunToState(PlayState::BallPassed, 1.0f));
+    EXPECT_EQ(Quarterback().GetTargetReceiver(), &DogAt(RB));
+}
+
+TEST_F(BehaviorPlay, TheUsersPuntWaitsForTwoClicksAndAFlick)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Big Dog Punt", "Punt Return"));
+    const KickMeter& meter = HUD::GetInstance()->GetKickMeter();
+    Wait(3.0f);
+    ASSERT_EQ(Play().GetState(), PlayState::OnTheLine);
+
+    Click();
+    ASSERT_TRUE(RunUntil([&] { return std::abs(meter.GetLiveValue() - 0.5f) < 0.03f; }, 2.0f));
+    Click();
+    Wait(0.5f);
+    ASSERT_TRUE(Quarterback().IsBallCarrier());
+    Hand().Move({0, -60});
+    ASSERT_TRUE(RunToState(PlayState::BallPassed, 3.0f));
+
+    const Vec2 target = ToPlay(MatchBall().GetTargetPoint());
+    EXPECT_GT(target.y, 25.0f);
+    EXPECT_NEAR(target.x, 0.0f, 6.0f);
+    EXPECT_FALSE(meter.IsShown());
+}
+
+TEST_F(BehaviorPlay, TheComputerThrowsToAReceiverAndPuntsToTheSideCalled)
+{
+    // Now and then he runs or fumbles instead.
+    int throws = 0;
+    for (int down = 0; down < 5; ++down)
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+        ASSERT_TRUE(RunUntil([] { return Play().GetState() >= PlayState::BallPassed; }, 10.0f));
+        throws += Play().GetState() == PlayState::BallPassed && Quarterback().GetTargetReceiver();
+    }
+    EXPECT_GE(throws, 3);
+
+    float aim[2] = {};
+    for (const int right : {0, 1})
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUp(right ? "Punt Right" : "Punt Left", "Punt Return", 80.0f));
+        m_line = Match().GetLineOfScrimmagePoint();
+        ASSERT_TRUE(RunToState(PlayState::BallPassed, 10.0f));
+        EXPECT_GT(ToPlay(MatchBall().GetTargetPoint()).y, 15.0f);
+        aim[right] = ToPlay(MatchBall().GetTargetPoint()).x;
+    }
+    EXPECT_LT(aim[0], aim[1]);
+}
+
+TEST_F(BehaviorPlay, TheReturnerGetsUnderAKickoffAndRunsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ASSERT_TRUE(RunToState(PlayState::DefenderPossession, 90.0f));
+    Dog& returner = DogAt(S);
+    ASSERT_TRUE(returner.IsBallCarrier());
+    const float caughtAt = returner.m_kFieldPosition.fLongitudinal;
+
+    Wait(2.0f);
+    const float northward = returner.m_kFieldPosition.fLongitudinal - caughtAt;
+    EXPECT_GT(returner.GetPlayDirection() == DIRECTION_NORTH ? northward : -northward, 4.0f);
+}
+
+} // namespace

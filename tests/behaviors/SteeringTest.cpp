@@ -1,0 +1,168 @@
+// Single nodes on a real dog, in a match that stands still.
+#include "behaviors/BehaviorMath.h"
+#include "behaviors/Definitions.h"
+#include "characters/Soloist.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+constexpr float YARD = UNITS_PER_YARD;
+
+std::string PointAt(const Vec3& point)
+{
+    return "<Point>" + std::to_string(point.x) + ", 0, " + std::to_string(point.z) + "</Point>";
+}
+
+std::string GoTo(const std::string& point = "")
+{
+    return "<GoToPoint ActiveAnimName='DogRunning' CompleteDist='1'>" + point + "</GoToPoint>";
+}
+
+class BehaviorSteering : public Soloist
+{
+protected:
+    /// Makes the definition the dog's whole mind.
+    static Ref<Behavior> Give(Character& dog, const std::string& type, const std::string& elements)
+    {
+        const Ref<Behavior> node =
+            Build(dog, "<Behavior Type='" + type + "'>" + elements + "</Behavior>").front();
+        dog.StopMainBehaviors();
+        dog.PushBehavior(node);
+        return node;
+    }
+
+    /// Steps the dog, and another if given, until the node is done. Returns the seconds that took.
+    float Finish(const Ref<Behavior>& node, Character* other = nullptr)
+    {
+        constexpr float LIMIT = 15.0f;
+        float seconds = 0.0f;
+        for (; seconds < LIMIT && m_dog->GetMainBehavior() == node.Get(); seconds += STEP)
+        {
+            if (other)
+                StepAlone(*other);
+            StepAlone(*m_dog);
+            m_trail.push_back(m_dog->GetPosition());
+        }
+        EXPECT_LT(seconds, LIMIT) << "the node never finished";
+        return seconds;
+    }
+
+    float GetClosestApproach(const Vec3& point) const
+    {
+        float closest = std::numeric_limits<float>::max();
+        for (const Vec3& place : m_trail)
+            closest = std::min(closest, Util_DistanceXZ(place, point));
+        return closest;
+    }
+
+    /// A place well away from everybody else.
+    Vec3 GetOpenGround() const
+    {
+        return m_start + engine::UNIT_Z * (m_start.z > 0.0f ? -25.0f : 25.0f) * YARD;
+    }
+
+    std::vector<Vec3> m_trail;
+};
+
+TEST_F(BehaviorSteering, EveryTypeIsBuiltClonedAndRun)
+{
+    constexpr int FRAMES = 10;
+    for (const std::string& definition : GetSampleDefinitions())
+    {
+        SCOPED_TRACE(definition);
+        const bool forQuarterback = definition.find("HumanControl") != std::string::npos;
+        Character& owner = forQuarterback ? static_cast<Character&>(Quarterback()) : *m_dog;
+
+        // The clone must not lean on its source, which is gone before the clone runs.
+        const Ref<Behavior> clone = Build(owner, definition).front()->Clone();
+        const Ref<Behavior> original = Build(owner, definition).front();
+        EXPECT_STREQ(typeid(*clone.Get()).name(), typeid(*original.Get()).name());
+        for (const Ref<Behavior>& node : {original, clone})
+        {
+            node->SetTarget(&DogAt(PlayerPosition::LB), true);
+            owner.StopMainBehaviors();
+            owner.PushBehavior(node);
+            for (int frame = 0; frame < FRAMES; ++frame)
+                StepAlone(owner);
+            owner.StopMainBehaviors();
+        }
+        EXPECT_TRUE(std::isfinite(engine::Length(owner.GetPosition())));
+        // The user's nodes say that nobody is at the controls; nothing else has anything to report.
+        EXPECT_THAT(m_reports.Lines(), testing::Each(testing::HasSubstr("on AI Controlled Character")));
+        m_reports.Clear();
+    }
+}
+
+TEST_F(BehaviorSteering, ADogArrivesWhereverThePointLies)
+{
+    for (const Vec3& offset : {Vec3(0, 0, 8), Vec3(8, 0, 0), Vec3(-3, 0, -8), Vec3(1.5f, 0, 0)})
+    {
+        Place(*m_dog, GetOpenGround(), engine::UNIT_Z);
+        const Vec3 goal = GetOpenGround() + offset * YARD;
+        EXPECT_LT(Finish(Give(*m_dog, "GoToPoint", GoTo(PointAt(goal)))), 4.0f);
+        EXPECT_LT(Util_DistanceXZ(m_dog->GetPosition(), goal), 1.3f * YARD);
+    }
+}
+
+TEST_F(BehaviorSteering, APointListIsRunInOrder)
+{
+    const Vec3 start = GetOpenGround();
+    const Vec3 corners[] = {start + Vec3(0, 0, 6) * YARD, start + Vec3(6, 0, 6) * YARD,
+                            start + Vec3(6, 0, 0) * YARD};
+    std::string list;
+    for (const Vec3& corner : corners)
+        list += PointAt(corner);
+
+    Place(*m_dog, start, engine::UNIT_Z);
+    Finish(Give(*m_dog, "GoToPointList", GoTo() + "<GoToPointList>" + list + "</GoToPointList>"));
+    for (const Vec3& corner : corners)
+        EXPECT_LE(GetClosestApproach(corner), YARD);
+    EXPECT_LT(Util_DistanceXZ(m_dog->GetPosition(), corners[2]), 1.3f * YARD);
+}
+
+TEST_F(BehaviorSteering, PursuersCatchACrossingRunner)
+{
+    Dog& runner = DogAt(PlayerPosition::WR2);
+    const auto timeToReach = [&](const std::string& type, const std::string& elements)
+    {
+        const Vec3 start = GetOpenGround();
+        for (Dog* dog : {m_dog, &runner})
+            dog->ResetToStart(false);
+        Place(*m_dog, start + Vec3(12, 0, 0) * YARD, -engine::UNIT_X);
+        Place(runner, start + Vec3(0, 0, -4) * YARD, engine::UNIT_Z);
+        Give(runner, "GoToPoint",
+             GoTo("<Point SpeedMult='0.8'>" + std::to_string(start.x) + ", 0, 9000</Point>"));
+        Give(*m_dog, type, elements);
+        SetRunning(5.5f * YARD);
+
+        float seconds = 0.0f;
+        for (; seconds < 10.0f && Util_DistanceXZ(m_dog->GetPosition(), runner.GetPosition()) > 1.5f * YARD;
+             seconds += STEP)
+        {
+            StepAlone(runner);
+            StepAlone(*m_dog);
+        }
+        return seconds;
+    };
+
+    const std::string aim = "<GoToPoint CompleteDist='1'/><AimToTarget Position='WR2'/>";
+    const std::string go = GoTo() + "<GoToTarget Position='WR2'/>";
+    const std::pair<const char*, std::string> pursuers[] = {
+        {"AimToTarget", aim},
+        {"AimInterceptTarget", aim + "<AimInterceptTarget CompleteTime='0.1'/>"},
+        {"GoToTarget", go},
+        {"InterceptTarget", go + "<InterceptTarget CompleteTime='0.1'/>"},
+    };
+    for (const auto& [type, elements] : pursuers)
+        EXPECT_LT(timeToReach(type, elements), 5.0f) << type;
+
+    // An interceptor is done as soon as the meeting is near enough in time.
+    Place(*m_dog, runner.GetPosition() + Vec3(0, 0, 20) * YARD, -engine::UNIT_Z);
+    const Ref<Behavior> node = Give(*m_dog, "InterceptTarget", go + "<InterceptTarget CompleteTime='1'/>");
+    Finish(node, &runner);
+    EXPECT_NEAR(Util_DistanceXZ(m_dog->GetPosition(), runner.GetPosition()) / YARD, 9.5f, 2.0f);
+}
+
+} // namespace

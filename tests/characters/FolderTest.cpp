@@ -1,0 +1,127 @@
+// Building characters from their folders, whole and damaged.
+#include "characters/CharacterDefinitions.h"
+#include "characters/npc/NPCManager.h"
+#include "characters/npc/Pickup.h"
+#include "core/framework/SceneUtil.h"
+#include "engine/base/Files.h"
+#include "support/MatchFixture.h"
+#include "support/ScratchMedia.h"
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr const char* PICKUP_FOLDER = "Box_Accessories";
+
+struct Damage
+{
+    const char* folder;
+    const char* file;
+    bool missing; ///< or else cut off in the middle
+};
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.folder << '/' << damage.file;
+}
+
+class DamagedFolderTest : public MatchFixture, public testing::WithParamInterface<Damage>
+{
+protected:
+    /// Links to the game's media, but for a damaged copy of the one folder.
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() / "varnel-folder-XXXXXX";
+        m_root = std::string(mkdtemp(m_root.data())) + "/";
+        for (const fs::path& entry :
+             fs::directory_iterator(fs::absolute(PCVarnelApp::GetCreationParams().kMediaRoot)))
+        {
+            if (entry.filename() == GetParam().folder)
+                fs::copy(entry, m_root / entry.filename(), fs::copy_options::recursive);
+            else
+                fs::create_symlink(entry, m_root / entry.filename());
+        }
+
+        const fs::path file = fs::path(m_root) / GetParam().folder / GetParam().file;
+        if (GetParam().missing)
+            ASSERT_TRUE(fs::remove(file));
+        else
+            fs::resize_file(file, fs::file_size(file) / 2);
+    }
+
+    void TearDown() override
+    {
+        m_reports.Clear();
+        EXPECT_EQ(m_harness->Finish(), 0) << "objects left alive";
+        fs::remove_all(m_root);
+    }
+
+    std::string m_root;
+};
+
+TEST_P(DamagedFolderTest, IsReportedAndNeverCrashes)
+{
+    m_harness = std::make_unique<drive::Harness>(drive::HarnessOptions{.mediaFolder = m_root});
+    drive::MatchSetup setup = PlainSetup();
+    setup.field = "Coast";
+    drive::StartMatch(*m_harness, setup);
+    // Item boxes come only in a season: lay out the field's boxes by hand.
+    if (std::string_view(GetParam().folder) == PICKUP_FOLDER)
+        Pickup::CreateAll(
+            *World().GetNPCManager(),
+            std::vector<engine::SceneObject*>{Util_CollectChildNodes(Field().GetNPCGroup()).back()});
+    Step(75 * drive::FRAMES_PER_SECOND);
+    EXPECT_GT(m_harness->GetReportCount(), 0);
+}
+
+std::vector<Damage> EveryDamage()
+{
+    std::vector<Damage> damages;
+    for (const char* folder : {"Boxer", "Kai", "Crab", PICKUP_FOLDER})
+    {
+        for (const char* file :
+             {"Config.xml", "AnimStateMachine.xml", "BehaviorData.xml", "Character.kfm", "base_idle.nif"})
+            damages.push_back({folder, file, damages.size() % 2 == 0});
+    }
+    return damages;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFolderTest, testing::ValuesIn(EveryDamage()));
+
+void WriteBehaviors(const ScratchMedia& media, const std::string& folder, const std::string& names,
+                    const std::string& more)
+{
+    std::string definitions;
+    for (const char name : names)
+        definitions += std::string("<Behavior Type='Basic' Name='") + name + "'/>";
+    fs::create_directory(media.GetRoot() + folder);
+    media.Write(folder + "/BehaviorData.xml", "<BehaviorData Type='Behavior' Version='1'><Behaviors>" +
+                                                  definitions + "</Behaviors>" + more + "</BehaviorData>");
+}
+
+TEST(BehaviorLayers, AFolderLiesOverItsSizeAndThatOverItsKind)
+{
+    const int objects = RefCounted::GetLiveCount();
+    {
+        const ScratchMedia media;
+        WriteBehaviors(media, "Mutt", "A", "<DefaultBehavior Name='A'/>");
+        WriteBehaviors(media, "SizeSmall", "AB", "<DefaultBehavior Name='B'/><Traversal Name='B'/>");
+        WriteBehaviors(media, "CoreDataDog", "BC",
+                       "<Traversal Name='C'/><Tackle><PrepareBehavior Name='C'/></Tackle>");
+
+        const auto* info = Character::GetBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->kDefinitions.size(), 3u);
+        EXPECT_THAT((std::array{info->kDefault, info->kTraversal, info->kPrepare}),
+                    testing::ElementsAre("A", "B", "C"));
+
+        EXPECT_EQ(Character::GetBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog), info);
+        Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
+        EXPECT_EQ(info->iUseCount, 1);
+        Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
+    }
+    EXPECT_EQ(RefCounted::GetLiveCount(), objects);
+}
+} // namespace

@@ -1,0 +1,232 @@
+// Speed, turning, jumps, steering and flocks.
+#include "Soloist.h"
+
+#include "behaviors/BehaviorMath.h"
+#include "characters/CharacterTuning.h"
+#include "characters/Detours.h"
+
+using engine::BoundingVolume;
+using engine::UNIT_X;
+using engine::UNIT_Z;
+
+namespace
+{
+using MovementTest = Soloist;
+
+TEST_F(MovementTest, ASprintBuildsUpRunsItsCourseAndFallsBack)
+{
+    const float base = m_dog->m_fBaseSpeed;
+    SetRunning(0.0f);
+    m_dog->SetDesiredSpeedByType(SPEED_TYPE_SPRINT, false);
+    RunFor(0.1f);
+    EXPECT_NEAR(m_dog->m_fCurrentSpeed, 0.1f * m_dog->m_kRatings.fAcceleration, 1.0f);
+
+    m_dog->SetDesiredSpeed(base, false);
+    RunFor(m_dog->m_kRatings.fSprintTime - 0.2f);
+    EXPECT_EQ(m_dog->GetSpeedClass(m_dog->m_fCurrentSpeed), SPEED_SPRINTING);
+    RunFor(1.0f);
+    EXPECT_FLOAT_EQ(m_dog->m_fCurrentSpeed, base);
+
+    const Vec3 before = m_dog->GetPosition();
+    RunFor(1.0f);
+    EXPECT_LT(engine::Distance(m_dog->GetPosition(), before + UNIT_Z * base), 5.0f);
+}
+
+TEST_F(MovementTest, SlopesCountFromTheLowerBoundToTheUpperOne)
+{
+    const SpeedTuning& speed = m_dog->GetActiveCharacterTuning().kSpeed;
+    const auto targetOn = [&](float descent)
+    {
+        float target = 100.0f;
+        m_dog->GetSlopeSpeedFactor(UNIT_Z, 100.0f, {0.0f, std::sqrt(1.0f - descent * descent), descent},
+                                   target);
+        return target;
+    };
+    EXPECT_FLOAT_EQ(targetOn(-speed.fUphillMinAffectAngle), 100.0f);
+    EXPECT_FLOAT_EQ(targetOn(-0.9f), 100.0f * speed.fRunUphillSpeedModifier);
+    EXPECT_FLOAT_EQ(targetOn(0.9f), 100.0f * speed.fRunDownhillSpeedModifier);
+}
+
+TEST_F(MovementTest, ADogSteersOnlyWhileItMovesButCanAlwaysBeToldToFace)
+{
+    m_dog->m_kRequest.kSteering = UNIT_X;
+    RunFor(1.0f);
+    EXPECT_EQ(m_dog->GetForward(), UNIT_Z);
+
+    // The goal is remembered, and turned to at the tuned rate.
+    SetRunning(m_dog->m_fBaseSpeed);
+    RunFor(0.1f);
+    EXPECT_NEAR(Util_SignedAngleXZ(UNIT_Z, m_dog->GetForward()), 0.1f * m_dog->GetTurnRate(), 0.01f);
+    RunFor(1.0f);
+    EXPECT_LT(engine::Distance(m_dog->GetForward(), UNIT_X), 0.001f);
+
+    m_dog->SetSpeed(0.0f);
+    m_dog->m_kRequest.kFacing = -UNIT_X;
+    RunFor(1.5f);
+    EXPECT_LT(engine::Distance(m_dog->GetForward(), -UNIT_X), 0.001f);
+}
+
+TEST_F(MovementTest, ATurnLockHoldsForItsSpan)
+{
+    SetRunning(m_dog->m_fBaseSpeed);
+    m_dog->m_uiOverrideFlags |= OVERRIDE_TURN_LOCK;
+    m_dog->m_kTurnLock = {.fStart = 0.0f, .fLength = 0.5f};
+    m_dog->m_kRequest.kSteering = UNIT_X;
+    RunFor(0.4f);
+    EXPECT_EQ(m_dog->GetForward(), UNIT_Z);
+    RunFor(1.0f);
+    EXPECT_LT(engine::Distance(m_dog->GetForward(), UNIT_X), 0.001f);
+}
+
+TEST_F(MovementTest, AJumpReachesItsBlocksHeightOrItsLandingPoint)
+{
+    const JumpTuning& block = m_dog->GetActiveCharacterTuning().kJumps[2];
+    const auto fly = [&]
+    {
+        float apex = 0.0f;
+        for (int frame = 0; frame < 100 && m_dog->m_kJump.bJumping; ++frame)
+        {
+            StepAlone(*m_dog);
+            apex = std::max(apex, m_dog->GetPosition().y - m_start.y);
+        }
+        EXPECT_NEAR(m_dog->GetPosition().y, m_start.y, 0.5f);
+        return apex;
+    };
+
+    SetRunning(m_dog->m_fBaseSpeed);
+    m_dog->StartJump(2, nullptr);
+    EXPECT_NEAR(fly(), block.fMaxHeight, 2.0f);
+
+    const Vec3 landing = m_dog->GetPosition() + UNIT_Z * 300.0f;
+    m_dog->StartJump(2, &landing);
+    fly();
+    EXPECT_LT(engine::Distance(m_dog->GetPosition(), landing - UNIT_Z * block.fLandShortBy), 25.0f);
+
+    // Straight up, it must come all the way down too.
+    m_dog->SetSpeed(0.0f);
+    m_dog->SetJumpTrajectory(JumpState::DEFAULT_GRAVITY, 420.0f);
+    fly();
+}
+
+TEST_F(MovementTest, ADogNeverRunsOffTheEdgeOfTheGround)
+{
+    Place(*m_dog, m_start, engine::Normalize(Vec3(1.0f, 0.0f, 0.6f)));
+    SetRunning(m_dog->m_fBaseSpeed);
+    for (int second = 0; second < 40; ++second)
+    {
+        RunFor(1.0f);
+        float height = 0.0f;
+        ASSERT_TRUE(Field().PickTerrain(nullptr, m_dog->GetPosition(), 100.0f, height)) << second;
+    }
+}
+
+TEST_F(MovementTest, WithNoGroundOnEitherSideADogIsBlockedWhereItStands)
+{
+    Place(*m_dog, m_start + UNIT_X * 100000.0f, UNIT_Z);
+    const Vec3 stranded = m_dog->GetPosition();
+    SetRunning(m_dog->m_fBaseSpeed);
+    RunFor(0.2f);
+
+    EXPECT_EQ(m_dog->GetPosition(), stranded);
+    EXPECT_TRUE(m_dog->m_kHit.bBlocked);
+    EXPECT_FALSE(m_dog->m_kHit.bStopped);
+}
+
+TEST_F(MovementTest, PointsBesideARunnerAreInsideItsTurningCircles)
+{
+    const Vec3 beside = m_start + UNIT_X * 80.0f;
+    EXPECT_FALSE(m_dog->IsPointInsideTurnCircle(beside, 35.0f));
+    m_dog->SetSpeed(m_dog->m_fBaseSpeed);
+    EXPECT_TRUE(m_dog->IsPointInsideTurnCircle(beside, 35.0f));
+
+    const Vec3 ahead = m_start + UNIT_Z * 600.0f;
+    EXPECT_TRUE(m_dog->ChooseTurnDirection(ahead, UNIT_Z, 0.5f));
+    EXPECT_FALSE(m_dog->ChooseTurnDirection(ahead, UNIT_X, 0.5f));
+    EXPECT_FALSE(m_dog->ChooseTurnDirection(beside, UNIT_X, 3.0f));
+}
+
+TEST_F(MovementTest, ARunnerSteersAroundWhoeverIsInTheWayUntilTheWayIsClear)
+{
+    Dog& other = DogAt(PlayerPosition::DB1);
+    Place(other, m_start + Vec3(20.0f, 0.0f, 400.0f), -UNIT_Z);
+    m_dog->m_kAvoid.pkCharacter = &other;
+    m_dog->SteerToPoint(m_start + UNIT_Z * 1000.0f);
+    EXPECT_LT(m_dog->m_kAvoid.kSteeringPoint.x, m_start.x - 50.0f) << "the shorter way is to the right";
+    EXPECT_EQ(m_dog->m_kFlock.aeSlots[1], FlockSlot::Blocked);
+
+    const Vec3 aside = m_start + Vec3(1000.0f, 0.0f, 100.0f);
+    m_dog->SteerToPoint(aside);
+    EXPECT_EQ(m_dog->m_kAvoid.kSteeringPoint, aside);
+    EXPECT_EQ(m_dog->m_kAvoid.pkCharacter, nullptr);
+    EXPECT_EQ(m_dog->m_kFlock.aeSlots[1], FlockSlot::Free);
+}
+
+TEST_F(MovementTest, ADogAmongTheBoxesOfAUnionEscapesStraightAhead)
+{
+    const auto hedge =
+        BoundingVolume::MakeUnion({BoundingVolume::MakeBox(m_start + UNIT_X * 100.0f, Vec3(50.0f))});
+    m_dog->AvoidBoundingVolume(hedge, m_start + UNIT_X * 1000.0f);
+    EXPECT_EQ(m_dog->m_kAvoid.kSteeringPoint, m_start + UNIT_Z * 500.0f);
+
+    Place(*m_dog, m_start + UNIT_Z * 400.0f, UNIT_Z);
+    m_dog->AvoidBoundingVolume(hedge, m_start + UNIT_X * 1000.0f);
+    EXPECT_FALSE(m_dog->m_kAvoid.bEscaping);
+}
+
+TEST_F(MovementTest, AFollowerTakesASlotAndAFlockOfTwoDissolves)
+{
+    Dog& leader = DogAt(PlayerPosition::WR2);
+    Place(leader, m_start - UNIT_X * 100.0f, UNIT_Z);
+    leader.m_kFlock = {.pkNext = m_dog, .bLeader = true};
+    m_dog->m_kFlock.pkNext = &leader;
+    m_dog->FlockWithCharacter(m_clock);
+    const Vec3 slot = leader.GetPosition() + Vec3(90.0f, 0.0f, 180.0f);
+    EXPECT_EQ(m_dog->m_kAvoid.kSteeringPoint, slot);
+    m_dog->SteerToPoint(engine::ZERO);
+    EXPECT_EQ(m_dog->m_kAvoid.kSteeringPoint, slot);
+
+    EXPECT_EQ(leader.LeaveFlock(), nullptr);
+    Place(leader, m_start - UNIT_X * 340.0f, UNIT_Z);
+    m_dog->CheckFlockDistance();
+    EXPECT_EQ(leader.m_kFlock.pkNext, nullptr);
+    EXPECT_FALSE(leader.m_kFlock.bLeader);
+}
+
+TEST_F(MovementTest, AScriptBorrowsADogAndPutsItBack)
+{
+    m_dog->StartScript(m_clock, engine::IDENTITY, m_start + UNIT_X * 500.0f,
+                       m_dog->GetNamedBehavior("Celebrate"));
+    RunFor(1.5f);
+    EXPECT_EQ(m_dog->GetAnimMachine()->GetCurrentStateName(), "DogCelebrate");
+    EXPECT_LT(engine::Distance(m_dog->GetPosition(), m_start + UNIT_X * 500.0f), 1.0f);
+
+    m_dog->EndScript(m_clock);
+    EXPECT_EQ(m_dog->GetPosition(), m_start);
+}
+
+TEST(Detours, ASphereIsPassedAtItsRadiusPlusTheClearance)
+{
+    const auto detourAround = [](float offset)
+    {
+        return FindSphereDetour(BoundingVolume::MakeSphere({offset, 0.0f, 500.0f}, 100.0f), engine::ZERO,
+                                UNIT_Z * 1000.0f);
+    };
+    ASSERT_TRUE(detourAround(150.0f));
+    EXPECT_LT(engine::Distance(detourAround(150.0f)->kPoint, {-10.0f, 0.0f, 500.0f}), 0.01f);
+    EXPECT_FALSE(detourAround(170.0f));
+}
+
+TEST(Detours, FootprintsAndCapsulesWorkAlongEveryAxis)
+{
+    for (const Vec3& axis : {UNIT_X, -UNIT_X, engine::UNIT_Y, -engine::UNIT_Y, UNIT_Z, -UNIT_Z})
+    {
+        const BoundingVolume box =
+            CapsuleToBox(BoundingVolume::MakeCapsule(-axis * 50.0f, axis * 50.0f, 30.0f));
+        EXPECT_EQ(box.extents, Vec3(110.0f, 60.0f, 60.0f));
+        const Footprint footprint = GetFootprint(box, 0.0f);
+        EXPECT_TRUE(IsPointInFootprint({50.0f, 0.0f, -50.0f}, footprint));
+        EXPECT_FALSE(IsPointInFootprint({120.0f, 0.0f, 0.0f}, footprint));
+        EXPECT_FALSE(IsPointInFootprint({0.0f, 0.0f, -120.0f}, footprint));
+    }
+}
+} // namespace

@@ -1,0 +1,202 @@
+// The field's creatures, their paths, and the item boxes.
+#include "characters/animation/AnimationStateMachine.h"
+#include "characters/npc/NPCConfiguration.h"
+#include "characters/npc/NPCManager.h"
+#include "characters/npc/Pickup.h"
+#include "core/framework/SceneUtil.h"
+#include "engine/scene/Node.h"
+#include "support/MatchFixture.h"
+#include "support/ReportCapture.h"
+#include "world/collision/UniquePlayerTag.h"
+
+#include <gmock/gmock.h>
+#include <tinyxml.h>
+
+#include <set>
+
+using testing::ElementsAre;
+
+namespace
+{
+engine::Node& AddNode(engine::Node& parent, const std::string& name, std::vector<engine::ExtraDatum> data)
+{
+    const auto node = MakeRef<engine::Node>(name);
+    for (engine::ExtraDatum& datum : data)
+        node->GetExtraData().Add(datum.name, datum.value);
+    parent.AttachChild(node);
+    return *node;
+}
+
+/// A region whose waypoints 0 and 1 lead to each other.
+engine::Node& AddRegion(engine::Node& dominion, int id, std::vector<engine::ExtraDatum> data = {})
+{
+    data.insert(data.end(), {{"ID", id}, {"InitForward", true}});
+    engine::Node& region = AddNode(dominion, "Region" + std::to_string(id), data);
+    AddNode(region, "First",
+            {{"ID", 0}, {"Next", 1}, {"Prev", -1}, {"Reverse", false}, {"Behaviors", "Sit|Beg|"}});
+    AddNode(region, "Last", {{"ID", 1}, {"Next", -1}, {"Prev", 0}, {"Reverse", true}});
+    return region;
+}
+
+TEST(Dominion, AConnectorJoinsTwoRegionsBothWays)
+{
+    const ReportCapture reports;
+    const auto root = MakeRef<engine::Node>();
+    engine::Node& node = AddNode(*root, "Cat", {{"UniqueID", 16}, {"SpawnRegionID", 1}, {"SpawnWayPtID", 0}});
+    AddRegion(node, 0);
+    AddRegion(node, 1);
+    AddRegion(node, 2,
+              {{"IsPath", false},
+               {"RegionA", 0},
+               {"RegionWyptA", 1},
+               {"ConnWyptA", 0},
+               {"RegionB", 1},
+               {"RegionWyptB", 0},
+               {"ConnWyptB", 1}});
+
+    const Dominion dominion(std::vector<engine::SceneObject*>{&node});
+    EXPECT_THAT(dominion.m_pkSpawnWayPoint->kBehaviors, ElementsAre("Sit", "Beg"));
+    bool forward = true;
+    const Connector* connector = dominion.FindConnector(1, 0, forward);
+    ASSERT_TRUE(connector);
+    EXPECT_FALSE(forward);
+    EXPECT_EQ(connector->GetWayPoint(0)->pkPrev, dominion.GetRegion(0)->GetWayPoint(1));
+    EXPECT_EQ(connector->GetWayPoint(1)->pkNext, dominion.m_pkSpawnWayPoint);
+    EXPECT_EQ(dominion.FindConnector(0, 5, forward), nullptr);
+    EXPECT_EQ(reports.Count(), 0);
+}
+
+TEST(Dominion, ACharacterWithoutItsDataIsReportedAndLeftOut)
+{
+    const ReportCapture reports;
+    const auto root = MakeRef<engine::Node>();
+    engine::Node& nameless = AddNode(*root, "Nameless", {{"UniqueID", 16}});
+    engine::Node& homeless = AddNode(*root, "Homeless", {{"UniqueID", 17}, {"ModelType", "Cat"}});
+    for (const std::vector<engine::SceneObject*>& objects :
+         std::vector<std::vector<engine::SceneObject*>>{{}, {&nameless}, {&homeless}})
+        EXPECT_FALSE(MakeRef<NonPlayableCharacter>()->Initialize(objects));
+    EXPECT_EQ(reports.Count("No ModelType"), 1);
+    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 1);
+}
+
+TEST(NPCConfiguration, DetectionSettingsComeFromTheirElementAndAnUnknownSizeIsReported)
+{
+    ReportCapture reports;
+    const auto Parse = [](const char* text, NPCConfiguration& config)
+    {
+        TiXmlDocument document;
+        document.Parse(text);
+        config.ParseModelConfigByFile(document.RootElement());
+    };
+
+    NPCConfiguration config;
+    config.m_bReactsToBallCarrier = true;
+    Parse("<Config><Detection Radius='2.5'><ByAI/><BallCarrier/>"
+          "<Scared><Entry Size='Small'/><Entry Size='Huge'/></Scared>"
+          "<Threaten><Entry Size='QBShort'/></Threaten></Detection></Config>",
+          config);
+    EXPECT_FLOAT_EQ(config.m_fDetectionRadius, 250.0f);
+    EXPECT_TRUE(config.m_bDetectedByAI);
+    EXPECT_FALSE(config.m_bReactsToBallCarrier) << "a BallCarrier element without Active turns it off";
+    EXPECT_EQ(config.m_uiScaredOfSizes, (1u << SIZE_SMALL) | (1u << NUM_CHARACTER_SIZES));
+    EXPECT_EQ(config.m_uiThreatensSizes, 1u << SIZE_QB_SHORT);
+    EXPECT_EQ(reports.Count("Invalid size Huge"), 1);
+
+    NPCConfiguration plain;
+    Parse("<Config><Detection><BallCarrier Active='TRUE'/></Detection></Config>", plain);
+    EXPECT_EQ(plain.m_fDetectionRadius, 0.0f);
+    EXPECT_FALSE(plain.m_bDetectedByAI);
+    EXPECT_TRUE(plain.m_bReactsToBallCarrier);
+}
+
+TEST(Pickup, AnOwnedItemGivesWayToAPlainBoxOrASubstitute)
+{
+    constexpr unsigned OWNED = 1, NEW = 16, OTHER = 32;
+    PickupData data;
+    data.m_kBoxes = {{10, 10}};
+    data.m_akLevels[0] = {{0, 7}, {0, OWNED}, {0, NEW}, 2}; // there is no box 7
+    data.m_akLevels[1].m_kTopTier = {0, OTHER};
+
+    // Items by their masks, and plain boxes as 0.
+    const auto choose = [&](bool substitute)
+    {
+        std::vector<unsigned> masks;
+        for (const Pickup::Contents& contents :
+             Pickup::ChooseContents(data, data.m_akLevels[0], {}, substitute))
+            masks.push_back(contents.index() == 0 ? std::get<0>(contents).m_uiMask : 0);
+        return masks;
+    };
+    EXPECT_THAT(choose(false), ElementsAre(NEW, 0, 0));
+    data.m_akLevels[0].m_kLowerTier = {};
+    EXPECT_THAT(choose(true), ElementsAre(OTHER, 0));
+}
+
+TEST(Pickup, DollarsAreFivesWithinTheRangeEvenWhenItIsUpsideDown)
+{
+    const auto rolls = [](int least, int most)
+    {
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i)
+            seen.insert(Pickup::RollDollars({least, most}));
+        return seen;
+    };
+    EXPECT_THAT(rolls(10, 22), ElementsAre(10, 15, 20));
+    EXPECT_THAT(rolls(50, 20), ElementsAre(20));
+    EXPECT_THAT(rolls(0, 0), ElementsAre(0));
+}
+
+class NonPlayerTest : public MatchFixture
+{
+protected:
+    void StartOnTheCoast()
+    {
+        drive::MatchSetup setup = PlainSetup();
+        setup.field = "Coast";
+        StartMatch(setup);
+    }
+};
+
+TEST_F(NonPlayerTest, ACreatureWalksItsRingOnTheGround)
+{
+    StartOnTheCoast();
+    ASSERT_TRUE(RunToState(PlayState::OnTheLine, 120.0f));
+    const Character& crab = *World().GetNPCManager()->GetCharacters().at(0);
+    const Vec3 start = crab.GetPosition();
+
+    ASSERT_TRUE(RunUntil([&] { return engine::Distance(crab.GetPosition(), start) > 500.0f; }, 60.0f));
+    EXPECT_EQ(crab.GetAnimMachine()->GetCurrentStateName(), "NPCMove");
+    EXPECT_NEAR(crab.GetPosition().y, Field().GetGroundHeight(crab.GetPosition()), 3.0f);
+}
+
+TEST_F(NonPlayerTest, ABoxGoesOnlyToAUsersBallCarrierAndOnlyOnce)
+{
+    StartOnTheCoast();
+    LineUp();
+    NPCManager& manager = *World().GetNPCManager();
+    Pickup::CreateAll(
+        manager, std::vector<engine::SceneObject*>{Util_CollectChildNodes(Field().GetNPCGroup()).back()});
+    const NonPlayableCharacter* box = manager.FindByUniqueID(UniquePlayerTag::FIRST_PICKUP);
+    ASSERT_TRUE(box);
+
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    Dog& dog = DogAt(PlayerPosition::WR1);
+    World().SetBallCarrier(&dog);
+    Play().RequestState(PlayState::ReceiverPossession);
+    const auto standOnBox = [&](int user)
+    {
+        for (int frame = 0; frame < 15; ++frame)
+        {
+            dog.SetControllingUser(user, false);
+            Place(dog, box->GetPosition() - engine::UNIT_Z * 30.0f, engine::UNIT_Z);
+            Step();
+        }
+        return UI_OutputData::GetInstance()
+            .m_akTeams[dog.GetTeam()->GetSide()]
+            .m_kResults.m_iNumBoxesCollected;
+    };
+    EXPECT_EQ(standOnBox(NO_USER), 0);
+    EXPECT_EQ(standOnBox(0), 1);
+    EXPECT_EQ(box->GetAnimMachine()->GetCurrentStateName(), "ItemGet");
+    EXPECT_TRUE(RunUntil([&] { return !box->GetSceneRoot()->GetParent(); }, 3.0f));
+}
+} // namespace

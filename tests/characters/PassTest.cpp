@@ -1,0 +1,167 @@
+// Leading a receiver, and what happens when the ball gets there.
+#include "Soloist.h"
+
+#include "characters/CharacterTuning.h"
+
+#include "match/ScoreManager.h"
+#include "world/collision/CollisionMessageData.h"
+
+using engine::UNIT_X;
+using engine::UNIT_Z;
+
+namespace
+{
+class PassLeadTest : public Soloist
+{
+protected:
+    /// The throw from that far behind the dog.
+    PassSolution Solve(float distance, int lowestType = ThrowTable::FIRST_TYPE)
+    {
+        return m_dog->PredictReceiverPath(m_start - UNIT_Z * distance, m_throws, lowestType);
+    }
+
+    const ThrowTable m_throws = Human::ComputeThrowRanges(980.0f);
+};
+
+TEST_F(PassLeadTest, AWaitingDogGetsTheFlattestThrowThatCarries)
+{
+    m_dog->m_kRoute = {.kPoints = {{.fDelay = 100.0f}}, .iIndex = 0};
+    EXPECT_NEAR(Solve(500.0f).fFlightTime, 10.0f / 30.0f, 0.001f);
+    EXPECT_EQ(Solve(500.0f).kTarget, Vec2(m_start.x, m_start.z));
+
+    for (const auto& [distance, type] :
+         {std::pair(500.0f, 1), {1000.0f, 2}, {3000.0f, 3}, {5000.0f, 4}, {9000.0f, 4}})
+        EXPECT_EQ(Solve(distance).iThrowType, type) << distance;
+    for (const auto& [lowest, type] : {std::pair(3, 3), {0, 1}, {99, 4}})
+        EXPECT_EQ(Solve(500.0f, lowest).iThrowType, type) << lowest;
+    EXPECT_FLOAT_EQ(Solve(9000.0f).fFlightTime, 9000.0f / m_throws[4].fHorizontalSpeed);
+}
+
+TEST_F(PassLeadTest, ARunnerIsLedRoundTheCornerOfItsRoute)
+{
+    SetRunning(m_dog->m_fBaseSpeed);
+    const Vec3 corner = m_start + UNIT_Z * 300.0f;
+    m_dog->m_kRoute = {.kPoints = {{.kPoint = corner}, {.kPoint = corner + UNIT_X * 3000.0f}}, .iIndex = 0};
+
+    const PassSolution pass = Solve(2000.0f);
+    EXPECT_GT(pass.kTarget.x, corner.x + 200.0f);
+    EXPECT_NEAR(pass.kTarget.y, corner.z, 150.0f);
+    const float distance = glm::distance(pass.kTarget, Vec2(m_start.x, m_start.z - 2000.0f));
+    EXPECT_NEAR(pass.fFlightTime, distance / m_throws[pass.iThrowType].fHorizontalSpeed, 1.5f * STEP);
+}
+
+TEST_F(PassLeadTest, TheCatchPointIsAtMouthHeightEvenWhereThereIsNoGround)
+{
+    EXPECT_FALSE(m_dog->HasCatchPoint());
+    m_dog->SetCatchPoint({50000.0f, 0.0f});
+    EXPECT_EQ(m_dog->GetCatchPoint(), Vec3(50000.0f, m_start.y + 30.0f, 0.0f));
+    m_dog->SetCatchPoint(Vec2(Dog::NO_CATCH_POINT));
+    EXPECT_FALSE(m_dog->HasCatchPoint());
+}
+
+class CatchTest : public MatchFixture
+{
+protected:
+    enum Receiving
+    {
+        RUNNING, ///< The ball is led by the dog's velocity at the throw.
+        STANDING ///< The ball goes to where the dog's mouth is; the test holds the dog there.
+    };
+
+    /// Runs a pass play, and sends the ball at a dog whose hands are this good. Nobody else can touch it.
+    Dog& PassTo(PlayerPosition::Enum position, float chanceToCatch, float chanceToTip,
+                Receiving receiving = RUNNING)
+    {
+        LineUp();
+        EXPECT_TRUE(RunToState(PlayState::QBPossession));
+        Step(10);
+        Dog& dog = DogAt(position);
+        for (Character* player : World().GetAllPlayers())
+        {
+            auto& tuning = const_cast<CharacterTuning&>(player->GetBallCarrierTuning());
+            for (CatchTuning* row : {&tuning.kCatch, &tuning.kDefense_Catch,
+                                     &tuning.kIF_OPPONENT_HAS_BALL.kIntendedInterception})
+            {
+                row->fChanceToCatch = player == &dog ? chanceToCatch : 0.0f;
+                row->fChanceToTip = player == &dog ? chanceToTip : 0.0f;
+            }
+        }
+
+        Play().RequestState(PlayState::PossessionToPassed);
+        EXPECT_TRUE(RunToState(PlayState::BallPassed, 2.0f));
+        Step(2);
+        dog.m_uiOverrideFlags &= ~OVERRIDE_NO_CATCH;
+        const Vec3 lead = receiving == RUNNING ? dog.GetVelocity() * FLIGHT_SECONDS : Vec3(0.0f);
+        MatchBall().Throw(dog.GetBallAttachPosition() + lead, FLIGHT_SECONDS, true, false);
+        MatchBall().SetCarrier(&dog);
+        return dog;
+    }
+
+    static constexpr float FLIGHT_SECONDS = 0.4f;
+};
+
+TEST_F(CatchTest, AReceiverCarriesWhatItCatchesInItsMouth)
+{
+    Dog& receiver = PassTo(PlayerPosition::WR1, 1.0f, 0.0f);
+    ASSERT_TRUE(RunToState(PlayState::ReceiverPossession, 1.0f));
+    Step(5);
+    EXPECT_TRUE(receiver.IsBallCarrier());
+    EXPECT_LT(engine::Distance(MatchBall().GetWorldPosition(), receiver.GetBallAttachPosition()), 20.0f);
+}
+
+TEST_F(CatchTest, ADefendersCatchIsAnInterception)
+{
+    // A defender in coverage turns with its man, so it stands still for the ball rather than be led.
+    Dog& defender = PassTo(PlayerPosition::DB1, 1.0f, 0.0f, STANDING);
+    const Vec3 spot = defender.GetPosition();
+    const Vec3 facing = defender.GetForward();
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            Place(defender, spot, facing);
+            return Play().GetState() == PlayState::DefenderPossession;
+        },
+        1.0f));
+    EXPECT_TRUE(defender.IsBallCarrier());
+    EXPECT_TRUE(defender.OnTeamWithBall());
+    EXPECT_EQ(ScoreManager::GetInstance()->GetStatistics(defender.GetTeam()->GetSide()).iInterceptions, 1);
+}
+
+TEST_F(CatchTest, ATippedBallPopsUpAndStaysInPlay)
+{
+    PassTo(PlayerPosition::WR1, 0.0f, 1.0f);
+    ASSERT_TRUE(RunUntil([] { return MatchBall().IsLaunched(); }, 1.0f));
+    Step();
+    EXPECT_GT(MatchBall().GetVelocity().y, 0.0f);
+    EXPECT_EQ(Play().GetState(), PlayState::BallPassed);
+}
+
+TEST_F(CatchTest, ADogWithNoChanceLetsThePassFall)
+{
+    PassTo(PlayerPosition::WR1, 0.0f, 0.0f);
+    EXPECT_TRUE(RunToState(PlayState::Incomplete, 3.0f));
+    EXPECT_EQ(World().GetBallCarrier(), nullptr);
+}
+
+TEST_F(CatchTest, AHitDuringTheThrowWaitsUntilTheBallIsAway)
+{
+    LineUp();
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    MessageDispatcher::PostMessage("prethrow", &Quarterback());
+    Step(2);
+
+    Dog& rusher = DogAt(PlayerPosition::LB);
+    rusher.BeginLunge();
+    CollisionMessageData hit;
+    hit.m_pkMsgChar = &rusher;
+    hit.m_kOtherVelocity = -Quarterback().GetForward() * 800.0f;
+    MessageDispatcher::PostMessage("Collision", &Quarterback(), hit.Clone());
+    Step(3);
+    EXPECT_FALSE(Quarterback().HasOverride(OVERRIDE_KNOCKED_BACK));
+
+    MessageDispatcher::PostMessage("release", &Quarterback());
+    Step(3);
+    EXPECT_EQ(Play().GetState(), PlayState::BallPassed);
+    EXPECT_TRUE(Quarterback().HasOverride(OVERRIDE_KNOCKED_BACK));
+}
+} // namespace

@@ -1,0 +1,150 @@
+// The application itself, on the built media.
+#include "core/config/CharacterConfiguration.h"
+#include "core/config/TuningData.h"
+#include "core/config/UI_OutputData.h"
+#include "drive/harness/GameView.h"
+#include "drive/runs/MatchRun.h"
+#include "engine/base/Clock.h"
+#include "input/InputManager.h"
+#include "support/ReportCapture.h"
+#include "support/ScratchMedia.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+class Application : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(drive::WaitForMenus(m_kHarness)); }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(m_kHarness.Finish(), 0);
+        EXPECT_EQ(m_kHarness.GetReportCount(), 0);
+    }
+
+    void StartMatch()
+    {
+        ASSERT_TRUE(drive::StartMatch(m_kHarness, {.field = "GenericField", .hasPlayer = true}));
+    }
+
+    drive::Harness m_kHarness;
+    PCVarnelApp& m_kApp = m_kHarness.GetApp();
+};
+
+TEST_F(Application, TakesThirtyFixedStepsASecondAndNoneWhilePaused)
+{
+    StartMatch();
+    m_kHarness.Step();
+    const float fGameStart = m_kApp.GetGameTime();
+    const double dRealStart = engine::GetRealTime();
+    m_kHarness.Step(60);
+    EXPECT_NEAR(m_kApp.GetGameTime() - fGameStart, 2.0f, 1e-4f);
+    EXPECT_NEAR(engine::GetRealTime() - dRealStart, 2.0, 1e-4);
+
+    engine::SleepUntil(engine::GetRealTime() + 5.0); // a slow machine does not take larger steps
+    m_kHarness.Step();
+    EXPECT_EQ(m_kApp.GetTimeStep(), 1.0f / 30.0f);
+
+    m_kApp.SetPaused(true, true);
+    m_kHarness.Step();
+    const float fPausedAt = m_kApp.GetGameTime();
+    m_kHarness.Step(10);
+    EXPECT_EQ(m_kApp.GetGameTime(), fPausedAt);
+}
+
+TEST_F(Application, SwitchesOnTheTwelfthFrameOfTheFade)
+{
+    const double dRealStart = engine::GetRealTime();
+    m_kApp.StartFadeAndExit();
+    for (int iFrame = 1; iFrame <= 11; ++iFrame)
+    {
+        m_kHarness.Step();
+        EXPECT_FALSE(m_kApp.IsMatchCurrent());
+        EXPECT_FLOAT_EQ(m_kApp.GetFadeAlpha(), iFrame / 11.0f);
+    }
+    m_kHarness.Step();
+    ASSERT_TRUE(m_kApp.IsMatchCurrent());
+    EXPECT_FALSE(m_kApp.IsFading());
+    EXPECT_GE(engine::GetRealTime() - dRealStart, 4.0); // the loading screen
+    EXPECT_TRUE(drive::IsScreenShown(IGUI::SCREEN_HELP_TEXT));
+
+    m_kApp.SetPaused(true, true);
+    m_kApp.SetWorldHold(true);
+    m_kApp.StartFadeAndExit();
+    m_kHarness.Step(12);
+    EXPECT_FALSE(m_kApp.IsMatchCurrent() || m_kApp.IsPaused() || m_kApp.IsWorldHeld());
+}
+
+TEST_F(Application, TheMouseRaisesTriggersForTheFirstControllerOnly)
+{
+    StartMatch();
+    InputManager& kInput = InputManager::GetInstance();
+    drive::Hand& kHand = m_kHarness.GetHand();
+    kHand.MoveToward({768, 730});
+    m_kHarness.Step(3);
+    EXPECT_EQ(kInput.GetNormalizedPointer(0), Vec2(0.75f, 1.0f));
+
+    std::string kJukes;
+    for (const int iCounts : {0, -40, -40, 0, -40})
+    {
+        kHand.Move({iCounts, 0});
+        m_kHarness.Step();
+        kJukes += kInput.IsTriggered(0, PLAYER_IMPULSE_LEFT) ? 'x' : '.';
+        EXPECT_EQ(std::ranges::count(kInput.GetTriggers(1), true, &InputManager::TriggerState::m_bRaised), 0);
+    }
+    EXPECT_EQ(kJukes, ".x..x");
+    EXPECT_EQ(kInput.GetJoiningController(), NO_CONTROLLER);
+}
+
+TEST_F(Application, EveryControlSchemeAndSeasonGameHasItsFiles)
+{
+    ControlConfiguration kScheme;
+    for (const char* pszFile : {"Mouse Pointer.xml", "IR Controls.xml", "Gesture Controls.xml"})
+        kScheme.ReloadFile(pszFile);
+
+    CharacterConfiguration kDog;
+    kDog.LoadConfigFile("Boxer");
+    UI_OutputData& kSettings = UI_OutputData::GetInstance();
+    kSettings.m_eGameMode = GAME_MODE_SEASON;
+    float fPreviousSpeed = 0.0f;
+    for (kSettings.m_iSeasonGameNumber = 1; kSettings.m_iSeasonGameNumber <= NUM_SEASON_GAMES;
+         ++kSettings.m_iSeasonGameNumber)
+    {
+        TuningData::LoadNerfs();
+        CharacterTuning kOpponent = kDog.m_kTuning;
+        kOpponent.ApplyModifyData(*TuningData::GetInstance()->m_spDifficulty);
+        kOpponent.ApplyModifyData(*TuningData::GetInstance()->m_spDifficultyMax);
+        EXPECT_GT(kOpponent.kSpeed.fRunningSpeed, fPreviousSpeed);
+        fPreviousSpeed = kOpponent.kSpeed.fRunningSpeed;
+    }
+}
+
+TEST(ApplicationFailure, AMatchThatCannotBeBuiltLeadsBackToTheMenus)
+{
+    ReportCapture kReports;
+    drive::Harness kHarness;
+    ASSERT_TRUE(drive::WaitForMenus(kHarness));
+    UI_OutputData::GetInstance().m_iFieldID = FieldIDs::NUM_IDS;
+    kHarness.GetApp().StartFadeAndExit();
+    EXPECT_TRUE(kHarness.Step(30));
+    EXPECT_TRUE(kHarness.GetApp().HasSwitchedOnce());
+    EXPECT_FALSE(kHarness.GetApp().IsMatchCurrent());
+    EXPECT_EQ(kHarness.Finish(), 0);
+}
+
+TEST(ApplicationFailure, StartUpFailsCleanlyWithoutItsMedia)
+{
+    ReportCapture kReports;
+    const ScratchMedia kEmpty;
+    for (const std::string& kFolder : {kEmpty.GetRoot(), kEmpty.GetRoot() + "nowhere/"})
+    {
+        drive::Harness kHarness({.mediaFolder = kFolder});
+        EXPECT_FALSE(kHarness.IsStarted());
+        EXPECT_EQ(kHarness.Finish(), 0);
+    }
+    EXPECT_EQ(kReports.Count("Failed to create a cursor!"), 1);
+    EXPECT_EQ(kReports.Count("nowhere"), 1);
+}
+} // namespace

@@ -1,0 +1,196 @@
+#include "core/framework/QmDOMTool.h"
+#include "engine/animation/Actor.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/ModelFile.h"
+#include "support/ReportCapture.h"
+#include "support/ScratchMedia.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using enum QmFileLoader::LoadStatus;
+
+namespace
+{
+class FileLoader : public testing::Test
+{
+protected:
+    FileLoader()
+    {
+        engine::UseVirtualClock(0);
+        WriteModel("Dog/base_idle.nif", "plain");
+    }
+
+    void WriteModel(const std::string& kFile, const char* pszPart) const
+    {
+        engine::Node kRoot;
+        kRoot.AttachChild(MakeRef<engine::Node>(pszPart));
+        m_kMedia.Write(kFile, engine::EncodeModel(kRoot));
+    }
+
+    void WriteActor(const std::string& kFile, const char* pszModel, int iNumSequences) const
+    {
+        engine::SequenceData kIdle;
+        kIdle.duration = 1.0f;
+        m_kMedia.Write("Dog/idle.kf", engine::EncodeSequence(kIdle));
+        engine::ActorFile kActor{.modelPath = pszModel};
+        for (int i = 0; i < iNumSequences; ++i)
+            kActor.sequences.push_back({.id = i, .name = "idle", .path = "idle.kf"});
+        m_kMedia.Write(kFile, engine::EncodeActorFile(kActor));
+    }
+
+    /// Every answer up to the last.
+    std::vector<int> Finish(int iLoadID)
+    {
+        std::vector<int> kAnswers;
+        do
+            kAnswers.push_back(Poll(iLoadID));
+        while (kAnswers.back() == LOAD_IN_PROGRESS);
+        return kAnswers;
+    }
+
+    int Poll(int iLoadID) { return QmFileLoader::CheckBackgroundLoadCore(iLoadID, &m_spActor, &m_spRoot); }
+
+    ScratchMedia m_kMedia;
+    ReportCapture m_kReports;
+    Ref<engine::Actor> m_spActor;
+    Ref<engine::Node> m_spRoot;
+};
+
+TEST_F(FileLoader, ChecksAnXmlRootAndLoadsItAllTheSame)
+{
+    const struct
+    {
+        const char* pszText;
+        bool bLoads;
+        const char* pszReport;
+    } CASES[] = {
+        {R"(<A Version="2" Type="Config"/>)", true, nullptr},
+        {R"(<A Version="4" Type="Config"/>)", true, nullptr},
+        {R"(<A Version="5" Type="Config"/>)", true, "version 5. Valid versions are in the range 2 to 4"},
+        {R"(<A Version="two" Type="Config"/>)", true, "a.xml, no 'Version' specifier"},
+        {R"(<A Version="2"/>)", true, "no 'Type' specifier--should be 'Config'"},
+        {R"(<A Version="2" Type="config"/>)", true, "file type config and expected type Config"},
+        {"<A>\n<B></A>", false, "Failed to load a.xml! [line 2"},
+        {"", false, "Failed to load a.xml!"},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(kCase.pszText);
+        m_kReports.Clear();
+        m_kMedia.Write("a.xml", kCase.pszText);
+        QmDOMTool kFile("a.xml");
+        EXPECT_EQ(kFile.LoadFile(true, 2, 4, "Config"), kCase.bLoads);
+        EXPECT_EQ(kFile.GetRoot() != nullptr, kCase.bLoads);
+        EXPECT_EQ(m_kReports.Count(kCase.pszReport ? kCase.pszReport : ""), kCase.pszReport ? 1 : 0);
+        if (kCase.bLoads && kCase.pszReport)
+        {
+            EXPECT_EQ(m_kReports.Count("QmDOMTool::LoadFile"), 1); // every breach is the loader's
+        }
+    }
+}
+
+TEST_F(FileLoader, RemembersDocumentsAndFailuresUntilTheCacheIsCleared)
+{
+    EXPECT_FALSE(QmFileLoader::LoadXML("a.xml", nullptr, 1, false));
+    m_kMedia.Write("a.xml", R"(<A Version="1"/>)");
+    EXPECT_FALSE(QmFileLoader::LoadXML("a.xml", nullptr, 1));
+    QmFileLoader::ClearXMLCache();
+    const TiXmlElement* pkRoot = QmFileLoader::LoadXML("a.xml", nullptr, 1);
+    ASSERT_TRUE(pkRoot);
+    EXPECT_EQ(QmFileLoader::LoadXML("a.xml", nullptr, 1), pkRoot);
+    EXPECT_EQ(m_kReports.Count(), 0);
+}
+
+TEST_F(FileLoader, NeverLeavesTheMediaRoot)
+{
+    WriteModel("../secret.nif", "secret");
+    m_kMedia.Write("../secret.xml", R"(<A Version="1"/>)");
+    WriteActor("Dog/Thief.kfm", "../../secret.nif", 0);
+
+    EXPECT_TRUE(QmFileLoader::LoadNIF("/dog\\..\\DOG/Base_Idle.NIF"));
+    EXPECT_EQ(m_kReports.Count(), 0);
+    EXPECT_FALSE(QmFileLoader::LoadNIF("Dog\\..\\..\\secret.nif"));
+    EXPECT_FALSE(QmFileLoader::LoadXML("../secret.xml", nullptr, 1));
+    EXPECT_FALSE(QmDOMTool("/../secret.xml").LoadDocument(false));
+    EXPECT_EQ(Poll(QmFileLoader::StartBackgroundLoadNIF("../secret.nif")), LOAD_FAILED);
+    EXPECT_EQ(m_kReports.Count("outside the media folder"), 4);
+    EXPECT_FALSE(QmFileLoader::LoadActor("Dog/Thief.kfm"));
+}
+
+TEST_F(FileLoader, UsesPackedNamesWhenTheMarkerFontIsThere)
+{
+    EXPECT_EQ(QmFileLoader::GetPackedFileName("a.nif"), "a.nif");
+    m_kMedia.Write("fonts/ArialBlack_12.qft", "");
+    WriteModel("Ball.qmd", "packed");
+    QmFileLoader::Initialize(1);
+
+    for (const auto& [pszPlain, pszPacked] : {std::pair{"Character.kfm", "Character.qcd"},
+                                              {"RUN.KF", "RUN.qad"},
+                                              {"a.Xml", "a.qtd"},
+                                              {"a.nff", "a.qft"},
+                                              {"a.bnk", "a.bnk"},
+                                              {"kf", "kf"}})
+        EXPECT_EQ(QmFileLoader::GetPackedFileName(pszPlain), pszPacked);
+    EXPECT_TRUE(QmFileLoader::LoadNIF("Ball.NIF"));
+}
+
+TEST_F(FileLoader, SharesTheDataOfCachedThingsButNotTheObjects)
+{
+    int iHookCalls = 0;
+    QmFileLoader::SetLoadHook([&iHookCalls] { ++iHookCalls; });
+    m_kMedia.Write("Logo.nif", engine::EncodePictureModel(engine::Image::Filled(2, 2, {})));
+    const auto spFirst = QmFileLoader::LoadTexture("Logo.nif");
+    const auto spSecond = QmFileLoader::LoadTexture("Logo.nif");
+    EXPECT_NE(spFirst.Get(), spSecond.Get());
+    EXPECT_EQ(&spFirst->GetSource(), &spSecond->GetSource());
+    EXPECT_EQ(iHookCalls, 1);
+
+    WriteActor("Dog/Character.kfm", "base_idle.nif", 1);
+    WriteModel("Dog/base_idle2.nif", "spotted");
+    EXPECT_TRUE(QmFileLoader::LoadActor("Dog/Character.kfm")->GetModel()->FindByName("plain"));
+    EXPECT_TRUE(QmFileLoader::LoadActor("Dog/Character.kfm", true, 2)->GetModel()->FindByName("spotted"));
+    EXPECT_FALSE(QmFileLoader::LoadActor("Dog/Character.kfm", true, 3));
+    EXPECT_EQ(m_kReports.Count("base_idle3.nif') could not be loaded"), 1);
+}
+
+TEST_F(FileLoader, RunsBackgroundLoadsOneAtATimeInOrder)
+{
+    WriteActor("Dog/Character.kfm", "base_idle.nif", 12);
+    const int iActor = QmFileLoader::StartBackgroundLoadActor("Dog/Character.kfm");
+    const int iMissing = QmFileLoader::StartBackgroundLoadNIF("Nothing.nif");
+    const int iModel = QmFileLoader::StartBackgroundLoadNIF("Dog/base_idle.nif");
+    EXPECT_EQ(QmFileLoader::StartBackgroundLoadNIF("Dog/base_idle.nif"), QmFileLoader::QUEUE_FULL);
+    EXPECT_EQ(Poll(iModel), LOAD_QUEUED);
+
+    EXPECT_THAT(Finish(iActor), ElementsAre(LOAD_IN_PROGRESS, LOAD_IN_PROGRESS, LOAD_COMPLETE));
+    EXPECT_TRUE(m_spActor->GetModel() && m_spActor->GetSequence(11));
+    EXPECT_EQ(Poll(iActor), LOAD_NOT_ACTIVE);
+    EXPECT_THAT(Finish(iMissing), ElementsAre(LOAD_FAILED));
+    EXPECT_THAT(Finish(iModel), ElementsAre(LOAD_COMPLETE));
+    EXPECT_TRUE(m_spRoot->FindByName("plain"));
+    EXPECT_THAT(m_kReports.Lines(),
+                ElementsAre(testing::HasSubstr("Queue full"), testing::HasSubstr("does not exist")));
+}
+
+TEST_F(FileLoader, CancellingStartsNoLoadThatIsAlsoCancelled)
+{
+    const int aiLoads[] = {QmFileLoader::StartBackgroundLoadNIF("Dog/base_idle.nif"), QmFileLoader::NO_LOAD,
+                           QmFileLoader::StartBackgroundLoadNIF("WouldBeReported.nif")};
+    const int iKept = QmFileLoader::StartBackgroundLoadNIF("Dog/base_idle.nif");
+    EXPECT_TRUE(QmFileLoader::CancelBackgroundLoads(aiLoads));
+    EXPECT_FALSE(QmFileLoader::CancelBackgroundLoads(aiLoads));
+    EXPECT_THAT(Finish(iKept), ElementsAre(LOAD_COMPLETE));
+    EXPECT_EQ(m_kReports.Count(), 0);
+}
+
+TEST_F(FileLoader, ACorruptModelGivesNoRootAndNoActor)
+{
+    m_kMedia.Write("Dog/broken.nif", "not a model");
+    WriteActor("Dog/Broken.kfm", "broken.nif", 1);
+    EXPECT_THAT(Finish(QmFileLoader::StartBackgroundLoadNIF("Dog/broken.nif")),
+                ElementsAre(LOAD_IN_PROGRESS, LOAD_COMPLETE));
+    EXPECT_EQ(Finish(QmFileLoader::StartBackgroundLoadActor("Dog/Broken.kfm")).back(), LOAD_FAILED);
+    EXPECT_FALSE(m_spRoot || m_spActor || QmFileLoader::LoadActor("Dog/Broken.kfm"));
+}
+} // namespace

@@ -1,0 +1,236 @@
+// Practice mode from the title, with a pupil who does as he is told and with some who do not.
+#include "match/Practice.h"
+#include "InGameUI/hud/HUD.h"
+#include "Shell/Varnel_UI.h"
+#include "drive/harness/GameView.h"
+#include "drive/harness/MenuView.h"
+#include "drive/players/Monkey.h"
+#include "drive/players/Pupil.h"
+#include "drive/runs/PracticeRun.h"
+#include "drive/runs/Runs.h"
+#include "support/MatchFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+/// Rests his hand, with the pointer in one place.
+class Idler : public drive::Player
+{
+public:
+    explicit Idler(engine::Vec2 place) : m_place(place) {}
+
+    void Act(drive::Hand& hand) override
+    {
+        hand.ReleaseButtons();
+        hand.MoveToward(m_place * engine::Vec2(GetApp()->GetWindow().GetSize()));
+    }
+
+private:
+    engine::Vec2 m_place;
+};
+
+/// Does what the texts say, except that he keeps his hands still while the ball is in play.
+class Loafer : public drive::Player
+{
+public:
+    void Act(drive::Hand& hand) override
+    {
+        if (drive::IsPlayLive() && !GetApp()->IsGamePaused())
+            return hand.ReleaseButtons();
+        m_pupil.Act(hand);
+    }
+
+private:
+    drive::Pupil m_pupil{1};
+};
+
+class Lessons : public MatchFixture
+{
+protected:
+    static int GetText() { return Practice::GetInstance()->GetSituation(); }
+
+    void Enter()
+    {
+        StartGame();
+        ASSERT_TRUE(drive::EnterPractice(*m_harness, true));
+    }
+
+    /// False when the time runs out first.
+    bool PlayUntil(drive::Player& player, const std::function<bool()>& condition, int seconds = 120)
+    {
+        const int lastFrame = m_harness->GetFrameCount() + seconds * drive::FRAMES_PER_SECOND;
+        return drive::PracticeUntil(*m_harness, player, m_log,
+                                    [&] { return condition() || m_harness->GetFrameCount() >= lastFrame; }) &&
+               condition();
+    }
+
+    bool Choose(int lesson)
+    {
+        UI_OutputData::GetInstance().m_kPractice.m_abCompleted[lesson] = false;
+        return drive::ChooseLesson(*m_harness, lesson) && m_harness->Step(2);
+    }
+
+    bool Finish(int lesson)
+    {
+        drive::Pupil pupil(1);
+        m_harness->GetHand().ReleaseButtons();
+        return drive::TakeLesson(*m_harness, pupil, m_log, lesson);
+    }
+
+    /// For up to a minute, or until that has opened the menu.
+    void FoolAround()
+    {
+        drive::Monkey monkey(m_random());
+        PlayUntil(
+            monkey, [] { return drive::IsScreenShown(IGUI::SCREEN_PRACTICE_MENU); },
+            static_cast<int>(m_random() % 60));
+        m_harness->GetHand().ReleaseButtons();
+        Step(2);
+    }
+
+    drive::PlayLog m_log;
+    std::mt19937 m_random{1};
+};
+
+TEST_F(Lessons, AreAllFinishedInOrderAndLeaveOnlyTheirProgressBehind)
+{
+    StartGame();
+    ASSERT_TRUE(drive::RunPractice(*m_harness, {}, m_log));
+    EXPECT_THAT(GetApp()->GetFrontEnd()->GetSaveData().m_kPractice.m_abCompleted, testing::Each(true));
+
+    drive::Bot bot(1);
+    ASSERT_TRUE(drive::StartMatch(*m_harness, {.hasPlayer = true}));
+    ASSERT_TRUE(PlayUntil(
+        bot, [] { return Match().GetDown() == 2; }, 300));
+    EXPECT_FALSE(UI_OutputData::GetInstance().IsPractice());
+    using Switches = std::array<bool, sizeof(PracticeRules)>;
+    EXPECT_EQ(std::bit_cast<Switches>(Practice::GetInstance()->GetRules()),
+              std::bit_cast<Switches>(PracticeRules{}));
+}
+
+TEST_F(Lessons, LeftHalfwayKeepTheProgressMadeBefore)
+{
+    StartGame();
+    ASSERT_TRUE(drive::EnterPractice(*m_harness, false));
+    ASSERT_TRUE(Choose(LESSON_FOLLOW_BONE) && Finish(LESSON_FOLLOW_BONE));
+    drive::Pupil pupil(1);
+    ASSERT_TRUE(
+        PlayUntil(pupil, [] { return Practice::GetInstance()->GetCurrentLesson() == LESSON_TRICKS; }));
+    Step(5 * drive::FRAMES_PER_SECOND);
+
+    m_harness->GetHand().ReleaseButtons();
+    ASSERT_TRUE(drive::LeaveMatch(*m_harness) && drive::WaitForMenus(*m_harness));
+    const auto& kProgress = GetApp()->GetFrontEnd()->GetSaveData().m_kPractice;
+    EXPECT_TRUE(kProgress.m_abCompleted[LESSON_FOLLOW_BONE]);
+    EXPECT_TRUE(kProgress.m_abUnlocked[LESSON_TRICKS]);
+    EXPECT_FALSE(kProgress.m_abCompleted[LESSON_TRICKS]);
+
+    ASSERT_TRUE(drive::EnterPractice(*m_harness, false));
+    ASSERT_TRUE(drive::ClickScreenButton(*m_harness, IGUI::SCREEN_PRACTICE_MENU, "Doggy Handling"));
+    const auto buttons = drive::FindButtons(IGUI::SCREEN_PRACTICE_MENU);
+    EXPECT_EQ(std::ranges::count(buttons, "Tricky Dog", &drive::ScreenButton::label), 1);
+    EXPECT_EQ(std::ranges::count(buttons, "Free Dog", &drive::ScreenButton::label), 0);
+    ASSERT_TRUE(drive::ClickScreenButton(*m_harness, IGUI::SCREEN_PRACTICE_MENU, "Tricky Dog"));
+    EXPECT_TRUE(Finish(LESSON_TRICKS));
+}
+
+TEST_F(Lessons, AnswerAMistakeAndCanStillBeFinished)
+{
+    constexpr engine::Vec2 MIDDLE(0.5f, 0.5f);
+    const struct
+    {
+        Lesson lesson;
+        PracticeText lastTextObeyed;
+        std::vector<PracticeText> answers;
+        engine::Vec2 pointer = MIDDLE;
+        bool loafs = false; ///< only while the ball is in play, else he does nothing at all
+    } MISTAKES[] = {
+        {LESSON_FOLLOW_BONE, SAY_NOTHING, {SAY_BONE_REMINDER}},
+        {LESSON_FOLLOW_BONE, SAY_HOLD_FOR_HELP, {SAY_OUT_OF_BOUNDS}, {0.02f, 0.5f}},
+        {LESSON_TRICKS, SAY_TRICKS_HOLD, {SAY_TRICKS_HOLD}},
+        {LESSON_THROW, SAY_HIKE, {SAY_TOO_LATE, SAY_TOO_LATE_AGAIN}},
+        {LESSON_PLAYS, SAY_LATER_CATCH_POINTS, {SAY_MISSED_THROWS}},
+        {LESSON_HANDLER, SAY_HANDLER_BACK, {SAY_PRACTICE_MOVEMENT, SAY_TRY_AGAIN}, {0.5f, 0.0f}},
+        {LESSON_DOWNS, SAY_GO_FOR_FIRST_DOWN, {SAY_SECOND_DOWN}, MIDDLE, true},
+        {LESSON_DEFENSE,
+         SAY_HOLD_TO_PURSUE,
+         {SAY_DEFEND_SECOND_DOWN, SAY_FIRST_DOWN_ALLOWED, SAY_DEFENSE_BEATEN},
+         MIDDLE,
+         true},
+    };
+    Enter();
+    for (const auto& mistake : MISTAKES)
+    {
+        SCOPED_TRACE(&mistake - MISTAKES);
+        drive::Pupil pupil(1);
+        Idler idler(mistake.pointer);
+        Loafer loafer;
+        ASSERT_TRUE(Choose(mistake.lesson));
+        if (mistake.lastTextObeyed != SAY_NOTHING)
+        {
+            ASSERT_TRUE(PlayUntil(pupil, [&] { return GetText() == mistake.lastTextObeyed; }));
+            ASSERT_TRUE(PlayUntil(pupil,
+                                  [&]
+                                  {
+                                      return GetText() != mistake.lastTextObeyed ||
+                                             (mistake.lastTextObeyed == SAY_HIKE && drive::IsPlayLive());
+                                  }));
+        }
+        EXPECT_TRUE(PlayUntil(
+            mistake.loafs ? static_cast<drive::Player&>(loafer) : idler,
+            [&] { return std::ranges::count(mistake.answers, GetText()) > 0; }, 60))
+            << "at text " << GetText();
+        EXPECT_TRUE(Finish(mistake.lesson));
+    }
+}
+
+TEST_F(Lessons, ShowTheKickMeterOnlyWhenTheLessonBeforeLeftItUnlocked)
+{
+    Enter();
+    const auto isMeterShown = [] { return HUD::GetInstance()->GetKickMeter().IsShown(); };
+    ASSERT_TRUE(Choose(LESSON_KICKS));
+    EXPECT_TRUE(isMeterShown()) << "nothing has locked it yet";
+    ASSERT_TRUE(Choose(LESSON_DOWNS));
+    EXPECT_FALSE(isMeterShown());
+    ASSERT_TRUE(Choose(LESSON_KICKS));
+    EXPECT_FALSE(isMeterShown()) << "the downs lesson locked it";
+}
+
+TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_FREE_HANDLER));
+    EXPECT_TRUE(GetApp()->IsGamePaused()) << "it opens on its text";
+    drive::Pupil pupil(1);
+    const size_t firstPlay = m_log.GetPlays().size();
+    EXPECT_TRUE(PlayUntil(
+        pupil, [&] { return m_log.GetPlays().size() >= firstPlay + 5; }, 300));
+    EXPECT_EQ(Practice::GetInstance()->GetCurrentLesson(), LESSON_FREE_HANDLER);
+}
+
+TEST_F(Lessons, CanBeLeftForAnyOtherAtAnyMoment)
+{
+    Enter();
+    for (int lesson = 0; lesson < Practice::NUM_LESSONS; ++lesson)
+    {
+        const int left = static_cast<int>(m_random() % Practice::NUM_LESSONS);
+        SCOPED_TRACE(testing::Message() << "lesson " << left << ", then lesson " << lesson);
+        ASSERT_TRUE(Choose(left));
+        FoolAround();
+        ASSERT_TRUE(Choose(lesson) && Finish(lesson));
+    }
+}
+
+TEST_F(Lessons, CanBeFinishedAfterFoolingAround)
+{
+    Enter();
+    for (int lesson = 0; lesson < Practice::NUM_LESSONS; ++lesson)
+    {
+        SCOPED_TRACE(testing::Message() << "then lesson " << lesson);
+        ASSERT_TRUE(Choose(lesson));
+        FoolAround();
+        ASSERT_TRUE(Finish(lesson));
+    }
+}
+} // namespace

@@ -1,0 +1,172 @@
+#include "engine/Scenery.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+
+#include <filesystem>
+
+namespace engine
+{
+namespace
+{
+
+using Kind = AudioAction::Kind;
+
+constexpr AudioObject DOG = 7;
+constexpr float SILENT = 0.001f;
+
+Samples MakeTone(float seconds, float level)
+{
+    Samples tone;
+    for (int i = 0; i < seconds * tone.rate; ++i)
+        tone.values.push_back(level * std::sin(TWO_PI * 441.0f * i / tone.rate));
+    return tone;
+}
+
+SoundBank MakeBank()
+{
+    return {.events = {{"Play_Bark", {{.sounds = {0}, .nearDistance = 100.0f}}},
+                       {"Play_Either", {{.sounds = {0, 1}}}},
+                       {"Play_Tune", {{.bus = AudioBus::Music, .sounds = {2}, .loop = true}}},
+                       {"Stop_Tune", {{.kind = Kind::Stop, .fadeSeconds = 0.5f, .target = "Play_Tune"}}},
+                       {"Pause", {{.kind = Kind::PauseAll}}},
+                       {"Resume", {{.kind = Kind::ResumeAll}}},
+                       {"Half_Music", {{.kind = Kind::SetVolume, .bus = AudioBus::Music, .gain = 0.5f}}}},
+            .sounds = {EncodeSound(MakeTone(0.5f, 0.4f), SoundEncoding::Pcm),
+                       EncodeSound(MakeTone(0.5f, 0.1f), SoundEncoding::Pcm),
+                       EncodeSound(MakeTone(0.3f, 0.4f), SoundEncoding::Vorbis)}};
+}
+
+class Audio : public testing::Test
+{
+protected:
+    explicit Audio(AudioOutput output = AudioOutput::Loopback) : m_engine((UseVirtualClock(0), output))
+    {
+        const std::string path = GetScratchPath("varnel-bank");
+        WriteFile(path, EncodeBank(MakeBank()));
+        EXPECT_TRUE(m_engine.LoadBank("bank", path));
+        std::filesystem::remove(path);
+        m_engine.SetListener(ZERO, UNIT_Z, UNIT_Y);
+    }
+
+    /// Lets time pass, and gives the peaks of the left and the right channel in its second half.
+    Vec2 Listen(float seconds = 0.1f)
+    {
+        m_engine.Update();
+        const Samples mix =
+            m_engine.GetDevice()->Render(static_cast<int>(seconds * AudioDevice::LOOPBACK_RATE));
+        SleepUntil(GetRealTime() + seconds);
+        Vec2 peaks(0.0f);
+        for (std::size_t i = mix.values.size() / 2; i < mix.values.size(); ++i)
+            peaks[i % 2] = std::max(peaks[i % 2], std::abs(mix.values[i]));
+        return peaks;
+    }
+
+    AudioEngine m_engine;
+};
+
+TEST_F(Audio, ASoundPansAndFadesWithItsObject)
+{
+    m_engine.SetPosition(DOG, {-100, 0, 0}, UNIT_Z); // looking along +Z, -X is to the right
+    m_engine.PostEvent("play_bark", DOG);
+    const Vec2 right = Listen();
+    EXPECT_GT(right.y, 2.0f * right.x);
+
+    m_engine.SetPosition(DOG, {400, 0, 0}, UNIT_Z);
+    const Vec2 farLeft = Listen();
+    EXPECT_NEAR(farLeft.x, right.y / 4.0f, 0.01f);
+}
+
+TEST_F(Audio, AVolumeReachesOnlyItsOwnBus)
+{
+    m_engine.PostEvent("Play_Tune", DOG);
+    m_engine.PostEvent("Play_Tune", DOG);
+    const float full = Listen(1.0f).x;
+    EXPECT_EQ(m_engine.CountVoices("Play_Tune"), 1);
+    m_engine.PostEvent("Half_Music", ALL_AUDIO_OBJECTS);
+    EXPECT_NEAR(Listen(1.0f).x, full / 2.0f, 0.01f);
+
+    m_engine.StopAll();
+    m_engine.PostEvent("Play_Bark", DOG);
+    EXPECT_NEAR(Listen().x, full, 0.03f);
+}
+
+TEST_F(Audio, APauseHoldsOnlyWhatWasPlaying)
+{
+    bool ended = false;
+    m_engine.PostEvent("Play_Bark", DOG, [&ended] { ended = true; });
+    m_engine.PostEvent("Pause", ALL_AUDIO_OBJECTS);
+    EXPECT_LT(Listen(1.0f).x, SILENT);
+    m_engine.PostEvent("Play_Bark", DOG);
+    EXPECT_GT(Listen(0.6f).x, 0.1f);
+    EXPECT_LT(Listen().x, SILENT);
+    EXPECT_FALSE(ended);
+
+    m_engine.PostEvent("Resume", ALL_AUDIO_OBJECTS);
+    EXPECT_GT(Listen(0.6f).x, 0.1f);
+    m_engine.PostEvent("Resume", ALL_AUDIO_OBJECTS);
+    EXPECT_LT(Listen().x, SILENT);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Audio, AStopFadesOutAndUnloadingCutsOff)
+{
+    m_engine.PostEvent("Play_Tune", DOG);
+    const float full = Listen().x;
+    m_engine.PostEvent("Stop_Tune", DOG);
+    Listen(0.25f);
+    EXPECT_NEAR(Listen(0.3f).x, full / 2.0f, 0.02f);
+    EXPECT_LT(Listen().x, SILENT);
+
+    m_engine.PostEvent("Play_Tune", DOG);
+    EXPECT_TRUE(m_engine.UnloadBank("bank"));
+    EXPECT_LT(Listen().x, SILENT);
+}
+
+TEST_F(Audio, AVariantNeverComesTwiceRunning)
+{
+    std::vector<bool> loud;
+    for (int i = 0; i < 6; ++i)
+    {
+        m_engine.PostEvent("Play_Either", DOG);
+        loud.push_back(Listen(0.6f).x > 0.12f);
+    }
+    EXPECT_EQ(std::adjacent_find(loud.begin(), loud.end()), loud.end());
+}
+
+struct SilentAudio : Audio
+{
+    SilentAudio() : Audio(AudioOutput::Silent) {}
+};
+
+TEST_F(SilentAudio, EventsStillTakeTheirTime)
+{
+    std::string ended;
+    m_engine.PostEvent("Play_Bark", DOG, [&ended] { ended += "bark "; });
+    m_engine.PostEvent("Nonsense", DOG, [&ended] { ended += "nonsense "; });
+    SleepUntil(0.4);
+    m_engine.Update();
+    EXPECT_EQ(ended, "nonsense ");
+    SleepUntil(0.6);
+    m_engine.Update();
+    m_engine.Update();
+    EXPECT_EQ(ended, "nonsense bark ");
+}
+
+TEST(SoundBankFile, IsTheSameEveryTimeAndSurvivesDamage)
+{
+    const Bytes bytes = EncodeBank(MakeBank());
+    EXPECT_EQ(bytes, EncodeBank(MakeBank()));
+    EXPECT_EQ(bytes, EncodeBank(DecodeBank(bytes).value()));
+
+    for (std::size_t i = 0; i < 500; ++i)
+    {
+        EXPECT_FALSE(DecodeBank(std::span(bytes).first(i)));
+        Bytes damaged = bytes;
+        damaged[i] = 0xFF;
+        for (const Bytes& sound : DecodeBank(damaged).value_or(SoundBank()).sounds)
+            MeasureSound(sound);
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/Scenery.h"
+#include "engine/app/Application.h"
+#include "engine/app/System.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+
+#include <filesystem>
+
+namespace engine
+{
+namespace
+{
+
+TEST(Math, PositiveYawTurnsACharacterToItsRight)
+{
+    EXPECT_THAT(RotationY(HALF_PI) * UNIT_Z, IsAt(-UNIT_X));
+    EXPECT_THAT(RotationAbout(UNIT_Y, HALF_PI) * UNIT_Z, IsAt(-UNIT_X));
+    EXPECT_THAT(RotationX(HALF_PI) * UNIT_Z, IsAt(UNIT_Y));
+    EXPECT_EQ(Normalize(ZERO), ZERO);
+    EXPECT_FALSE(Inverse(Mat3(0.0f)));
+}
+
+TEST(MediaPaths, IgnoreCaseAndSlashAndStayInsideTheRoot)
+{
+    const std::string root = GetScratchPath("varnel-media-paths");
+    ASSERT_TRUE(WriteFile(root + "/HUD/Button.NIF", "picture"));
+    ASSERT_TRUE(SetMediaRoot(root));
+
+    for (const char* name : {"hud\\button.nif", "/HUD/Button.NIF", "UI/../Hud/BUTTON.nif"})
+        EXPECT_TRUE(FileExists(JoinMediaPath(name).value())) << name;
+    for (const char* name : {"../secret", "HUD\\..\\..\\secret", "/../secret"})
+        EXPECT_FALSE(JoinMediaPath(name)) << name;
+    EXPECT_TRUE(JoinSiblingPath(GetMediaRoot() + "Dog/Character.kfm", "../Shared/run.kf"));
+    EXPECT_FALSE(JoinSiblingPath(GetMediaRoot() + "Dog/Character.kfm", "../../run.kf"));
+    std::filesystem::remove_all(root);
+}
+
+TEST(InputDevices, AClickShorterThanAFrameIsNotLost)
+{
+    Mouse mouse;
+    mouse.FeedButton(MouseButton::Left, true);
+    mouse.FeedButton(MouseButton::Left, false);
+
+    std::vector<bool> frames;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        mouse.BeginFrame();
+        frames.push_back(mouse.IsDown(MouseButton::Left));
+    }
+    EXPECT_THAT(frames, testing::ElementsAre(true, false, false));
+}
+
+TEST(Window, FitsThePictureBetweenBars)
+{
+    const PixelRect wide = FitPicture({1024, 768}, {1920, 1080});
+    EXPECT_EQ(wide.corner, Point(240, 0));
+    EXPECT_EQ(wide.size, Point(1440, 1080));
+    EXPECT_EQ(FitPicture({1024, 768}, {1280, 1024}).corner, Point(0, 32));
+}
+
+/// Waits, after each frame, for the next refresh of a display.
+class SyncedApplication : public Application
+{
+public:
+    explicit SyncedApplication(double refreshRate)
+        : Application({.display = Display::None}), m_refreshRate(refreshRate)
+    {
+    }
+    bool Initialize() override { return OpenRenderer(RendererKind::OpenGL); }
+
+private:
+    void RenderFrame() override
+    {
+        SleepUntil(std::ceil((GetRealTime() + 0.004) * m_refreshRate) / m_refreshRate);
+    }
+
+    double m_refreshRate = 0.0;
+};
+
+TEST(Application, RunsThirtyFramesASecondWhateverTheRefreshRate)
+{
+    for (const double refreshRate : {50.0, 59.94, 60.0, 75.0, 144.0})
+    {
+        UseVirtualClock(0);
+        SyncedApplication application(refreshRate);
+        ASSERT_TRUE(application.Initialize());
+        while (GetRealTime() < 10.0)
+            application.Step();
+        EXPECT_NEAR(application.GetFrameCount(), 300, 1) << refreshRate << " Hz";
+    }
+}
+
+TEST(SingleInstance, ASecondCopyKnocksAtTheFirst)
+{
+    const std::string name = "varnel-test-" + std::to_string(getpid());
+    SingleInstance first(name);
+    EXPECT_TRUE(first.IsFirst());
+    EXPECT_FALSE(first.TakeKnock());
+    EXPECT_FALSE(SingleInstance(name).IsFirst());
+    EXPECT_TRUE(first.TakeKnock());
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/render/Renderer.h"
+#include "engine/Scenery.h"
+#include "engine/app/Window.h"
+#include "engine/render/Font.h"
+#include "engine/scene/Light.h"
+
+namespace engine
+{
+namespace
+{
+
+MATCHER_P3(IsColor, red, green, blue, "")
+{
+    return std::abs(arg[0] - red) <= 3 && std::abs(arg[1] - green) <= 3 && std::abs(arg[2] - blue) <= 3;
+}
+
+Ref<Texture> MakeSolid(Rgba color)
+{
+    return MakeRef<Texture>(Image::Filled(2, 2, color));
+}
+
+/// A picture of 100 by 100 pixels, in which a unit of the plane z = 0 is a pixel.
+class RendererTest : public testing::TestWithParam<RendererKind>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_renderer);
+        m_camera.SetFrustum({-0.5f, 0.5f, 0.5f, -0.5f});
+        m_camera.SetTranslate({0, 0, 100});
+        m_camera.LookAt(ZERO);
+    }
+
+    Material& AddSquare(float size, const Vec3& place = ZERO)
+    {
+        const Ref<Mesh> mesh = MakeSquare("square", size, place);
+        m_scene->AttachChild(mesh);
+        return mesh->GetMaterial();
+    }
+
+    Image Draw()
+    {
+        m_scene->Update(0.0f);
+        m_renderer->BeginTarget(true);
+        m_renderer->DrawScene(m_camera, *m_scene);
+        m_renderer->Present();
+        return m_renderer->ReadPixels();
+    }
+
+    Window m_window{{.size = {100, 100}, .display = Display::Offscreen}};
+    std::unique_ptr<Renderer> m_renderer = Renderer::Create(m_window, GetParam());
+    Ref<Node> m_scene = MakeRef<Node>();
+    Camera m_camera;
+};
+
+TEST_P(RendererTest, LightsATexturedMesh)
+{
+    Image picture = Image::Filled(2, 2, {0, 0, 200, 255});
+    picture.At(0, 0) = {200, 0, 0, 255};
+    Material& material = AddSquare(80.0f);
+    material.baseMap = MakeRef<Texture>(picture);
+    material.wrap = TextureWrap::Clamp;
+    const auto sun = MakeRef<Light>();
+    sun->GetSettings().color = Color(0.5f);
+    sun->SetDirection(-UNIT_Z);
+    m_scene->AttachChild(sun);
+    m_scene->AddLight(sun);
+
+    const Image lit = Draw();
+    EXPECT_THAT(lit.At(20, 20), IsColor(100, 0, 0));
+    EXPECT_THAT(lit.At(80, 80), IsColor(0, 0, 100));
+    sun->SetDirection(UNIT_Z);
+    EXPECT_THAT(Draw().At(20, 20), IsColor(0, 0, 0));
+}
+
+TEST_P(RendererTest, ASkinFollowsItsBone)
+{
+    AddSkinnedSquare(*m_scene, 20.0f);
+    m_scene->FindByName("bone")->SetTranslate({30, 30, 0});
+    const Image image = Draw();
+    EXPECT_THAT(image.At(80, 20), IsColor(255, 255, 255));
+    EXPECT_THAT(image.At(50, 50), IsColor(0, 0, 0));
+}
+
+TEST_P(RendererTest, ASkinBlendsItsBonesByWeight)
+{
+    // The top edge follows the second bone alone; the bottom edge is shared half and half.
+    const Ref<Mesh> mesh = AddSkinnedSquare(*m_scene, 20.0f);
+    const auto second = MakeRef<Node>("second");
+    m_scene->AttachChild(second);
+    mesh->SetSkin({{m_scene->FindByName("bone"), second}, {Mat4(1.0f), Mat4(1.0f)}});
+    Geometry& geometry = mesh->EditGeometry();
+    geometry.joints = {{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}};
+    geometry.weights = {Vec4(1, 0, 0, 0), Vec4(1, 0, 0, 0), Vec4(0.5f, 0.5f, 0, 0), Vec4(0.5f, 0.5f, 0, 0)};
+    second->SetTranslate({0, 30, 0});
+
+    // So the square reaches from 5 to 40 above the middle.
+    const Image image = Draw();
+    EXPECT_THAT(image.At(50, 12), IsColor(255, 255, 255));
+    EXPECT_THAT(image.At(50, 43), IsColor(255, 255, 255));
+    EXPECT_THAT(image.At(50, 8), IsColor(0, 0, 0));
+    EXPECT_THAT(image.At(50, 47), IsColor(0, 0, 0));
+}
+
+TEST_P(RendererTest, BlendsFarToNearUnlessToldNotToSort)
+{
+    Material& nearer = AddSquare(50.0f, {0, 0, 10});
+    Material& farther = AddSquare(50.0f);
+    nearer = {.diffuse = {1, 0, 0}, .alpha = 0.5f, .blend = BlendMode::Alpha};
+    farther = {.diffuse = {0, 1, 0}, .alpha = 0.5f, .blend = BlendMode::Alpha};
+    EXPECT_THAT(Draw().At(50, 50), IsColor(128, 64, 0));
+    nearer.sorted = false;
+    EXPECT_THAT(Draw().At(50, 50), IsColor(128, 0, 0));
+}
+
+TEST_P(RendererTest, DrawsTheLibrarysShadings)
+{
+    Material& material = AddSquare(80.0f);
+    material.shading = Shading::TextureBlend;
+    material.shaderMaps = {MakeSolid({200, 0, 0, 255}), MakeSolid({0, 200, 0, 255}), nullptr, nullptr,
+                           nullptr};
+    EXPECT_THAT(Draw().At(40, 30), IsColor(50, 50, 0));
+    material.shaderMaps[Material::CONTROL_MAP] = MakeSolid({255, 128, 0, 255});
+    EXPECT_THAT(Draw().At(40, 30), IsColor(200, 100, 0));
+
+    material = {.darkMap = MakeSolid({0, 0, 0, 255}), .lightMap = MakeSolid({0, 0, 90, 255})};
+    EXPECT_THAT(Draw().At(40, 30), IsColor(0, 0, 0));
+    material.shading = Shading::AdditiveLightMaps;
+    EXPECT_THAT(Draw().At(40, 30), IsColor(0, 0, 90));
+
+    material = {.shading = Shading::FlatWireframe};
+    const Image wireframe = Draw();
+    EXPECT_THAT(wireframe.At(40, 30), IsColor(0, 0, 0));
+    EXPECT_THAT(wireframe.At(30, 30), IsColor(255, 255, 255));
+}
+
+TEST_P(RendererTest, DrawsAFontsGlyphInItsColour)
+{
+    Image page = Image::Filled(16, 8, {255, 255, 255, 0});
+    for (int y = 0; y < 8; ++y)
+        std::fill_n(&page.At(8, y), 4, Rgba{255, 255, 255, 255});
+    Font::Glyphs glyphs;
+    glyphs[0x92] = {.x = 8, .width = 8, .trailing = 2};
+    const Ref<Font> font = DecodeFont(EncodeFont(Font(8, glyphs, {page})), "font");
+    EXPECT_EQ(font->MeasureLine("\x92\x92"), 20);
+
+    m_renderer->BeginTarget(true);
+    m_renderer->DrawScreenQuad({{0.0f, 0.0f, 0.4f, 0.4f}, font->GetTextureRect(font->GetGlyph('\x92'))},
+                               {font->GetPage(0), {1, 1, 0, 1}});
+    const Image image = m_renderer->ReadPixels();
+    EXPECT_THAT(image.At(10, 20), IsColor(255, 255, 0));
+    EXPECT_THAT(image.At(30, 20), IsColor(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererTest,
+                         testing::Values(RendererKind::OpenGL, RendererKind::OpenGLES));
+
+} // namespace
+} // namespace engine

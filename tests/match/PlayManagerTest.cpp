@@ -1,0 +1,213 @@
+#include "match/ScoreManager.h"
+#include "support/MatchFixture.h"
+
+namespace
+{
+using enum PlayState;
+
+TEST(PlayRequests, APendingTouchdownOrOutOfBoundsIsNotOverwritten)
+{
+    const PlayState CASES[][3] = {
+        {Tackle, Fumble, Fumble},
+        {OutOfBounds, Tackle, OutOfBounds},
+        {Tackle, OutOfBounds, OutOfBounds},
+        {OutOfBounds, TD, TD},
+        {TD, OutOfBounds, TD},
+        {Tackle, NullState, Tackle},
+        {TreatAndSpecialBallUI, Cadence, TreatAndSpecialBallUI},
+    };
+    for (const auto& [eFirst, eSecond, eKept] : CASES)
+    {
+        PlayManager kPlay;
+        kPlay.RequestState(eFirst);
+        kPlay.RequestState(eSecond);
+        EXPECT_EQ(kPlay.GetRequestedState(), eKept)
+            << PlayManager::GetPlayStateName(eFirst) << ", " << PlayManager::GetPlayStateName(eSecond);
+    }
+}
+
+class PlayEnding : public MatchFixture
+{
+protected:
+    enum Carrier
+    {
+        NOBODY,
+        OFFENSE,
+        DEFENSE
+    };
+
+    /// The ball lies so many yards from the goal that the offense attacks.
+    void GiveBall(Carrier eCarrier, float fYardsToGoal)
+    {
+        const bool bNorth = Match().GetAttackDirection() == DIRECTION_NORTH;
+        const FieldCoord kSpot{FIELD_WIDTH / 2.0f,
+                               bNorth ? NORTH_GOAL_LINE - fYardsToGoal : SOUTH_GOAL_LINE + fYardsToGoal};
+        const FieldCoord kLine = Match().GetLineOfScrimmage();
+        Match().SetLineOfScrimmage(kSpot);
+        MatchBall().PlaceForPlay();
+        MatchBall().Update(World().GetGameClock(), 0.0f);
+        MatchBall().PostUpdate(World().GetGameClock(), 0.0f);
+        Match().SetLineOfScrimmage(kLine);
+        World().SetBallCarrier(eCarrier == NOBODY
+                                   ? nullptr
+                                   : &DogAt(eCarrier == OFFENSE ? PlayerPosition::RB : PlayerPosition::LB));
+    }
+
+    void EndPlay(std::uint32_t uiFlags)
+    {
+        Play().SetEndOfPlayFlags(uiFlags);
+        ASSERT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlaySelect; }));
+    }
+
+    /// Runs the scene for one side, hands the ball to the other with a tackle of its defender, and runs the
+    /// scene again: the other side, attacking the other way.
+    void ForBothOffenses(const std::function<void()>& kScene)
+    {
+        LineUp();
+        const TeamSide eFirst = Match().GetOffenseSide();
+        const PlayDirection eFirstDirection = Match().GetAttackDirection();
+        kScene();
+
+        if (Match().GetState() != MatchState::PlayInProgress)
+            LineUp();
+        Play().Reset();
+        GiveBall(DEFENSE, 50);
+        EndPlay(EOP_TACKLE);
+        LineUp();
+        ASSERT_EQ(Match().GetOffenseSide(), OtherSide(eFirst));
+        ASSERT_NE(Match().GetAttackDirection(), eFirstDirection);
+        SCOPED_TRACE("the other side, the other way");
+        kScene();
+    }
+
+    static ScoreManager& Score() { return *ScoreManager::GetInstance(); }
+};
+
+TEST_F(PlayEnding, TheFirstMatchingEventDecides)
+{
+    enum Kind
+    {
+        DOWN,
+        PUNT,
+        KICKED_TRY
+    };
+    constexpr std::uint32_t DOWNED = EOP_CARRIER_OUT_OF_BOUNDS | EOP_TACKLE;
+    const struct
+    {
+        std::uint32_t uiFlags;
+        Kind eKind;
+        Carrier eCarrier;
+        float fYardsToGoal;
+        PlayState eExpected;
+    } CASES[] = {
+        {EOP_CAUGHT_OUT_OF_BOUNDS | EOP_FUMBLE, DOWN, OFFENSE, 50, Incomplete},
+        {EOP_CAUGHT_OUT_OF_BOUNDS, PUNT, DEFENSE, 50, OutOfBounds},
+        {EOP_CAUGHT_OUT_OF_BOUNDS, KICKED_TRY, DEFENSE, 50, FGFail},
+        {EOP_FUMBLE | EOP_CARRIER_IN_END_ZONE, DOWN, OFFENSE, 50, Fumble},
+        {EOP_PRE_POSSESSION_FUMBLE | EOP_TACKLE, DOWN, NOBODY, 50, Fumble},
+        {EOP_CARRIER_IN_END_ZONE | EOP_FIELD_GOAL | DOWNED, DOWN, OFFENSE, -2, TD},
+        {EOP_CARRIER_IN_END_ZONE, PUNT, OFFENSE, -2, DownedTouched},
+        {EOP_CARRIER_IN_END_ZONE, PUNT, DEFENSE, 102, TD},
+        {EOP_FIELD_GOAL | EOP_PUNT_FIELDED | EOP_BALL_OUT_OF_PLAY, KICKED_TRY, NOBODY, -12, FGSuccess},
+        {EOP_PUNT_FIELDED | EOP_BALL_OUT_OF_PLAY, PUNT, OFFENSE, 20, DownedTouched},
+        {EOP_BALL_OUT_OF_PLAY | EOP_TACKLE, PUNT, NOBODY, 20, OutOfBounds},
+        {EOP_BALL_OUT_OF_PLAY, KICKED_TRY, NOBODY, -12, FGFail},
+        {DOWNED, DOWN, OFFENSE, 50, OutOfBounds},
+        {EOP_TACKLE, DOWN, OFFENSE, 50, Tackle},
+        {DOWNED, DOWN, OFFENSE, 103, Safety},
+        {EOP_TACKLE, DOWN, DEFENSE, -3, Tackle},
+        {EOP_TACKLE, DOWN, NOBODY, 50, OnTheLine},
+    };
+    ForBothOffenses(
+        [&]
+        {
+            for (const auto& kCase : CASES)
+            {
+                SCOPED_TRACE(&kCase - CASES);
+                Play().Reset();
+                Match().SetKickPlay(kCase.eKind != DOWN);
+                Match().SetConversionTry(kCase.eKind == KICKED_TRY);
+                GiveBall(kCase.eCarrier, kCase.fYardsToGoal);
+                Play().SetEndOfPlayFlags(kCase.uiFlags);
+                Play().LatchEvents();
+                EXPECT_EQ(Play().GetRequestedState(), kCase.eExpected);
+
+                // Only a tackle of nobody leaves the play open.
+                Play().SetEndOfPlayFlags(EOP_CARRIER_IN_END_ZONE);
+                EXPECT_EQ((Play().GetEndOfPlayFlags() & EOP_PENDING) != 0, kCase.eExpected == OnTheLine);
+            }
+            Match().SetKickPlay(false);
+            Match().SetConversionTry(false);
+        });
+}
+
+TEST_F(PlayEnding, ACatchBeatsThePassLandingInTheSameFrame)
+{
+    LineUp();
+    Play().RequestState(ReceiverPossession);
+    Play().SetBallEvents(PLAY_EVENT_PASS_LANDED);
+    Play().LatchEvents();
+    EXPECT_EQ(Play().GetRequestedState(), ReceiverPossession);
+    EXPECT_EQ(Play().GetBallEvents(), 0u);
+}
+
+TEST_F(PlayEnding, ScoresAreWorthWhatTheArfBonusSays)
+{
+    const struct
+    {
+        const char* pcName;
+        std::uint32_t uiFlags;
+        bool bTry;
+        float fYardsToGoal;
+        int iOffense;
+        int iDefense;
+    } CASES[] = {
+        {"touchdown", EOP_CARRIER_IN_END_ZONE, false, -2, 6, 0},
+        {"run try", EOP_CARRIER_IN_END_ZONE, true, -2, 5, 0},
+        {"kicked try", EOP_FIELD_GOAL, true, -12, 3, 0},
+        {"field goal", EOP_FIELD_GOAL, false, -12, 8, 0},
+        {"missed try", EOP_BALL_OUT_OF_PLAY, true, -12, 0, 0},
+        {"safety", EOP_TACKLE, false, 103, 0, 2},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        LineUp();
+        const TeamSide eOffense = Match().GetOffenseSide();
+        Score().Reset();
+        Score().SetArfBonus(5);
+        Match().SetConversionTry(kCase.bTry);
+        GiveBall(OFFENSE, kCase.fYardsToGoal);
+        EndPlay(kCase.uiFlags);
+        EXPECT_EQ(Score().GetScore(eOffense), kCase.iOffense);
+        EXPECT_EQ(Score().GetScore(OtherSide(eOffense)), kCase.iDefense);
+        EXPECT_EQ(Score().GetStatistics(eOffense).iBestSingleScore, kCase.iOffense);
+    }
+}
+
+TEST_F(PlayEnding, APassThatADefenderCatchesOutOfBoundsIsOnlyIncomplete)
+{
+    ForBothOffenses(
+        [&]
+        {
+            const TeamSide eOffense = Match().GetOffenseSide();
+            const float fLine = Match().GetLineOfScrimmage().fLongitudinal;
+            GiveBall(DEFENSE, 30);
+            EndPlay(EOP_CAUGHT_OUT_OF_BOUNDS);
+            EXPECT_EQ(Match().GetOffenseSide(), eOffense);
+            EXPECT_EQ(Match().GetDown(), 2);
+            EXPECT_NEAR(Match().GetLineOfScrimmage().fLongitudinal, fLine, 0.01f);
+        });
+}
+
+TEST_F(PlayEnding, TheClockRunsFromTheSnapToTheWhistle)
+{
+    LineUp();
+    const float fBefore = Score().GetQuarterClock();
+    ASSERT_TRUE(RunToState(SnapMotion));
+    EXPECT_NEAR(Score().GetQuarterClock(), fBefore, 2 * STEP);
+    Step(drive::FRAMES_PER_SECOND);
+    EndPlay(EOP_FUMBLE);
+    EXPECT_NEAR(Score().GetQuarterClock(), fBefore - 1.0f, 3 * STEP);
+}
+} // namespace

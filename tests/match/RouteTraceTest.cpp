@@ -1,0 +1,56 @@
+#include "match/PlayOverlays.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr float SPEED = 200.0f;
+
+RoutePoint RunTo(float fX, float fZ, float fSpeedMult = 1.0f)
+{
+    return {.kPoint = {fX, 0.0f, fZ}, .fSpeedMult = fSpeedMult};
+}
+
+TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
+{
+    const RoutePoint kStepAndTurnLeft{
+        .fDelay = 0.5f, .fTurn = engine::HALF_PI, .fMoveTime = 0.5f, .fMoveLeft = 50.0f};
+    const RoutePoint kStepAhead{.fDelay = 1.0f, .fMoveForward = 100.0f};
+    const struct
+    {
+        const char* pcName;
+        std::vector<RoutePoint> kRoute;
+        float fBarkTime;
+        Vec3 kBarkPoint;
+    } CASES[] = {
+        {"on the way", {RunTo(0, 500)}, 1.0f, {0, 0, 200}},
+        {"at half speed", {RunTo(0, 500, 0.5f)}, 1.0f, {0, 0, 100}},
+        {"after the end, a yard short of the point", {RunTo(0, 500)}, 9.0f, {0, 0, 400}},
+        {"on the second leg", {RunTo(0, 300), RunTo(900, 200)}, 2.0f, {200, 0, 200}},
+        {"a leg without speed takes no time", {RunTo(0, 300, 0.0f), RunTo(0, 900)}, 1.0f, {0, 0, 400}},
+        {"timed moves turn him", {kStepAndTurnLeft, kStepAhead}, 1.5f, {150, 0, 0}},
+        {"no route", {}, 1.0f, {0, 0, 0}},
+    };
+    for (const auto& kCase : CASES)
+    {
+        const RouteTrace kTrace =
+            TraceRoute(kCase.kRoute, engine::ZERO, engine::UNIT_Z, kCase.fBarkTime, SPEED);
+        EXPECT_LT(engine::Distance(kTrace.kBarkPoint, kCase.kBarkPoint), 0.01f) << kCase.pcName;
+    }
+}
+
+TEST(PlayOverlays, NumbersTheReceiversByTheirBarks)
+{
+    const std::pair<std::array<float, 3>, std::array<int, 3>> CASES[] = {{{4, 2, 3}, {2, 0, 1}},
+                                                                         {{1, 1, 3}, {0, 0, 2}}};
+    for (const auto& [afBarkTimes, aiOrder] : CASES)
+    {
+        PlayOverlays kOverlays;
+        for (int i = 0; i < PlayOverlays::NUM_ROWS; ++i)
+            kOverlays.SetReceiver(i, afBarkTimes[i], i + 1);
+        EXPECT_EQ(
+            (std::array{kOverlays.GetBarkOrder(0), kOverlays.GetBarkOrder(1), kOverlays.GetBarkOrder(2)}),
+            aiOrder);
+    }
+}
+} // namespace

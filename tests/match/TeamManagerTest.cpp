@@ -1,0 +1,183 @@
+#include "match/FootballPlay.h"
+#include "match/ScoreManager.h"
+#include "match/TeamConfiguration.h"
+#include "support/MatchFixture.h"
+#include "world/Football.h"
+
+namespace
+{
+using namespace PlayerPosition;
+
+class Team : public MatchFixture
+{
+protected:
+    static TeamManager& Offense() { return *World().GetOffenseTeam(); }
+    static TeamManager& Defense() { return *World().GetDefenseTeam(); }
+
+    static int GetPositionOfUser(int iController)
+    {
+        const Character* pkCharacter = Character::GetUserCharacter(iController);
+        return pkCharacter ? pkCharacter->GetPlayerPosition() : INVALID;
+    }
+
+    static int FindReceiverOfRank(int iRank)
+    {
+        const auto& akPlayers = Offense().GetChosenPlay()->GetPlayers();
+        return std::ranges::find_if(akPlayers, [=](const PlayerDescription& kPlayer)
+                                    { return kPlayer.bReceiver && kPlayer.iReceiverRank == iRank; })
+            ->ePosition;
+    }
+
+    /// Lets the teams answer a new play state, without anybody moving.
+    static void EnterState(PlayState eState)
+    {
+        Play().RequestState(eState);
+        Play().Update(World().GetGameClock(), 0.0f);
+        Offense().UpdateUserControl();
+        Defense().UpdateUserControl();
+    }
+};
+
+TEST_F(Team, LinesUpByItsFormationInEitherDirection)
+{
+    std::set<PlayDirection> kDirections;
+    for (int iDrive = 0; iDrive < 2; ++iDrive)
+    {
+        LineUp();
+        kDirections.insert(Match().GetAttackDirection());
+        for (const TeamManager* pkTeam : {&Offense(), &Defense()})
+        {
+            const Vec3 kAhead =
+                pkTeam->GetPlayDirection() == DIRECTION_NORTH ? engine::UNIT_Z : -engine::UNIT_Z;
+            const Vec3 kLeft = engine::Cross(engine::UNIT_Y, kAhead);
+            for (const Character* pkPlayer : pkTeam->GetLineup())
+            {
+                SCOPED_TRACE(EnumToString(pkPlayer->GetPlayerPosition()));
+                const Vec3& kStart = pkTeam->GetChosenPlay()
+                                         ->GetFormation()
+                                         .GetStart(pkPlayer->GetPlayerPosition())
+                                         .kTranslation;
+                const Vec3 kFromBall = pkPlayer->GetPosition() - Match().GetLineOfScrimmagePoint();
+                EXPECT_NEAR(engine::Dot(kFromBall, kLeft), kStart.x, 5.0f);
+                EXPECT_NEAR(engine::Dot(kFromBall, kAhead), kStart.z, 5.0f);
+                EXPECT_GT(engine::Dot(pkPlayer->GetForward(), kAhead), 0.9f);
+            }
+        }
+        Match().AddPlayResult(RESULT_BALL_SPOTTED | RESULT_POSSESSION_CHANGE);
+        Match().RequestState(MatchState::PlayOver);
+    }
+    EXPECT_EQ(kDirections.size(), 2u);
+}
+
+TEST_F(Team, NobodyLinesUpBehindTheEndLine)
+{
+    LineUp("Short Leash", "Long Pass", 1.0f);
+    for (const Character* pkPlayer : World().GetAllPlayers())
+    {
+        const float fYard = Field().WorldToFieldCoordCore(pkPlayer->GetPosition()).fLongitudinal;
+        EXPECT_NEAR(fYard, FIELD_LENGTH / 2.0f, FIELD_LENGTH / 2.0f - 0.99f);
+    }
+}
+
+TEST_F(Team, GivesEachUserTheBestFreeCharacterAndLetsThemTakeTurns)
+{
+    LineUp();
+    for (int iController : {2, 0, 7, -1})
+        Offense().AddController(iController);
+    Defense().AddController(1);
+    EXPECT_EQ(Offense().GetControllerCount(), 2);
+    EXPECT_EQ(GetPositionOfUser(2), QB);
+    EXPECT_EQ(GetPositionOfUser(0), FindReceiverOfRank(1));
+    EXPECT_EQ(GetPositionOfUser(1), S);
+
+    EXPECT_EQ(Offense().RotateControllers(), 0);
+    Offense().AssignControllers();
+    EXPECT_EQ(GetPositionOfUser(0), QB);
+    EXPECT_EQ(GetPositionOfUser(2), FindReceiverOfRank(1));
+}
+
+TEST_F(Team, SwitchingBeforeTheSnapGoesRoundTheBacksAndNeverLeavesTheQuarterback)
+{
+    LineUp();
+    Offense().AddController(0);
+    Defense().AddController(1);
+    Offense().SwitchUserCharacter(&Quarterback());
+    EXPECT_EQ(GetPositionOfUser(0), QB);
+    for (int iNext : {LB, DB1, DB2, S})
+    {
+        Defense().SwitchUserCharacter(Character::GetUserCharacter(1));
+        EXPECT_EQ(GetPositionOfUser(1), iNext);
+    }
+}
+
+TEST_F(Team, UsersFollowTheBall)
+{
+    LineUp();
+    Offense().AddController(0);
+    Defense().AddController(1);
+    Defense().AddController(2);
+    UI_OutputData::GetInstance().m_kOptions.m_abAutoSwap[2] = false;
+    Defense().RefreshControllerAssignments();
+    const int iWithoutAutoSwap = GetPositionOfUser(2);
+
+    // The receiver stands face to face with his cover.
+    Place(DogAt(WR2), DogAt(DB2).GetPosition() + DogAt(DB2).GetForward() * 150.0f, -DogAt(DB2).GetForward());
+    World().SetBallCarrier(&DogAt(WR2));
+    EnterState(PlayState::ReceiverPossession);
+    EXPECT_EQ(GetPositionOfUser(0), WR2);
+    EXPECT_EQ(GetPositionOfUser(2), iWithoutAutoSwap);
+    Offense().SwitchUserCharacter(&DogAt(WR2));
+    EXPECT_EQ(GetPositionOfUser(0), WR2) << "the carrier cannot be left";
+    Defense().SwitchUserCharacter(Character::GetUserCharacter(2));
+    EXPECT_TRUE(DogAt(DB2).IsUserControlled());
+
+    ASSERT_FALSE(DogAt(S).IsUserControlled());
+    World().SetBallCarrier(&DogAt(S));
+    EnterState(PlayState::DefenderPossession);
+    EXPECT_EQ(GetPositionOfUser(1), S);
+}
+
+TEST_F(Team, APassTakesTheQuarterbacksUserAlongToItsReceiver)
+{
+    LineUp();
+    ASSERT_TRUE(RunToState(PlayState::PossessionToPassed));
+    Offense().AddController(0);
+    ASSERT_TRUE(RunUntil([] { return Play().IsBallInTransfer(); }));
+    EXPECT_EQ(Character::GetUserCharacter(0), Quarterback().GetTargetReceiver());
+}
+
+TEST_F(Team, AComputerOffenseNearTheGoalLateInTheMatchAlwaysTreatsADogOnTheField)
+{
+    LineUp();
+    Offense().GetConfiguration().GetTeamData().m_aiTreats = {0, 0, 0, 3};
+    Offense().SetRole(TeamRole::None);
+    Offense().SetRole(TeamRole::Offense);
+    ScoreManager::GetInstance()->SetQuarterIndex(ScoreManager::FOURTH_QUARTER);
+    Match().AddPlayResult(RESULT_BALL_SPOTTED);
+    Match().SetEndOfPlaySide(Match().GetOffenseSide());
+    Match().RequestState(MatchState::PlayOver);
+
+    LineUp("Short Leash", "Short Pass", 10.0f);
+    EXPECT_EQ(Offense().GetCpuTreatChoice(), TREAT_POWER);
+    ASSERT_TRUE(RunToState(PlayState::Cadence));
+    EXPECT_EQ(std::ranges::count(Offense().GetLineup(), TREAT_POWER, &Character::GetHeldTreat), 1);
+    EXPECT_TRUE(Offense().IsTreatInUse());
+}
+
+TEST_F(Team, HintsAreShownOnceAndOnlyToPeople)
+{
+    LineUp();
+    const TeamSide eSide = Offense().GetSide();
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE);
+    Offense().AddController(0);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_GET_READY);
+    EXPECT_EQ(Play().GetHelpMessage(eSide, HELP_GET_READY, 0).akLines[1], "- Click to Get Ready!");
+    EXPECT_FALSE(Play().GetHelpMessage(eSide, HELP_AFTER_INCOMPLETE_AGAIN, 0).akLines.back().empty())
+        << "too long, and cut";
+
+    EnterState(PlayState::Cadence);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_HIKE);
+    EnterState(PlayState::OnTheLine);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE);
+}
+} // namespace

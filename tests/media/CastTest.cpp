@@ -1,0 +1,174 @@
+// The characters, balls and their animation, as the game's own loaders see them.
+#include "characters/CharacterLooks.h"
+#include "core/config/CharacterConfiguration.h"
+#include "core/config/TuningData.h"
+#include "core/framework/QmFileLoader.h"
+#include "engine/animation/Actor.h"
+#include "engine/scene/Mesh.h"
+#include "support/ReportCapture.h"
+#include "world/NiCommonMaterialLibrary.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using TeamData = UI_OutputData::TeamData;
+
+class Cast : public testing::Test
+{
+protected:
+    Cast()
+    {
+        engine::SetMediaRoot("../MediaDemo/Win32/");
+        QmFileLoader::Initialize(1);
+        TuningData::Initialize();
+    }
+
+    ~Cast() override
+    {
+        EXPECT_THAT(m_kReports.Lines(), testing::IsEmpty());
+        TuningData::Terminate();
+        QmFileLoader::Shutdown();
+    }
+
+    static Ref<CharacterConfiguration> Configure(int iID)
+    {
+        const auto spConfig = MakeRef<CharacterConfiguration>(
+            iID % 8, 0, iID, CharacterIDs::GetDirString(iID), PlayerPosition::QB, PlayerPosition::INVALID);
+        spConfig->LoadConfigFile();
+        return spConfig;
+    }
+
+    ReportCapture m_kReports;
+    NiCommonMaterialLibrary m_kMaterials;
+};
+
+int CountShownTriangles(const engine::SceneObject& kObject)
+{
+    if (kObject.IsHidden())
+        return 0;
+    int iCount = kObject.AsMesh() ? static_cast<int>(kObject.AsMesh()->GetGeometry().indices.size() / 3) : 0;
+    for (int iChild = 0; kObject.AsNode() && iChild < kObject.AsNode()->GetChildCount(); ++iChild)
+        iCount += CountShownTriangles(*kObject.AsNode()->GetChild(iChild));
+    return iCount;
+}
+
+void ExpectPlayable(const CharacterConfiguration& kConfig, engine::Node& kModel, const std::string& kType)
+{
+    constexpr int MOST_TRIANGLES = 5200;
+    const engine::SceneObject* pkPivot = kModel.FindByName(kType + ":r");
+    EXPECT_TRUE(pkPivot && pkPivot->GetCollisionData());
+    EXPECT_TRUE(kModel.Find<engine::Node>(kType + ":ball_attach"));
+    EXPECT_TRUE(kModel.Find<engine::Node>("snap_locator"));
+    EXPECT_LT(CountShownTriangles(kModel), MOST_TRIANGLES);
+    for (const LauncherInfo& kLauncher : kConfig.m_kLaunchers)
+    {
+        EXPECT_TRUE(QmFileLoader::LoadNIF(kLauncher.m_kAttachmentFile));
+        EXPECT_TRUE(QmFileLoader::LoadActor(kLauncher.m_kAmmoFile));
+    }
+}
+
+TEST_F(Cast, EveryQuarterbackLoadsInBothOutfitsWithEveryItem)
+{
+    for (int iID = CharacterIDs::QBIDStart; iID < CharacterIDs::QBIDEnd; ++iID)
+    {
+        const Ref<CharacterConfiguration> spConfig = Configure(iID);
+        SCOPED_TRACE(spConfig->GetFolder());
+        for (const int iOutfit : {0, 1})
+        {
+            const auto spActor = QmFileLoader::LoadActor(spConfig->GetFolder() + "/Ui.kfm", true, iOutfit);
+            ASSERT_TRUE(spActor);
+            ExpectPlayable(*spConfig, *spActor->GetModel(), "Human");
+            TeamData kTeam;
+            for (int iChoice = 0; iChoice < 9; ++iChoice)
+            {
+                const int iItem = 1 + iChoice % 3;
+                kTeam.m_aiQBItems = {iOutfit, iItem, 1 + iChoice / 3, iItem, iItem, iItem};
+                ApplyAlternateTextures(spConfig->m_kModel, kTeam, *spActor->GetModel(), LOOK_EVERYTHING);
+            }
+        }
+    }
+}
+
+TEST_F(Cast, EveryDogLoadsWithEveryItemOfEveryTeam)
+{
+    constexpr float HIGHEST_PICK_UP = 62.0f; // any higher, and a loose ball is out of the dog's reach
+    for (int iID = CharacterIDs::DogIDStart; iID < CharacterIDs::DogIDEnd; ++iID)
+    {
+        const Ref<CharacterConfiguration> spConfig = Configure(iID);
+        SCOPED_TRACE(spConfig->GetFolder());
+        const auto spActor = QmFileLoader::LoadActor(spConfig->GetFolder() + "/Ui.kfm");
+        ASSERT_TRUE(spActor);
+        ExpectPlayable(*spConfig, *spActor->GetModel(), "Dog");
+        spActor->GetModel()->UpdateTransforms();
+        EXPECT_LT(spActor->GetModel()->FindByName("Dog:ball_attach")->GetWorldTranslate().y, HIGHEST_PICK_UP);
+        TeamData kTeam;
+        for (kTeam.m_iQBID = 0; kTeam.m_iQBID < CharacterIDs::QBIDEnd; ++kTeam.m_iQBID)
+        {
+            for (int iItem = 0; iItem < 7; ++iItem)
+            {
+                kTeam.m_aaiDogItems[0] = {iItem, iItem % 4, iItem, iItem % 4};
+                ApplyAlternateTextures(spConfig->m_kModel, kTeam, *spActor->GetModel(), LOOK_EVERYTHING);
+            }
+        }
+    }
+}
+
+TEST_F(Cast, EveryBallLoadsWithItsSequences)
+{
+    for (int iItem = 0; iItem < ItemModelTable::NO_ITEM; ++iItem)
+    {
+        if (ItemModelTable::IsLauncher(iItem))
+            continue;
+        const auto spBall = QmFileLoader::LoadActor(ItemModelTable::GetModelName(iItem));
+        ASSERT_TRUE(spBall) << iItem;
+        EXPECT_TRUE(spBall->GetModel()->FindByName("ball:r"));
+        for (const int iSequence : {0, 1, 2, 3, 4, 5, 6, 7, 20, 21})
+            EXPECT_TRUE(spBall->GetSequence(iSequence)) << iItem << ", " << iSequence;
+    }
+}
+
+/// A clip completes about a frame before its end, and a key that comes later is never sent: the play would
+/// stall.
+TEST_F(Cast, EveryTextKeyComesBeforeItsClipCompletes)
+{
+    constexpr float TWO_FRAMES = 2.0f / 30.0f;
+    for (int iID = 0; iID < CharacterIDs::NUM_IDS; ++iID)
+    {
+        const std::string kFolder = CharacterIDs::GetDirString(iID);
+        const auto spActor = QmFileLoader::LoadActor(kFolder + "/Character.kfm");
+        ASSERT_TRUE(spActor) << kFolder;
+        for (const engine::ActorFile::Entry& kEntry : spActor->GetFile().sequences)
+        {
+            const auto spClip = engine::LoadSequence(kEntry.path);
+            for (const engine::TextKey& kKey : spClip->textKeys)
+                EXPECT_LT(kKey.time, spClip->duration - TWO_FRAMES) << kEntry.path << ": " << kKey.text;
+        }
+    }
+}
+
+TEST_F(Cast, AGallopingPawStandsStillOnTheGround)
+{
+    constexpr float STEP = 0.014f; // the shortest legs are on the ground for three of these
+    for (int iID = CharacterIDs::DogIDStart; iID < CharacterIDs::DogIDEnd; ++iID)
+    {
+        const Ref<CharacterConfiguration> spConfig = Configure(iID);
+        const auto spActor = QmFileLoader::LoadActor(spConfig->GetFolder() + "/Character.kfm");
+        spActor->Restart(spActor->FindSequenceId("DogGallop"));
+        const auto PawAt = [&](float fTime)
+        {
+            spActor->Update(fTime);
+            spActor->GetModel()->Update(fTime);
+            return spActor->GetModel()->FindByName("Dog:hlPaw")->GetWorldTranslate();
+        };
+        PawAt(0.0f); // the left hind paw lands as the stride begins
+        const Vec3 kBefore = PawAt(STEP);
+        const Vec3 kVelocity = (PawAt(2.0f * STEP) - kBefore) / STEP;
+        const float fSpeed = spConfig->m_kTuning.kSpeed.fRunningSpeed;
+        EXPECT_LT(engine::Length(kVelocity + engine::UNIT_Z * fSpeed), 0.1f * fSpeed)
+            << spConfig->GetFolder();
+    }
+}
+
+} // namespace

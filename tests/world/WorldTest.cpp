@@ -1,0 +1,327 @@
+// The world in a running match: pauses, collisions, cameras, effects, and every field.
+#include "Obstacle/ObstacleManager.h"
+#include "core/app/PCVarnelApp.h"
+#include "core/framework/MessageDispatcher.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Mesh.h"
+#include "engine/scene/ModelFile.h"
+#include "engine/scene/Node.h"
+#include "support/MatchFixture.h"
+#include "world/camera/CameraManager.h"
+#include "world/collision/CollisionManager.h"
+#include "world/collision/CollisionMessageData.h"
+#include "world/effects/EffectManager.h"
+#include "world/effects/ParticleManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+namespace
+{
+using WorldTest = MatchFixture;
+
+CameraManager& Cameras()
+{
+    return *CameraManager::GetInstance();
+}
+
+EffectManager& Effects()
+{
+    return *EffectManager::GetInstance();
+}
+
+TEST_F(WorldTest, AHoldStopsThePlayButNotTheEffectsAndAPauseStopsBoth)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    MessageHandler kListener;
+    MessageDispatcher::PostMessage("Hello", &kListener);
+    const auto GetPlayState = [&]
+    {
+        MessageDispatcher::GetMessages(kListener);
+        return std::tuple(World().GetGameClock(), DogAt(PlayerPosition::WR1).GetPosition(),
+                          kListener.FindMessage("Hello") != nullptr);
+    };
+    const auto kFrozen = GetPlayState();
+    ASSERT_TRUE(Effects().StartEffectInMap(EFFECT_MAP_GLOBAL, "Incomplete", "test"));
+
+    GetApp()->SetPaused(true, false);
+    Step(5 * drive::FRAMES_PER_SECOND);
+    EXPECT_EQ(GetPlayState(), kFrozen);
+    EXPECT_TRUE(Effects().FindActiveEffect("test"));
+
+    GetApp()->SetWorldHold(true);
+    World().SetHoldCountdown(6.0f);
+    GetApp()->SetPaused(false, false);
+    Step(5 * drive::FRAMES_PER_SECOND);
+    EXPECT_EQ(GetPlayState(), kFrozen);
+    EXPECT_FALSE(Effects().FindActiveEffect("test"));
+
+    EXPECT_TRUE(RunUntil([] { return !GetApp()->IsWorldHeld(); }, 1.2f));
+    Step();
+    EXPECT_GT(World().GetGameClock(), std::get<float>(kFrozen));
+    EXPECT_TRUE(std::get<bool>(GetPlayState()));
+}
+
+TEST_F(WorldTest, ATouchIsToldToWhoeverItAffectsAndANearMissOnlyLeavesAContact)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    Dog& kDog = DogAt(PlayerPosition::WR1);
+    Dog& kOther = DogAt(PlayerPosition::WR2);
+    // Runs a test, and answers whether the dog has a contact, and whom each of the two is told about.
+    const auto Meet = [&](float fGap)
+    {
+        Place(kDog, {2000.0f, 0.0f, 0.0f}, engine::UNIT_Z);
+        Place(kOther, {2000.0f, 0.0f, fGap}, engine::UNIT_Z);
+        kDog.GetPivotNode()->GetCollisionData()->localVelocity = 500.0f * engine::UNIT_Z;
+        kDog.ClearContactList(Character::ALL_CONTACT_LISTS);
+        MessageDispatcher::ClearAll();
+        World().GetCollisionManager()->Update(World().GetGameClock(), STEP);
+        MessageDispatcher::SwapLists();
+        const auto ToldOf = [](Character& kCharacter)
+        {
+            MessageDispatcher::GetMessages(kCharacter);
+            const Message* pkMessage = kCharacter.FindMessage("Collision");
+            return pkMessage ? pkMessage->GetData<CollisionMessageData>()->m_pkMsgChar : nullptr;
+        };
+        return std::tuple(!kDog.m_akContactLists[CollisionManager::GetCurrentGroup()].empty(), ToldOf(kDog),
+                          ToldOf(kOther));
+    };
+    using Outcome = std::tuple<bool, Character*, Character*>;
+    EXPECT_EQ(Meet(900.0f), Outcome(false, nullptr, nullptr));
+    EXPECT_EQ(Meet(300.0f), Outcome(true, nullptr, nullptr));
+    EXPECT_EQ(Meet(40.0f), Outcome(true, &kOther, &kDog));
+
+    CollisionManager::GetCollisionInfo(kOther.GetPivotNode())->m_uiEffectsMask = CollisionInfo::BALL_BIT;
+    EXPECT_EQ(Meet(40.0f), Outcome(true, nullptr, &kDog));
+}
+
+TEST(CollisionInfoTest, TheMasksFollowTheArtAndARemovedRecordCanBeAddedAgain)
+{
+    struct Case
+    {
+        std::vector<std::pair<const char*, int>> kData;
+        std::array<uint32_t, 3> auiEffectsPhysicalAndAI;
+    };
+    const CollisionManager kManager;
+    const auto spNode = MakeRef<engine::Node>();
+    for (const Case& kCase : {Case{{}, {511, 0, 511}},
+                              {{{"PhysBlock", 256}}, {0, 256, 256}},
+                              {{{"AIBlock", 3}}, {0, 0, 3}},
+                              {{{"PhysBlock", 7}, {"Effects", 1}}, {1, 7, 1}},
+                              {{{"AIBlock", 0}}, {511, 0, 0}}})
+    {
+        for (const auto& [pcName, iMask] : kCase.kData)
+            spNode->GetExtraData().Set(pcName, iMask);
+        CollisionManager::AddCollisionInfo(5000, spNode);
+        const CollisionInfo* pkInfo = CollisionManager::GetCollisionInfo(spNode);
+        ASSERT_TRUE(pkInfo);
+        EXPECT_EQ((std::array{pkInfo->m_uiEffectsMask, pkInfo->m_uiPhysBlockMask, pkInfo->m_uiAIBlockMask}),
+                  kCase.auiEffectsPhysicalAndAI);
+        CollisionManager::RemoveCollisionInfo(spNode);
+        for (const auto& [pcName, iMask] : kCase.kData)
+            spNode->GetExtraData().Remove(pcName);
+    }
+}
+
+TEST_F(WorldTest, AfterATurnoverTheWorldWaitsWhileTheCameraSwingsRound)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    const auto GetSight = [] { return Cameras().GetGameCamera()->GetWorldDirection().z; };
+    const float fSightBefore = GetSight();
+    Dog& kThief = DogAt(PlayerPosition::S);
+    World().SetBallCarrier(&kThief);
+    Play().RequestState(PlayState::DefenderPossession);
+
+    ASSERT_TRUE(RunUntil([] { return GetApp()->IsWorldHeld(); }, 0.3f));
+    ASSERT_TRUE(RunUntil([] { return !GetApp()->IsWorldHeld(); }, 2.0f));
+    EXPECT_LT(GetSight() * fSightBefore, -0.7f);
+    Vec2 kScreen;
+    EXPECT_TRUE(Cameras().WorldToScreen(kThief.GetPosition(), kScreen));
+
+    const CameraPose& kPose = Cameras().GetPose();
+    EXPECT_FALSE(Cameras().WorldToScreen(2.0f * kPose.kLocation - kPose.kViewpoint, kScreen));
+    EXPECT_LT(kScreen.y, 0.0f);
+}
+
+TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    engine::Node& kGroup = *World().GetRoot()->Find<engine::Node>("QmCameraGroup");
+    const Ref<engine::SceneObject> spFirst = kGroup.FindByName("KickOff")->CloneObject();
+    spFirst->SetName("First");
+    spFirst->GetExtraData().Set("ChainNext", "KickOff");
+    kGroup.AttachChild(spFirst);
+
+    Cameras().HandleAnimCamTextKey("AnimCam_First_3", &Quarterback());
+    ASSERT_TRUE(Cameras().IsMayaCameraActive());
+    MessageHandler kListener;
+    std::string kHeard;
+    RunUntil(
+        [&]
+        {
+            MessageDispatcher::GetMessages(kListener);
+            for (const char* pcName : {"Camera Maya Cam Done", "CamChainDone"})
+                kHeard += kListener.FindMessage(pcName) ? std::string(pcName) + ";" : "";
+            return kListener.FindMessage("CamChainDone");
+        },
+        1.3f);
+    EXPECT_EQ(kHeard, "Camera Maya Cam Done;Camera Maya Cam Done;CamChainDone;");
+
+    EXPECT_TRUE(Cameras().StartMayaCamera(nullptr, "First", nullptr, -1, false));
+    EXPECT_FALSE(Cameras().StartMayaCamera(nullptr, "Absent", nullptr, -1, false));
+    EXPECT_EQ(Cameras().GetActiveCamera(), Cameras().GetGameCamera());
+}
+
+TEST_F(WorldTest, TheFirstDownLineLiesAcrossTheFieldJustAboveTheGround)
+{
+    drive::MatchSetup kSetup = PlainSetup();
+    kSetup.field = "Coast";
+    ASSERT_NO_FATAL_FAILURE(StartMatch(kSetup));
+    Field().SetFirstDownOverlayPosition(-1.0f);
+    Field().SetFirstDownOverlayPosition(52.5f);
+    const engine::Mesh& kLine = *Field().GetFirstDownOverlay();
+    EXPECT_TRUE(!kLine.IsHidden() && kLine.GetParent() == World().GetFieldOverlayAttach());
+    for (const int iColumn : {0, 200, 400})
+    {
+        const Vec3 kGround =
+            Field().FieldToWorld({FIELD_WIDTH * static_cast<float>(iColumn) / 400.0f, 52.5f});
+        EXPECT_LT(glm::distance(kLine.GetGeometry().positions[iColumn], kGround + 10.0f * engine::UNIT_Y),
+                  0.5f);
+    }
+}
+
+TEST_F(WorldTest, ParticlesTakeOverTheOldestOfAFullPoolAndClearThemselvesAway)
+{
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ParticleManager& kParticles = *ParticleManager::GetInstance();
+    kParticles.LoadEffect("test", 2, "Particles/dust.nif");
+    const auto GetHeights = []
+    {
+        std::multiset<float> kHeights;
+        for (const auto& spObject : World().GetDynamicObjectAttach()->GetChildren())
+        {
+            if (spObject->GetTranslate().y > 1000.0f)
+                kHeights.insert(spObject->GetTranslate().y);
+        }
+        return kHeights;
+    };
+    for (const float fHeight : {1001.0f, 1002.0f, 1003.0f})
+    {
+        ParticleManager::PostStart(nullptr, "test", fHeight * engine::UNIT_Y);
+        Step(2);
+    }
+    EXPECT_EQ(GetHeights(), (std::multiset{1002.0f, 1003.0f}));
+    EXPECT_TRUE(RunUntil([&] { return GetHeights().empty(); }, 4.0f));
+}
+
+class EveryFieldTest : public MatchFixture, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(EveryFieldTest, HasItsObstaclesAndPlaysItsFlyInThrough)
+{
+    drive::MatchSetup kSetup = PlainSetup();
+    kSetup.field = FieldIDs::GetDirString(GetParam());
+    ASSERT_NO_FATAL_FAILURE(StartMatch(kSetup));
+    std::set<ObstacleType> kKinds;
+    for (const Obstacle* pkObstacle : ObstacleManager::GetInstance()->GetObstacles())
+        kKinds.insert(pkObstacle->GetType());
+    EXPECT_EQ(kKinds.size() >= 3, GetParam() != FieldIDs::GENERIC_FIELD);
+
+    // Nowhere on the pitch is there a hole, which would be a wall to the players.
+    for (float fLateral = -3.0f; fLateral < FIELD_WIDTH + 3.0f; fLateral += 0.21f)
+    {
+        for (float fYard = -3.0f; fYard < FIELD_LENGTH + 3.0f; fYard += 0.21f)
+            ASSERT_LT(Field().FieldToWorld({fLateral, fYard}).y, 500.0f) << fLateral << ", " << fYard;
+    }
+    EXPECT_TRUE(RunUntil([] { return Cameras().IsMayaCameraActive(); }, 1.0f));
+    EXPECT_TRUE(RunUntil([] { return Match().GetState() == MatchState::CoinFlip; }, 16.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EveryFieldTest, testing::Range<int>(0, FieldIDs::NUM_IDS),
+                         [](const auto& kInfo) { return FieldIDs::GetDirString(kInfo.param); });
+
+/// A match on a copy of the media that has been damaged.
+class DamagedMediaTest : public MatchFixture
+{
+protected:
+    using Damage = std::function<void(const std::filesystem::path& kFolder)>;
+
+    void StartWith(const Damage& fnDamage)
+    {
+        using Options = std::filesystem::copy_options;
+        std::filesystem::remove_all(m_kFolder);
+        std::filesystem::copy("../MediaDemo/Win32", m_kFolder,
+                              Options::recursive | Options::create_hard_links);
+        fnDamage(m_kFolder);
+        m_harness = std::make_unique<drive::Harness>(drive::HarnessOptions{.mediaFolder = m_kFolder});
+        m_bInMatch = drive::StartMatch(*m_harness, PlainSetup());
+    }
+
+    void StartWithout(const char* pcFile)
+    {
+        StartWith([pcFile](const std::filesystem::path& kFolder)
+                  { ASSERT_TRUE(std::filesystem::remove(kFolder / pcFile)); });
+    }
+
+    ~DamagedMediaTest() override { std::filesystem::remove_all(m_kFolder); }
+
+    const std::filesystem::path m_kFolder = std::filesystem::absolute("../DamagedMedia");
+    bool m_bInMatch = false;
+};
+
+/// Takes a node out of the plain field's scene.
+void PullFromField(const std::filesystem::path& kFolder, const char* pcNode)
+{
+    const std::string kScene = kFolder / "GenericField/Field.nif";
+    const Ref<engine::Node> spField = engine::LoadModel(kScene);
+    ASSERT_TRUE(spField && spField->FindByName(pcNode));
+    spField->FindByName(pcNode)->Detach();
+    // The copy is a hard link to the built media, which must stay whole.
+    std::filesystem::remove(kScene);
+    ASSERT_TRUE(engine::WriteFile(kScene, engine::EncodeModel(*spField)));
+}
+
+TEST_F(DamagedMediaTest, AFieldThatCannotLoadLeadsBackToTheMenus)
+{
+    const std::pair<Damage, const char*> CASES[] = {
+        {[](const auto& kFolder) { std::filesystem::remove(kFolder / "GenericField/Collision.nif"); },
+         "Collision.nif"},
+        {[](const auto& kFolder) { PullFromField(kFolder, "QmRfLN35"); }, "QmRfLN35"},
+    };
+    for (const auto& [fnDamage, pcReport] : CASES)
+    {
+        SCOPED_TRACE(pcReport);
+        ASSERT_NO_FATAL_FAILURE(StartWith(fnDamage));
+        EXPECT_FALSE(m_bInMatch);
+        EXPECT_TRUE(drive::WaitForMenus(*m_harness));
+        EXPECT_EQ(m_reports.Count(pcReport), 1);
+        m_reports.Clear();
+        EXPECT_EQ(std::exchange(m_harness, nullptr)->Finish(), 0) << "objects left alive";
+    }
+}
+
+TEST_F(DamagedMediaTest, EffectsThatFailOrAreStoppedWhileLoadingGiveUpTheirPlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithout("Effects/Incomplete.nif"));
+    ASSERT_TRUE(RunUntil(
+        [] { return Match().GetState() == MatchState::CoinFlip && Effects().GetActiveEffectCount() == 0; }));
+    EXPECT_TRUE(Effects().StartEffectInMap(EFFECT_MAP_GLOBAL, "Safety", "cancelled"));
+    EXPECT_FALSE(Effects().StartEffectInMap(EFFECT_MAP_GLOBAL, "Safety", "cancelled"));
+    int iQueued = 1;
+    while (Effects().StartEffectInMap(EFFECT_MAP_GLOBAL, "Incomplete", {}))
+        ++iQueued;
+    EXPECT_EQ(iQueued, 6);
+    EXPECT_EQ(Effects().GetActiveEffectCount(), iQueued);
+
+    Effects().StopEffect(Effects().FindActiveEffect("cancelled"));
+    Step(2 * iQueued);
+    EXPECT_EQ(Effects().GetActiveEffectCount(), 0);
+    EXPECT_EQ(m_reports.Count("never loaded"), iQueued);
+    m_reports.Clear();
+}
+} // namespace
