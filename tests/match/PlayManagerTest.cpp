@@ -200,6 +200,45 @@ TEST_F(PlayEnding, APassThatADefenderCatchesOutOfBoundsIsOnlyIncomplete)
         });
 }
 
+TEST_F(PlayEnding, AStateThatExpectsACarrierCopesWithoutOne)
+{
+    // A loose ball that nobody holds can still reach these states; the offense then stands for the carrier.
+    const struct
+    {
+        PlayState eState;
+        bool bEnds;
+        int iOffensePoints;
+    } CASES[] = {
+        {ReceiverPossession, false, 0},
+        {DefenderPossession, false, 0},
+        {OutOfBounds, true, 0},
+        {TD, true, 6},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(PlayManager::GetPlayStateName(kCase.eState));
+        LineUp();
+        const TeamSide eOffense = Match().GetOffenseSide();
+        Score().Reset();
+        World().SetBallCarrier(nullptr);
+        Play().RequestState(kCase.eState);
+        Step(drive::FRAMES_PER_SECOND / 2);
+        EXPECT_EQ(Play().GetState(), kCase.eState);
+        if (kCase.bEnds)
+        {
+            ASSERT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlaySelect; }));
+        }
+        else
+        {
+            GiveBall(OFFENSE, 50);
+            EndPlay(EOP_TACKLE);
+        }
+        EXPECT_EQ(Score().GetScore(eOffense), kCase.iOffensePoints);
+        EXPECT_EQ(Score().GetScore(OtherSide(eOffense)), 0);
+        EXPECT_EQ(Match().GetOffenseSide(), eOffense);
+    }
+}
+
 TEST_F(PlayEnding, TheClockRunsFromTheSnapToTheWhistle)
 {
     LineUp();
