@@ -84,6 +84,21 @@ TEST_F(Props, BadExtraDataIsReportedOrSkipped)
     }
 }
 
+TEST_F(Props, ASceneWithoutItsObstacleGroupHasNone)
+{
+    ObstacleManager::Terminate();
+    EXPECT_TRUE(Obstacles().Initialize(nullptr));
+    EXPECT_EQ(m_reports.Count("pkSceneRoot"), 1);
+    m_reports.Clear();
+
+    const Ref<engine::Node> spScene =
+        MakeNode("Scene", ZERO, {}, {MakeNode("Props", ZERO, {}, {MakeObstacle(Basic, 1, ZERO, {})})});
+    EXPECT_TRUE(Obstacles().Initialize(spScene));
+    EXPECT_TRUE(Obstacles().GetObstacles().empty());
+    LineUp();
+    EXPECT_TRUE(RunToState(PlayState::QBPossession)) << "the match goes on without them";
+}
+
 TEST_F(Props, ADogJumpsOverABasicObstacleOrOntoIt)
 {
     for (bool bOver : {true, false})
