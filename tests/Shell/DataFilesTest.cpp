@@ -4,6 +4,7 @@
 #include "drive/harness/MenuView.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Camera.h"
+#include "support/MediaCopy.h"
 #include "support/ReportCapture.h"
 
 #include <gmock/gmock.h>
@@ -24,12 +25,7 @@ class ShellDataFiles : public testing::Test
 protected:
     ShellDataFiles() : m_folder(testing::TempDir() + "varnel-shell-files-" + std::to_string(getpid())) {}
 
-    void SetUp() override
-    {
-        fs::remove_all(m_folder);
-        fs::copy("../MediaDemo/Win32", m_folder,
-                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    }
+    void SetUp() override { CopyBuiltMedia(m_folder); }
 
     void TearDown() override { fs::remove_all(m_folder); }
 

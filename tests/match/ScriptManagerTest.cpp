@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/scene/ModelFile.h"
 #include "support/MatchFixture.h"
+#include "support/MediaCopy.h"
 
 #include <filesystem>
 
@@ -27,10 +28,7 @@ class Scripts : public MatchFixture
 protected:
     void SetUp() override
     {
-        using Options = std::filesystem::copy_options;
-        std::filesystem::remove_all(m_kFolder);
-        std::filesystem::copy("../MediaDemo/Win32", m_kFolder,
-                              Options::recursive | Options::create_hard_links);
+        CopyBuiltMedia(m_kFolder);
         m_mediaFolder = m_kFolder;
     }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/ModelFile.h"
 #include "engine/scene/Node.h"
 #include "support/MatchFixture.h"
+#include "support/MediaCopy.h"
 #include "world/camera/CameraManager.h"
 #include "world/collision/CollisionManager.h"
 #include "world/collision/CollisionMessageData.h"
@@ -253,10 +254,7 @@ protected:
 
     void StartWith(const Damage& fnDamage)
     {
-        using Options = std::filesystem::copy_options;
-        std::filesystem::remove_all(m_kFolder);
-        std::filesystem::copy("../MediaDemo/Win32", m_kFolder,
-                              Options::recursive | Options::create_hard_links);
+        CopyBuiltMedia(m_kFolder);
         fnDamage(m_kFolder);
         m_harness = std::make_unique<drive::Harness>(drive::HarnessOptions{.mediaFolder = m_kFolder});
         m_bInMatch = drive::StartMatch(*m_harness, PlainSetup());
