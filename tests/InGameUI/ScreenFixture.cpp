@@ -21,6 +21,12 @@ void VisitVisible(const UIObject& kObject, const std::function<void(const UIObje
     }
 }
 
+bool Overlap(const UIRect& kOne, const UIRect& kOther)
+{
+    return kOne.iX < kOther.iX + kOther.iWidth && kOther.iX < kOne.iX + kOne.iWidth &&
+           kOne.iY < kOther.iY + kOther.iHeight && kOther.iY < kOne.iY + kOne.iHeight;
+}
+
 std::vector<std::pair<std::string, UIRect>> FindButtons(UIScreenID eScreen)
 {
     std::vector<std::pair<std::string, UIRect>> kButtons;
@@ -110,6 +116,26 @@ ScreenFixture::Texts ScreenFixture::Read(UIScreenID eScreen)
 bool ScreenFixture::Shows(UIScreenID eScreen, const std::string& kText)
 {
     return testing::Value(Read(eScreen), testing::Contains(testing::HasSubstr(kText)));
+}
+
+bool ScreenFixture::IsDrawnOver(UIScreenID eScreen, const std::string& kWords)
+{
+    std::optional<UIRect> kWritten;
+    bool bCovered = false;
+    const auto Look = [&](const UIObject& kObject)
+    {
+        const UITexture* pkPicture = kObject.GetTexture();
+        if (kWritten && pkPicture && pkPicture->GetAlpha() > 0.0f && Overlap(*kWritten, pkPicture->GetRect()))
+            bCovered = true;
+        const UIText* pkText = kObject.GetText();
+        if (!kWritten && pkText && pkText->GetText().find(kWords) != std::string::npos)
+            kWritten = pkText->GetRect();
+    };
+    const std::vector<UIScreenID> kOrder = Screens().GetDrawOrder();
+    for (auto it = std::ranges::find(kOrder, eScreen); it != kOrder.end(); ++it)
+        VisitVisible(*Screens().GetScreen(*it), Look);
+    EXPECT_TRUE(kWritten) << "No text \"" << kWords << "\" in " << drive::DescribePlace();
+    return bCovered;
 }
 
 ScreenFixture::Texts ScreenFixture::Buttons(UIScreenID eScreen)
