@@ -27,9 +27,15 @@ bool Overlap(const UIRect& kOne, const UIRect& kOther)
            kOne.iY < kOther.iY + kOther.iHeight && kOther.iY < kOne.iY + kOne.iHeight;
 }
 
-std::vector<std::pair<std::string, UIRect>> FindButtons(UIScreenID eScreen)
+struct FoundButton
 {
-    std::vector<std::pair<std::string, UIRect>> kButtons;
+    std::string kLabel;
+    UIButton* pkButton;
+};
+
+std::vector<FoundButton> FindButtons(UIScreenID eScreen)
+{
+    std::vector<FoundButton> kButtons;
     if (!drive::IsScreenShown(eScreen))
         return kButtons;
     VisitVisible(*UIManager::GetInstance()->GetScreen(eScreen),
@@ -40,9 +46,9 @@ std::vector<std::pair<std::string, UIRect>> FindButtons(UIScreenID eScreen)
                          !pkButton->GetEventHandleObj(EVENT_SELECT))
                          return;
                      const std::string kPicture = kObject.GetTexture() ? kObject.GetTexture()->GetFile() : "";
-                     kButtons.emplace_back(kObject.GetText() ? kObject.GetText()->GetText()
-                                                             : kPicture.substr(kPicture.rfind('\\') + 1),
-                                           kObject.GetRect());
+                     kButtons.push_back({kObject.GetText() ? kObject.GetText()->GetText()
+                                                           : kPicture.substr(kPicture.rfind('\\') + 1),
+                                         const_cast<UIButton*>(pkButton)});
                  });
     return kButtons;
 }
@@ -141,20 +147,29 @@ bool ScreenFixture::IsDrawnOver(UIScreenID eScreen, const std::string& kWords)
 ScreenFixture::Texts ScreenFixture::Buttons(UIScreenID eScreen)
 {
     Texts kLabels;
-    for (const auto& [kLabel, kRect] : FindButtons(eScreen))
-        kLabels.push_back(kLabel);
+    for (const FoundButton& kButton : FindButtons(eScreen))
+        kLabels.push_back(kButton.kLabel);
     return kLabels;
+}
+
+UIButton* ScreenFixture::FindButton(UIScreenID eScreen, const std::string& kLabel)
+{
+    for (const FoundButton& kButton : FindButtons(eScreen))
+    {
+        if (kButton.kLabel.find(kLabel) != std::string::npos)
+            return kButton.pkButton;
+    }
+    ADD_FAILURE() << "No button \"" << kLabel << "\" in " << drive::DescribePlace();
+    return nullptr;
 }
 
 std::optional<Vec2> ScreenFixture::Locate(UIScreenID eScreen, const std::string& kLabel)
 {
-    for (const auto& [kOwnLabel, kRect] : FindButtons(eScreen))
-    {
-        if (kOwnLabel.find(kLabel) != std::string::npos)
-            return Vec2(kRect.iX + kRect.iWidth / 2, kRect.iY + kRect.iHeight / 2);
-    }
-    ADD_FAILURE() << "No button \"" << kLabel << "\" in " << drive::DescribePlace();
-    return std::nullopt;
+    const UIButton* pkButton = FindButton(eScreen, kLabel);
+    if (!pkButton)
+        return std::nullopt;
+    const UIRect& kRect = pkButton->GetRect();
+    return Vec2(kRect.iX + kRect.iWidth / 2, kRect.iY + kRect.iHeight / 2);
 }
 
 void ScreenFixture::PointAt(UIScreenID eScreen, const std::string& kLabel)

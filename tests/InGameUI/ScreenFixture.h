@@ -40,6 +40,9 @@ protected:
     /// The labels of the buttons that can be clicked; a button without a label goes by its picture's file.
     static Texts Buttons(IGUI::UIScreenID eScreen);
 
+    /// The clickable button whose label contains the text.
+    static IGUI::UIButton* FindButton(IGUI::UIScreenID eScreen, const std::string& kLabel);
+
     /// The middle of the clickable button whose label contains the text, in pixels of the screen.
     static std::optional<Vec2> Locate(IGUI::UIScreenID eScreen, const std::string& kLabel);
 
