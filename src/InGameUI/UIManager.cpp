@@ -26,6 +26,7 @@
 #include "match/TeamManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace IGUI
 {
@@ -40,6 +41,11 @@ constexpr std::array<Color, MAX_NUM_WIIMOTES> PLAYER_COLORS = {Color(21, 65, 118
 /// The screens that lie over the head-up display, from the bottom to the top.
 constexpr std::array OVERLAYS = {SCREEN_PAUSE_MENU, SCREEN_JOIN_GAME, SCREEN_CONFIRMATION, SCREEN_REJOIN_GAME,
                                  SCREEN_ERROR};
+
+bool IsOverlay(UIScreenID eID)
+{
+    return std::ranges::find(OVERLAYS, eID) != OVERLAYS.end();
+}
 
 struct TriggerEvent
 {
@@ -263,7 +269,7 @@ void UIManager::RenderScreens()
 {
     for (UIScreenID eID : m_kShown)
     {
-        if (std::ranges::find(OVERLAYS, eID) == OVERLAYS.end())
+        if (!IsOverlay(eID))
             m_apkScreens[eID]->Render(*m_pkRenderer);
     }
 }
@@ -282,5 +288,15 @@ void UIManager::RenderOverlays()
         if (pkCursor)
             pkCursor->Render(*m_pkRenderer);
     }
+}
+
+std::vector<UIScreenID> UIManager::GetDrawOrder() const
+{
+    std::vector<UIScreenID> kOrder;
+    std::ranges::copy_if(m_kShown, std::back_inserter(kOrder),
+                         [](UIScreenID eID) { return !IsOverlay(eID); });
+    std::ranges::copy_if(OVERLAYS, std::back_inserter(kOrder),
+                         [this](UIScreenID eID) { return IsScreenShown(eID); });
+    return kOrder;
 }
 } // namespace IGUI

@@ -63,6 +63,8 @@ public:
     void Update(float fTime, float fDeltaTime);
     void RenderScreens();
     void RenderOverlays();
+    /// The shown screens from the bottom up: the others in the order of showing, then the overlays.
+    std::vector<UIScreenID> GetDrawOrder() const;
 
     const UIRect& GetScreenRect() const { return m_kScreenRect; }
     const UICursor* GetCursor(int iMoteID) const { return m_apkCursors.at(iMoteID).get(); }

@@ -26,6 +26,8 @@ constexpr ColorA GOLD(0.996f, 0.796f, 0.0f, 1.0f);
 constexpr ColorA RED(0.9f, 0.1f, 0.1f, 1.0f);
 constexpr ColorA HOVER_GREEN(0.2f, 0.9f, 0.2f, 1.0f);
 constexpr Color DISABLED_TINT(0.3f);
+/// How much a menu that opens over the match darkens it.
+constexpr float BACKDROP_ALPHA = 0.5f;
 
 constexpr UITextStyle BODY_STYLE = {FONT_TEXT, 15, NAVY};
 constexpr UITextStyle BUTTON_STYLE = {FONT_TEXT, 15, CHARCOAL};

@@ -159,6 +159,8 @@ TEST_F(Joining, WithPeopleOnBothSidesTheNewPlayerPicksATeamAndEachSideItsPlay)
     Match().RequestState(MatchState::PlaySelect);
     Step(3);
     Shoot("two bars");
+    for (const char* pcTitle : {"OFFENSE", "DEFENSE"})
+        EXPECT_FALSE(IsDrawnOver(SCREEN_PLAY_SELECT, pcTitle)) << pcTitle;
     Press(1, SCREEN_PLAY_SELECT, "STOP THE RUN!");
     Press(1, SCREEN_PLAY_SELECT, "Dog Wall");
     EXPECT_NE(GetTeam(SIDE_HOME).GetChosenPlay(), nullptr);

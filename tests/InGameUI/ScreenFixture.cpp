@@ -21,9 +21,21 @@ void VisitVisible(const UIObject& kObject, const std::function<void(const UIObje
     }
 }
 
-std::vector<std::pair<std::string, UIRect>> FindButtons(UIScreenID eScreen)
+bool Overlap(const UIRect& kOne, const UIRect& kOther)
 {
-    std::vector<std::pair<std::string, UIRect>> kButtons;
+    return kOne.iX < kOther.iX + kOther.iWidth && kOther.iX < kOne.iX + kOne.iWidth &&
+           kOne.iY < kOther.iY + kOther.iHeight && kOther.iY < kOne.iY + kOne.iHeight;
+}
+
+struct FoundButton
+{
+    std::string kLabel;
+    UIButton* pkButton;
+};
+
+std::vector<FoundButton> FindButtons(UIScreenID eScreen)
+{
+    std::vector<FoundButton> kButtons;
     if (!drive::IsScreenShown(eScreen))
         return kButtons;
     VisitVisible(*UIManager::GetInstance()->GetScreen(eScreen),
@@ -34,9 +46,9 @@ std::vector<std::pair<std::string, UIRect>> FindButtons(UIScreenID eScreen)
                          !pkButton->GetEventHandleObj(EVENT_SELECT))
                          return;
                      const std::string kPicture = kObject.GetTexture() ? kObject.GetTexture()->GetFile() : "";
-                     kButtons.emplace_back(kObject.GetText() ? kObject.GetText()->GetText()
-                                                             : kPicture.substr(kPicture.rfind('\\') + 1),
-                                           kObject.GetRect());
+                     kButtons.push_back({kObject.GetText() ? kObject.GetText()->GetText()
+                                                           : kPicture.substr(kPicture.rfind('\\') + 1),
+                                         const_cast<UIButton*>(pkButton)});
                  });
     return kButtons;
 }
@@ -112,23 +124,52 @@ bool ScreenFixture::Shows(UIScreenID eScreen, const std::string& kText)
     return testing::Value(Read(eScreen), testing::Contains(testing::HasSubstr(kText)));
 }
 
+bool ScreenFixture::IsDrawnOver(UIScreenID eScreen, const std::string& kWords)
+{
+    std::optional<UIRect> kWritten;
+    bool bCovered = false;
+    const auto Look = [&](const UIObject& kObject)
+    {
+        const UITexture* pkPicture = kObject.GetTexture();
+        if (kWritten && pkPicture && pkPicture->GetAlpha() > 0.0f && Overlap(*kWritten, pkPicture->GetRect()))
+            bCovered = true;
+        const UIText* pkText = kObject.GetText();
+        if (!kWritten && pkText && pkText->GetText().find(kWords) != std::string::npos)
+            kWritten = pkText->GetRect();
+    };
+    const std::vector<UIScreenID> kOrder = Screens().GetDrawOrder();
+    for (auto it = std::ranges::find(kOrder, eScreen); it != kOrder.end(); ++it)
+        VisitVisible(*Screens().GetScreen(*it), Look);
+    EXPECT_TRUE(kWritten) << "No text \"" << kWords << "\" in " << drive::DescribePlace();
+    return bCovered;
+}
+
 ScreenFixture::Texts ScreenFixture::Buttons(UIScreenID eScreen)
 {
     Texts kLabels;
-    for (const auto& [kLabel, kRect] : FindButtons(eScreen))
-        kLabels.push_back(kLabel);
+    for (const FoundButton& kButton : FindButtons(eScreen))
+        kLabels.push_back(kButton.kLabel);
     return kLabels;
+}
+
+UIButton* ScreenFixture::FindButton(UIScreenID eScreen, const std::string& kLabel)
+{
+    for (const FoundButton& kButton : FindButtons(eScreen))
+    {
+        if (kButton.kLabel.find(kLabel) != std::string::npos)
+            return kButton.pkButton;
+    }
+    ADD_FAILURE() << "No button \"" << kLabel << "\" in " << drive::DescribePlace();
+    return nullptr;
 }
 
 std::optional<Vec2> ScreenFixture::Locate(UIScreenID eScreen, const std::string& kLabel)
 {
-    for (const auto& [kOwnLabel, kRect] : FindButtons(eScreen))
-    {
-        if (kOwnLabel.find(kLabel) != std::string::npos)
-            return Vec2(kRect.iX + kRect.iWidth / 2, kRect.iY + kRect.iHeight / 2);
-    }
-    ADD_FAILURE() << "No button \"" << kLabel << "\" in " << drive::DescribePlace();
-    return std::nullopt;
+    const UIButton* pkButton = FindButton(eScreen, kLabel);
+    if (!pkButton)
+        return std::nullopt;
+    const UIRect& kRect = pkButton->GetRect();
+    return Vec2(kRect.iX + kRect.iWidth / 2, kRect.iY + kRect.iHeight / 2);
 }
 
 void ScreenFixture::PointAt(UIScreenID eScreen, const std::string& kLabel)

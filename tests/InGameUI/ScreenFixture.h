@@ -33,8 +33,15 @@ protected:
     static Texts Read(IGUI::UIScreenID eScreen);
     static bool Shows(IGUI::UIScreenID eScreen, const std::string& kText);
 
+    /// Whether a picture drawn after the text that contains the words, on its own screen or on one drawn
+    /// later, covers some of it.
+    static bool IsDrawnOver(IGUI::UIScreenID eScreen, const std::string& kWords);
+
     /// The labels of the buttons that can be clicked; a button without a label goes by its picture's file.
     static Texts Buttons(IGUI::UIScreenID eScreen);
+
+    /// The clickable button whose label contains the text.
+    static IGUI::UIButton* FindButton(IGUI::UIScreenID eScreen, const std::string& kLabel);
 
     /// The middle of the clickable button whose label contains the text, in pixels of the screen.
     static std::optional<Vec2> Locate(IGUI::UIScreenID eScreen, const std::string& kLabel);

@@ -2,8 +2,10 @@
 
 #include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIARFBonusScreen.h"
+#include "InGameUI/screens/UIPlayPanel.h"
 #include "characters/Character.h"
 #include "core/config/UI_OutputData.h"
+#include "engine/base/Files.h"
 #include "engine/movie/Movie.h"
 #include "match/FootballPlay.h"
 #include "match/ScoreManager.h"
@@ -216,6 +218,7 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
     EXPECT_TRUE(HUD::GetInstance()->IsScoreboardHidden());
     Step(30);
     Shoot("options");
+    EXPECT_TRUE(IsDrawnOver(SCREEN_TREATS_AND_BALLS, "TREATS")) << "the options darken what was open before";
 
     GetApp()->GetMovies().front()->SetVariable("_root.iSettingMusic", 3);
     PressEscape();
@@ -239,18 +242,22 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
 
 namespace
 {
-/// The built media, but for one file of the menus: links to everything else, in a folder of the test's own.
+/// The built media, but for one file of the top folder or of a folder in it: links to everything else, in a
+/// folder of the test's own. Something else can be written in the file's place.
 class MediaWithout
 {
 public:
-    explicit MediaWithout(const std::string& kMenuFile)
-        : m_kFolder(std::filesystem::temp_directory_path() / "varnel-media-XXXXXX")
+    explicit MediaWithout(const std::filesystem::path& kFile)
+        : m_kFolder(std::filesystem::temp_directory_path() / "varnel-media-XXXXXX"), m_kFile(kFile)
     {
         m_kFolder = mkdtemp(m_kFolder.data());
-        const std::filesystem::path kBuilt = std::filesystem::absolute("../MediaDemo/Win32");
-        LinkAll(kBuilt, m_kFolder, "UI");
-        std::filesystem::create_directory(m_kFolder + "/UI");
-        LinkAll(kBuilt / "UI", m_kFolder + "/UI", kMenuFile);
+        const std::string kTop = kFile.begin()->string();
+        LinkAll(BUILT, m_kFolder, kTop);
+        if (kFile.has_parent_path())
+        {
+            std::filesystem::create_directory(m_kFolder + "/" + kTop);
+            LinkAll(BUILT / kTop, m_kFolder + "/" + kTop, kFile.filename());
+        }
     }
     ~MediaWithout() { std::filesystem::remove_all(m_kFolder); }
 
@@ -258,6 +265,20 @@ public:
     MediaWithout& operator=(const MediaWithout&) = delete;
 
     std::string GetRoot() const { return m_kFolder + "/"; }
+
+    /// The built file, with every one of the texts replaced.
+    void WriteChanged(const std::vector<std::pair<std::string, std::string>>& kChanges) const
+    {
+        const engine::Bytes kBytes = engine::ReadFile((BUILT / m_kFile).string()).value_or(engine::Bytes());
+        std::string kText(kBytes.begin(), kBytes.end());
+        for (const auto& [kOld, kNew] : kChanges)
+        {
+            const std::size_t uiAt = kText.find(kOld);
+            ASSERT_NE(uiAt, std::string::npos) << kOld;
+            kText.replace(uiAt, kOld.size(), kNew);
+        }
+        engine::WriteFile(GetRoot() + m_kFile.string(), kText);
+    }
 
 private:
     static void LinkAll(const std::filesystem::path& kFrom, const std::filesystem::path& kTo,
@@ -270,13 +291,16 @@ private:
         }
     }
 
+    inline static const std::filesystem::path BUILT = std::filesystem::absolute("../MediaDemo/Win32");
+
     std::string m_kFolder;
+    std::filesystem::path m_kFile;
 };
 } // namespace
 
 TEST_F(PauseMenu, WithoutItsMovieTheOptionsScreenGivesWayAtOnce)
 {
-    const MediaWithout kMedia("OptionsCursor.swf");
+    const MediaWithout kMedia("UI/OptionsCursor.swf");
     m_mediaFolder = kMedia.GetRoot();
     ASSERT_TRUE(StartAtDown(SIDE_AWAY));
     ASSERT_TRUE(CallAPass());
@@ -290,6 +314,30 @@ TEST_F(PauseMenu, WithoutItsMovieTheOptionsScreenGivesWayAtOnce)
 
     Click(SCREEN_PAUSE_MENU, "CANCEL");
     EXPECT_FALSE(GetApp()->IsGamePaused());
+}
+
+TEST_F(PlaySelect, APlayNameCannotLeadOutOfTheDiagramsAndAMessageWithoutItsDataChangesNothing)
+{
+    // The name leads to a picture that is there.
+    const MediaWithout kMedia("PlayBook.xml");
+    kMedia.WriteChanged({{"Name=\"Crossbones\"", "Name=\"../RunIcon\""}});
+    m_mediaFolder = kMedia.GetRoot();
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    Click(SCREEN_PLAY_SELECT, "RUN IT!");
+    UIButton* pkSlot = FindButton(SCREEN_PLAY_SELECT, "../RunIcon");
+    ASSERT_TRUE(pkSlot);
+    EXPECT_EQ(pkSlot->GetTexture()->GetFile(), "HUD\\Plays\\ErrorIcon.NIF");
+
+    const Texts kPage = Buttons(SCREEN_PLAY_SELECT);
+    UIObject* pkPanel = pkSlot->GetParent();
+    UIEventHandleData kBare(pkSlot);
+    pkPanel->HandleUIEvent(EVENT_CATEGORY_SELECTED, kBare);
+    pkPanel->HandleUIEvent(EVENT_CHOICE, kBare);
+    EXPECT_EQ(Buttons(SCREEN_PLAY_SELECT), kPage);
+    EXPECT_EQ(GetTeam(SIDE_AWAY).GetChosenPlay(), nullptr);
+    EXPECT_EQ(m_reports.Count("pkCatData"), 1);
+    EXPECT_EQ(m_reports.Count("pkPlayData"), 1);
+    m_reports.Clear();
 }
 
 using Reports = ScreenFixture;

@@ -3,6 +3,7 @@
 #include "InGameUI/MatchAccess.h"
 #include "InGameUI/UIManager.h"
 #include "InGameUI/UISounds.h"
+#include "InGameUI/UIStyle.h"
 #include "core/app/OptionsMovie.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/config/UI_OutputData.h"
@@ -31,7 +32,13 @@ UIOptionsScreen* UIOptionsScreen::Create()
     return UIManager::Build<UIOptionsScreen>();
 }
 
-UIOptionsScreen::UIOptionsScreen() : UIScreen(WhilePaused::TAKE_INPUT) {}
+// The movie draws only its panel: the match behind it is darkened as under the pause menu, so that the
+// screens left open there stay out of the way.
+UIOptionsScreen::UIOptionsScreen() : UIScreen(WhilePaused::TAKE_INPUT)
+{
+    CreateVisual(UITextureParams{PICTURE_WHITE_BLOCK, FILL_PARENT, Color(BLACK)});
+    SetAlpha(BACKDROP_ALPHA, false);
+}
 
 UIOptionsScreen::~UIOptionsScreen()
 {

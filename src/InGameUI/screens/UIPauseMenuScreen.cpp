@@ -11,8 +11,6 @@ namespace IGUI
 {
 namespace
 {
-constexpr float BACKDROP_ALPHA = 0.5f;
-
 /// Only the buttons that can be greyed out have a look for it; CANCEL is always there to press.
 constexpr bool WITH_DISABLED_LOOK = true;
 

@@ -49,7 +49,8 @@ void UIPlaySelectScreen::BuildSideBars()
 {
     DeleteChildren();
     m_bBuiltForTwo = AreBothSidesPeople();
-    for (TeamSide eSide : BOTH_SIDES)
+    // With two players the away bar reaches down behind the home bar's title: the home bar is drawn over it.
+    for (TeamSide eSide : {SIDE_AWAY, SIDE_HOME})
         m_apkSideBars[eSide] = AddSideBar(eSide);
 }
 
