@@ -1,6 +1,8 @@
 // The built media against the sources: whatever the code and the data ask for by name must be there.
+#include "InGameUI/ItemCatalogue.h"
 #include "Shell/ShellSaveData.h"
 #include "core/config/Identifiers.h"
+#include "core/config/ItemModelTable.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/base/Files.h"
@@ -197,6 +199,19 @@ std::vector<std::string> ListComposedFiles()
         for (int iNumber = kFamily.iFirst; iNumber <= kFamily.iLast; ++iNumber)
             kFiles.push_back(engine::Format(kFamily.pszFormat, iNumber));
     }
+    // The icons of the special balls and the treats, whose names the catalogue puts together.
+    for (int iItem = 0; iItem < ItemModelTable::NUM_ITEMS; ++iItem)
+    {
+        const BallItem& kBall = ItemCatalogue::GetBall(iItem);
+        kFiles.insert(kFiles.end(), {kBall.pcIcon, kBall.pcDamagedIcon});
+    }
+    for (int iTreat = 0; iTreat < NUM_TREAT_KINDS; ++iTreat)
+        kFiles.push_back(ItemCatalogue::GetTreat(iTreat).pcIcon);
+    // The coin toss's panels of three heights, and each dog's portrait on the quarter's report.
+    for (const int iHeight : {1, 2, 4})
+        kFiles.push_back(engine::Format("HUD/CoinflipPanels/panel_height%d.NIF", iHeight));
+    for (int iID = CharacterIDs::DogIDStart; iID < CharacterIDs::DogIDEnd; ++iID)
+        kFiles.push_back(std::string("HUD/dog portraits/") + CharacterIDs::GetDirString(iID) + ".NIF");
     for (int iField = 0; iField < FieldIDs::NUM_IDS; ++iField)
     {
         const std::string kFolder = FieldIDs::GetDirString(iField);
