@@ -244,6 +244,13 @@ TEST_F(AnimationTest, OverlaysPlayOverTheState)
     EXPECT_NEAR(Actor().GetActiveExtra(FIRST_ANIMATION + 2)->GetTime(), LENGTH / 4.0f, 0.01f);
     EXPECT_TRUE(m_machine->DeactivateSequence(OVERLAY_MOUTH_OPEN));
     EXPECT_FALSE(m_machine->IsSequenceActive(OVERLAY_MOUTH_OPEN));
+
+    // The head turns to the sides have no entry here.
+    m_machine->ActivateSequence(OVERLAY_HEAD_TURN_LEFT, 1.0f);
+    EXPECT_FALSE(m_machine->DeactivateSequence(OVERLAY_HEAD_TURN_RIGHT));
+    EXPECT_EQ(m_reports.Count("No sequence defined of type HeadTurnLeft."), 1);
+    EXPECT_EQ(m_reports.Count("No sequence defined of type HeadTurnRight."), 1);
+    m_reports.Clear();
 }
 
 TEST_F(AnimationTest, ABrokenMachineIsReportedAndHarmless)

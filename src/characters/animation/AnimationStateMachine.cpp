@@ -9,6 +9,9 @@ namespace
 {
 /// So slow that an overlay holds its pose.
 constexpr float FROZEN_FREQUENCY = 0.001f;
+
+constexpr std::array<const char*, NUM_OVERLAY_TYPES> OVERLAY_NAMES = {"HeadTurnLeft", "HeadTurnRight",
+                                                                      "MouthOpen", "FullHeadTurn"};
 } // namespace
 
 AnimationStateMachineInfo::AnimationStateMachineInfo(const TiXmlElement* pkMachine) : SMMachineInfo(pkMachine)
@@ -28,7 +31,7 @@ void AnimationStateMachineInfo::ParseOverlayAnims(const TiXmlElement& kMachine)
             continue;
         }
 
-        OverlayInfo kOverlay;
+        OverlayInfo kOverlay{.bDefined = true};
         if (!QmXml::ReadAttribute(pkEntry, "ClipID", kOverlay.iClipID))
             QM_REPORT("Error parsing ID from entry element of overlay anims.\n");
         QmXml::ReadAttribute(pkEntry, "EaseIn", kOverlay.fEaseIn);
@@ -54,13 +57,26 @@ engine::Actor& AnimationStateMachine::GetActor() const
     return *GetOwner()->GetActorManager();
 }
 
+bool AnimationStateMachine::IsDefined(OverlayType eType, const char* pcCaller) const
+{
+    if (m_akOverlays[eType].kInfo.bDefined)
+        return true;
+    QmDebugSystem::Report({QmDebugSystem::SEVERITY_ERROR, __FILE__, pcCaller, __LINE__},
+                          "No sequence defined of type %s.\n", OVERLAY_NAMES[eType]);
+    return false;
+}
+
 bool AnimationStateMachine::IsSequenceActive(OverlayType eType) const
 {
+    if (!IsDefined(eType, "AnimationStateMachine::IsSequenceActive"))
+        return false;
     return GetActor().GetActiveExtra(m_akOverlays[eType].kInfo.iClipID) != nullptr;
 }
 
 void AnimationStateMachine::ActivateSequence(OverlayType eType, float fWeight)
 {
+    if (!IsDefined(eType, "AnimationStateMachine::ActivateSequence"))
+        return;
     Overlay& kOverlay = m_akOverlays[eType];
     kOverlay.fWeight = fWeight;
     kOverlay.bFrameMode = false;
@@ -73,6 +89,8 @@ void AnimationStateMachine::ActivateSequence(OverlayType eType, float fWeight)
 
 void AnimationStateMachine::ActivateFrameSequence(OverlayType eType, float fFraction)
 {
+    if (!IsDefined(eType, "AnimationStateMachine::ActivateFrameSequence"))
+        return;
     Overlay& kOverlay = m_akOverlays[eType];
     kOverlay.fWeight = fFraction;
     kOverlay.bFrameMode = true;
@@ -89,6 +107,8 @@ void AnimationStateMachine::ActivateFrameSequence(OverlayType eType, float fFrac
 
 bool AnimationStateMachine::DeactivateSequence(OverlayType eType)
 {
+    if (!IsDefined(eType, "AnimationStateMachine::DeactivateSequence"))
+        return false;
     // A posed overlay takes the longer to fade, the farther it is from its middle.
     const Overlay& kOverlay = m_akOverlays[eType];
     const float fShare =

@@ -23,6 +23,7 @@ enum OverlayType
 
 struct OverlayInfo
 {
+    bool bDefined = false; ///< The machine's file has an entry for the type.
     int iClipID = -1;
     float fEaseIn = 0.0f;
     float fEaseOut = 0.0f;
@@ -65,6 +66,8 @@ private:
     };
 
     engine::Actor& GetActor() const;
+    /// Reports a type that the machine's file has no entry for.
+    bool IsDefined(OverlayType eType, const char* pcCaller) const;
 
     std::array<Overlay, NUM_OVERLAY_TYPES> m_akOverlays;
 };
