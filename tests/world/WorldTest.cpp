@@ -1,5 +1,6 @@
 // The world in a running match: pauses, collisions, cameras, effects, and every field.
 #include "Obstacle/ObstacleManager.h"
+#include "Shell/Varnel_UI.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/framework/MessageDispatcher.h"
 #include "engine/base/Files.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Mesh.h"
 #include "engine/scene/ModelFile.h"
 #include "engine/scene/Node.h"
+#include "input/InputManager.h"
 #include "support/MatchFixture.h"
 #include "support/MediaCopy.h"
 #include "world/camera/CameraManager.h"
@@ -175,6 +177,30 @@ TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
     EXPECT_TRUE(Cameras().StartMayaCamera(nullptr, "First", nullptr, -1, false));
     EXPECT_FALSE(Cameras().StartMayaCamera(nullptr, "Absent", nullptr, -1, false));
     EXPECT_EQ(Cameras().GetActiveCamera(), Cameras().GetGameCamera());
+}
+
+// The remote schemes are unlocked from the menus. With them the camera stays behind the ball carrier and
+// looks ahead of him.
+TEST_F(WorldTest, UnderTheRemoteSchemesTheCameraFollowsBehindTheCarrier)
+{
+    constexpr int FRAMES_TO_SETTLE = 10;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(drive::WaitForMenus(*m_harness));
+    GetApp()->GetFrontEnd()->OnSendString("SendString", "UNLK_IR");
+    ASSERT_TRUE(drive::StartMatch(*m_harness, PlainSetup()));
+    EXPECT_EQ(InputManager::GetInstance().GetControlScheme(), CONTROL_SCHEME_IR);
+
+    ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+    ASSERT_TRUE(RunToState(PlayState::ReceiverPossession));
+    Step(FRAMES_TO_SETTLE);
+    m_harness->Shoot("ReceiverView");
+    Step();
+    ASSERT_EQ(Play().GetState(), PlayState::ReceiverPossession);
+    const Character& kCarrier = *World().GetBallCarrier();
+    const Vec3 kAhead = kCarrier.GetRotation() * engine::UNIT_Z;
+    const CameraPose& kPose = Cameras().GetPose();
+    EXPECT_LT(engine::Dot(kPose.kLocation - kCarrier.GetPosition(), kAhead), 0.0f);
+    EXPECT_GT(engine::Dot(kPose.kViewpoint - kCarrier.GetPosition(), kAhead), 0.0f);
 }
 
 TEST_F(WorldTest, TheFirstDownLineLiesAcrossTheFieldJustAboveTheGround)
