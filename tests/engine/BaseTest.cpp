@@ -4,6 +4,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 
 namespace engine
@@ -56,6 +58,29 @@ TEST(Window, FitsThePictureBetweenBars)
     EXPECT_EQ(wide.corner, Point(240, 0));
     EXPECT_EQ(wide.size, Point(1440, 1080));
     EXPECT_EQ(FitPicture({1024, 768}, {1280, 1024}).corner, Point(0, 32));
+}
+
+TEST(Window, LosingTheFocusLetsGoOfTheButtonsAndKeys)
+{
+    Window window({.display = Display::Offscreen});
+    ASSERT_TRUE(window.Open(false));
+    const auto deliver = [&window](std::vector<SDL_Event> events)
+    {
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        window.PumpEvents();
+        window.BeginInputFrame();
+    };
+    SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+    SDL_Event key{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_SPACE}}};
+    deliver({press, key});
+    EXPECT_TRUE(window.GetMouse().IsDown(MouseButton::Left));
+    EXPECT_TRUE(window.GetKeyboard().IsDown(Key::Space));
+
+    deliver({SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}});
+    EXPECT_FALSE(window.GetMouse().IsDown(MouseButton::Left));
+    EXPECT_FALSE(window.GetKeyboard().IsDown(Key::Space));
+    window.Close();
 }
 
 /// Waits, after each frame, for the next refresh of a display.
