@@ -9,8 +9,10 @@ local sphere, cone, union, around, merge = solid.sphere, solid.cone, solid.union
 
 local toys = {}
 
-local WHITE, INK, GOLD, PINK, STEEL, LEATHER = "#FFFFFF", features.INK, "#FFC933", "#FF6FB0", "#D5DCE8", "#B5592A"
+local WHITE, INK, GOLD, PINK, STEEL = "#FFFFFF", features.INK, "#FFC933", "#FF6FB0", "#D5DCE8"
 local RADIUS = 13
+local HIDE, HIDE_PALE = "#F3E0B6", "#FFF2D6"
+local EMBER, FLAME, FLARE = "#E8301A", "#FF8A1E", "#FFF27A"
 
 local function alongZ(shape) return shape:rotate(90, 0, 0) end
 
@@ -39,6 +41,28 @@ local function football(paint, stripes)
     end
     local skin = prolate():color(paint):stamp(between(3, 9, 12.4), stripes):stamp(between(3, -12.4, -9), stripes)
     return merge { skin, merge(laces):color(WHITE) }
+end
+
+-- How far the football's skin lies from its axis at a distance along it.
+local function girth(z)
+    local share = math.asin(math.max(-1, math.min(1, z * math.sin(1.25) / 19))) / 1.25
+    return 11.5 * math.cos(share * math.pi / 2) ^ 0.72
+end
+
+-- A cord of two strands twisted round each other, tied about the football at a distance along it.
+local function twistedCord(z, paint, shade)
+    local strands = {}
+    for strand = 0, 1 do
+        local path = {}
+        for i = 1, 32 do
+            local angle = i / 32 * 2 * math.pi
+            local twist = angle * 6 + strand * math.pi
+            local out = vec(math.cos(angle), math.sin(angle), 0)
+            path[i] = out * (girth(z) + 0.7 + 0.75 * math.cos(twist)) + vec(0, 0, z + 0.95 * math.sin(twist))
+        end
+        strands[strand + 1] = mesh.tube(path, 0.95, { sides = 5, closed = true }):color(strand == 0 and paint or shade)
+    end
+    return merge(strands)
 end
 
 local function globe(paint, sides) return mesh.sphere(RADIUS, sides or 16):color(paint) end
@@ -102,7 +126,31 @@ end
 
 local BALLS = {}
 
-function BALLS.RawHide() return football(LEATHER, color.cream) end
+-- A chew of pressed hide in the shape of a football: mottled and pale, with twisted hide cords for stripes, laces of
+-- hide, and a knot tied at each end.
+function BALLS.RawHide()
+    local skin = prolate(16):color(
+        function(p) return color.mix(HIDE, "#D9B47A", 0.45 + mesh.noise(p * 0.32) * 1.5) end
+    )
+    local laces = { mesh.tube({ { 0, girth(-6.5) + 0.3, -6.5 }, { 0, 11.8, 0 }, { 0, girth(6.5) + 0.3, 6.5 } }, 0.9) }
+    for z = -4.5, 4.5, 3 do
+        local y = girth(z) - 0.1
+        laces[#laces + 1] =
+            mesh.tube({ { -2.8, y - 0.4, z }, { 0, y + 0.6, z }, { 2.8, y - 0.4, z } }, 0.8, { sides = 5 })
+    end
+    local knot = merge {
+        alongZ(mesh.torus(2.9, 1.6, 8, 5)):move(0, 0, 17.2),
+        mesh.sphere(2.8, 7):move(0, 0, 20),
+    }
+    return merge {
+        skin,
+        twistedCord(10.5, HIDE_PALE, "#E6C48C"),
+        twistedCord(-10.5, HIDE_PALE, "#E6C48C"),
+        merge(laces):color("#C98E4E"),
+        merge({ knot, knot:rotate(0, 180, 0) }):color("#DDB677"),
+    }
+end
+
 function BALLS.Football() return football("#8A3F20", GOLD) end
 function BALLS.GemFootball() return faceted(prolate(8), "#FF5FC8", "#FFD8F4") end
 function BALLS.Tennis() return seamed("#D4F03C", WHITE) end
@@ -365,8 +413,36 @@ function BALLS.BowlingPin()
     return alongZ(pin:color(WHITE):stamp(between(2, 4.5, 9), color.red):stamp(between(2, 11, 13), color.red))
 end
 
+-- A ball ablaze: a molten core, and tongues of fire that curl upwards from all but its underside, long on top. The
+-- fire is given apart, to be drawn unlit.
 function BALLS.FlamingBall()
-    return merge { football(INK, color.orange), flames(17):rotate(-90, 0, 0):move(0, 0, -11) }
+    local core = mesh.sphere(10.5, 14):color(
+        function(p) return color.mix("#F2461C", "#FFD040", 0.5 + p.y / 20 + mesh.noise(p * 0.3) * 1.2) end
+    )
+    local COUNT, tongues = 34, {}
+    for i = 1, COUNT do
+        local y, angle = 1 - (2 * i - 1) / COUNT, i * 2.39996
+        if y > 0 then
+            local out = vec(math.cos(angle), 0, math.sin(angle)) * math.sqrt(1 - y * y) + vec(0, y, 0)
+            local side = vec(-out.z, 0, out.x) * (i % 2 * 2 - 1)
+            local reach = 6 + 9 * y + i % 3 * 2
+            local function at(along, rise, sway) return out * (9.5 + along) + vec(0, rise, 0) + side * sway end
+            local tip = at(reach * 0.15, reach, -reach * 0.12)
+            local path = {
+                at(0, 0, 0),
+                at(2.5, 1.2, 0.4),
+                at(reach * 0.25, reach * 0.4, reach * 0.12),
+                at(reach * 0.22, reach * 0.72, reach * 0.06),
+                tip,
+            }
+            tongues[#tongues + 1] = mesh.tube(path, { 2.6, 3.6, 2.7, 1.3, 0.1 }, { sides = 6 }):color(function(p)
+                local share = (p - out * 9.5):length() / (tip - out * 9.5):length()
+                return share < 0.65 and color.mix(FLARE, FLAME, (share - 0.25) / 0.4)
+                    or color.mix(FLAME, EMBER, (share - 0.65) / 0.35)
+            end)
+        end
+    end
+    return core, merge(tongues)
 end
 
 function BALLS.FlowerBall()
@@ -514,8 +590,11 @@ local ITEMS = {
 
 toys.BALLS, toys.LAUNCHERS = BALLS, LAUNCHERS
 
--- The ball or launcher of an item id.
-function toys.ball(id) return (BALLS[ITEMS[id]] or LAUNCHERS[ITEMS[id]])() end
+-- The ball or launcher of an item id, and apart from it the part of it that glows, if any.
+function toys.parts(id) return (BALLS[ITEMS[id]] or LAUNCHERS[ITEMS[id]])() end
+
+-- The ball or launcher of an item id, whole.
+function toys.ball(id) return merge { toys.parts(id) } end
 
 -- A white biscuit, for tinting.
 function toys.treat() return features.bone(240):scale(13, 13, 11) end

@@ -1,9 +1,10 @@
 -- The folder of each ball, the treat, and the launchers.
 local features = require "art.cast.features"
+local mesh = require "mesh"
 local scene = require "scene"
 local toys = require "art.cast.toys"
 
-local MATERIAL = { gloss = 0.35, rim = 0.25 }
+local MATERIAL, GLOWING = { gloss = 0.35, rim = 0.25 }, { lit = false }
 local SPINNER = "ball:Spin"
 
 -- A ball at rest has its origin this high over the ground.
@@ -30,8 +31,8 @@ local function flightOf(size)
     return spin({ 1, 0, 0 }, 0.6)
 end
 
-local function writeBall(folder, actorFile, shapeName, shape)
-    local low, high = shape:bounds()
+local function writeBall(folder, actorFile, shapeName, shape, glow)
+    local low, high = mesh.merge({ shape, glow }):bounds()
     local function still(position, rotation)
         return { position = { { 0, position } }, rotation = { { 0, rotation or { 0, 0, 0 } } } }
     end
@@ -68,14 +69,20 @@ local function writeBall(folder, actorFile, shapeName, shape)
         {
             name = "ball:r",
             volume = { sphere = 12 },
-            { name = SPINNER, { name = shapeName, mesh = shape:occlude { strength = 0.5 }, material = MATERIAL } },
+            {
+                name = SPINNER,
+                { name = shapeName, mesh = shape:occlude { strength = 0.5 }, material = MATERIAL },
+                glow and { name = "ball:GlowShape", mesh = glow, material = GLOWING } or false,
+            },
         },
     })
 end
 
 job("balls", function()
     for name, make in pairs(toys.BALLS) do
-        writeBall("Ball_" .. name, "Ball.kfm", "ball:Shape", make():scale(LARGER_THAN_LIFE))
+        local shape, glow = make()
+        glow = glow and glow:scale(LARGER_THAN_LIFE)
+        writeBall("Ball_" .. name, "Ball.kfm", "ball:Shape", shape:scale(LARGER_THAN_LIFE), glow)
     end
     writeBall("Ball_Treat", "Base_idle.kfm", "ball:Treat_01Shape", toys.treat():scale(LARGER_THAN_LIFE ^ 2))
 end)

@@ -1,5 +1,5 @@
 -- The icons of the treats, and of the balls, which are photographs of the balls' own models.
-local color, paint, picture = require "lib.color", require "art.hud.paint", require "picture"
+local color, mesh, paint, picture = require "lib.color", require "mesh", require "art.hud.paint", require "picture"
 
 local FOLDER, SIZE = "HUD/TreatandSpecialBall/", 160
 
@@ -63,20 +63,25 @@ end
 
 local function photograph(itemId)
     local FOV = 20
-    local shape = require("art.cast.toys").ball(itemId)
-    local low, high = shape:bounds()
+    local body, glow = require("art.cast.toys").parts(itemId)
+    local low, high = mesh.merge({ body, glow }):bounds()
     local size = high - low
 
     -- Show a flat thing from above, and lean a tall one.
-    shape = shape:move((low + high) * -0.5):rotate(0, size.z > 1.2 * size.x and 62 or 25, 0)
-    shape = shape:rotate(size.y < 0.4 * math.min(size.x, size.z) and 48 or 18, 0, 0):rotate(0, 0, size.y > 1.5 * size.x and -38 or 14)
-    low, high = shape:bounds()
+    local function pose(shape)
+        shape = shape:move((low + high) * -0.5):rotate(0, size.z > 1.2 * size.x and 62 or 25, 0)
+        shape = shape:rotate(size.y < 0.4 * math.min(size.x, size.z) and 48 or 18, 0, 0)
+        return shape:rotate(0, 0, size.y > 1.5 * size.x and -38 or 14)
+    end
+    local parts = { { mesh = pose(body), material = { gloss = 0.4 } } }
+    if glow then parts[2] = { mesh = pose(glow), material = { lit = false } } end
+    low, high = mesh.merge({ parts[1].mesh, parts[2] and parts[2].mesh }):bounds()
     size = high - low
 
     local target = (low + high) * 0.5
     local distance = math.max(size.x, size.y) * 0.6 / math.tan(math.rad(FOV / 2))
     local photo = require("portrait").render {
-        parts = { { mesh = shape, material = { gloss = 0.4 } } },
+        parts = parts,
         size = SIZE, fov = FOV, target = target, eye = target + vec(0, 0, distance),
     }
     return require("art.cast.studio").outlined(photo, color.navy, 4)
