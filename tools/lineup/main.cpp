@@ -1,9 +1,12 @@
 // varnel-lineup: draws characters as the game dresses them, with the game's renderer: the whole cast, or some
 // of them in everything that they can wear.
+#include "Shell/ShellSaveData.h"
 #include "characters/CharacterLooks.h"
 #include "core/config/CharacterConfiguration.h"
 #include "core/config/TuningData.h"
+#include "core/framework/QmDOMTool.h"
 #include "core/framework/QmFileLoader.h"
+#include "core/framework/QmXml.h"
 #include "engine/animation/Actor.h"
 #include "engine/app/Window.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +15,7 @@
 #include "world/NiCommonMaterialLibrary.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace engine;
 using TeamData = UI_OutputData::TeamData;
@@ -44,8 +48,42 @@ bool IsQuarterback(int id)
     return id < CharacterIDs::QBIDEnd;
 }
 
+/// The colour pairs that the front end offers each quarterback's team; a new team wears the first.
+QBColorTable ReadQuarterbackColors()
+{
+    QBColorTable colors{};
+    QmDOMTool document("UI/QB_Colors.xml");
+    if (!document.LoadFile(true, 1, 1, "QBColors"))
+        return colors;
+    for (int row = 0; const TiXmlElement* quarterback : QmXml::Children(document.GetRoot(), "QB"))
+    {
+        if (row == NUM_QBS)
+            break;
+        for (const TiXmlElement* pair : QmXml::Children(quarterback, "Pair"))
+        {
+            int id = -1;
+            QmXml::ReadAttribute(pair, "id", id);
+            if (id < 0 || id >= NUM_COLOR_PAIRS)
+                continue;
+            for (const TiXmlElement* color : QmXml::Children(pair))
+            {
+                const unsigned value =
+                    std::strtoul(std::string(QmXml::Attribute(color, "value")).c_str(), nullptr, 16);
+                (std::string_view(color->Value()) == "Primary" ? colors[row][id].uiPrimary
+                                                               : colors[row][id].uiSecondary) = value;
+            }
+        }
+        ++row;
+    }
+    return colors;
+}
+
+/// A quarterback is dressed as a new team dresses him or her; a dog wears one of the lineup's own pairs.
 Player MakePlayer(int id, int colors)
 {
+    static const QBColorTable QUARTERBACK_COLORS = ReadQuarterbackColors();
+    if (IsQuarterback(id))
+        return {id, BuildDefaultTeam(id, SIDE_HOME, &QUARTERBACK_COLORS)};
     Player player{id, {}};
     std::tie(player.team.m_kPrimaryColor, player.team.m_kSecondaryColor) =
         TEAM_COLORS[colors % std::size(TEAM_COLORS)];
@@ -180,13 +218,13 @@ Image Draw(const std::vector<Row>& rows)
 
 int main(int count, char** arguments)
 {
-    std::vector<Row> rows;
+    std::vector<int> ids;
     for (int index = 2; index < count; ++index)
     {
         if (const int id = CharacterIDs::GetIDFromDirString(arguments[index]); id != CharacterIDs::InvalidID)
-            rows.push_back(IsQuarterback(id) ? ListQuarterbackItems(id) : ListDogItems(id));
+            ids.push_back(id);
     }
-    if (static_cast<int>(rows.size()) != count - 2)
+    if (count < 2 || static_cast<int>(ids.size()) != count - 2)
     {
         std::fputs(USAGE, stderr);
         return 2;
@@ -195,6 +233,9 @@ int main(int count, char** arguments)
     if (!SetMediaRoot(VARNEL_MEDIA_DIR) || !QmFileLoader::Initialize(1))
         return 1;
     TuningData::Initialize();
+    std::vector<Row> rows;
+    for (const int id : ids)
+        rows.push_back(IsQuarterback(id) ? ListQuarterbackItems(id) : ListDogItems(id));
     const Image picture = Draw(rows.empty() ? ListCast() : rows);
     TuningData::Terminate();
     QmFileLoader::Shutdown();

@@ -215,6 +215,20 @@ end
 
 function hats.bow(paint) return features.bow(paint):scale(0.8):rotate(0, 15, -24):move(0.45, 0.78, 0.35) end
 
+-- Little bows that tie off the ends of two plaits. A quarterback's hat is raised and tipped onto the head, so they are
+-- placed where that leaves them at the plaits' ends, below the jaw.
+function hats.plaitBows(paint)
+    return features
+        .bow(paint)
+        :scale(0.38)
+        :rotate(0, 28, 0)
+        :move(0.78, -1.52, 0.22)
+        :mirror()
+        :move(0, -0.52, 0.05)
+        :rotate(11, 0, 0)
+        :scale(1 / 1.09)
+end
+
 function hats.clip(petals) return features.flower(petals):scale(0.48):aim(0.7, 0.45, 0.6):move(0.74, 0.36, 0.62) end
 
 function hats.flowered(paint, ribbon, petals)

@@ -155,6 +155,25 @@ local PIECES = {
         end
         return knots
     end,
+    -- Two thick plaits that hang behind the jaw to the chest.
+    braids = function()
+        local knots = {}
+        for i = 0, 5 do
+            local out = 0.9 - 0.04 * i + 0.05 * (i % 2)
+            knots[i + 1] = sphere({ out, -0.2 - 0.26 * i, -0.42 + 0.12 * i }, 0.27 - 0.02 * i)
+        end
+        return union(knots, 0.05):mirror()
+    end,
+    -- Tied high on the crown, it arcs back and falls past the nape.
+    topTail = function()
+        return solid.chain {
+            { 0, 0.98, -0.35, 0.2 },
+            { 0, 1.12, -0.78, 0.3 },
+            { 0, 0.62, -1.25, 0.3 },
+            { 0, -0.2, -1.38, 0.24 },
+            { 0, -0.9, -1.25, 0.06 },
+        }
+    end,
     dreads = function()
         return around(11, function(turn)
             local drop = math.cos(math.rad(turn)) > 0.6 and 48 or 98

@@ -31,9 +31,9 @@ return {
             padded = true,
         },
     },
-    hair = { { "short", "braid" }, { "curly" }, { "long" }, { "bangs" } },
+    hair = { { "short", "braids", "beard" }, { "curly", "beard" }, { "long", "beard" }, { "bangs", "beard" } },
     dyes = { RAVEN, BROWN, BLONDE },
-    hats = { { "bow", RED }, { "beanie", SKY, WHITE, RED }, { "furCap", "#B8352F", "#E9D5B5" } },
+    hats = { { "plaitBows", RED }, { "beanie", SKY, WHITE, RED }, { "furCap", "#B8352F", "#E9D5B5" } },
     faces = {
         { "shades", "goggles", "#9A4FD8", "#E0C0FFB0" },
         { "shades", "goggles", "#2468C8", "#A0E4FFB0" },

@@ -6,7 +6,7 @@ local AUBURN, OLIVE = palette.AUBURN, palette.OLIVE
 
 return {
     wearsHat = true,
-    build = "QBMedium",
+    build = "QBTallThin",
     skin = OLIVE,
     curves = true,
     face = {
@@ -19,7 +19,7 @@ return {
         lashes = true,
     },
     outfits = {
-        { sleeves = 0, top = FIRST, legs = 0.78, bottom = "#45405A", belt = SECOND },
+        { sleeves = 0.2, top = FIRST, legs = 1, bottom = "#3A2E48", belt = SECOND },
         {
             sleeves = 1,
             top = WHITE,
@@ -29,7 +29,7 @@ return {
             skirt = { 0.5, 1.35, SECOND },
         },
     },
-    hair = { { "slick", "ponytail" }, { "bun", "bangs" }, { "bob", "quiff" } },
+    hair = { { "short", "bangs", "topTail" }, { "bun", "bangs" }, { "bob", "quiff" } },
     dyes = { "#5A3820", AUBURN, RAVEN },
     hats = { { "headband", WHITE, RED }, { "clip", PINK }, { "brimmed", "#8A3A4F", BLACK, 1.4, 0, -0.7 } },
     faces = {
@@ -38,5 +38,5 @@ return {
         { "shades", "round", WHITE, LEATHER },
     },
     shoes = { { "bare" }, { "highTop", "#C9B5F0", WHITE }, { "heel", BLACK, BLACK } },
-    team = { "#1FA88A", "#FFF4DC", "butterfly" },
+    team = { "#93284A", "#FFD0E2", "butterfly" },
 }
