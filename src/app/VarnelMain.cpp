@@ -1,4 +1,4 @@
-#include "core/app/VarnelMain.h"
+#include "app/VarnelMain.h"
 
 #include "InGameUI/UIManager.h"
 #include "InGameUI/hud/HUD.h"
