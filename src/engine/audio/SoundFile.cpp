@@ -169,4 +169,47 @@ std::optional<double> MeasureSound(std::span<const std::uint8_t> bytes)
     return static_cast<double>(file.info.frames) / file.info.samplerate;
 }
 
+class SoundReader::File : public MemoryFile
+{
+public:
+    using MemoryFile::MemoryFile;
+};
+
+std::unique_ptr<SoundReader> SoundReader::Open(std::span<const std::uint8_t> bytes)
+{
+    auto file = std::make_unique<File>(bytes);
+    if (!file->IsPlayable())
+        return nullptr;
+    sf_command(file->handle.get(), SFC_SET_CLIPPING, nullptr,
+               SF_TRUE); // a loud Vorbis peak must not wrap round
+    return std::unique_ptr<SoundReader>(new SoundReader(std::move(file)));
+}
+
+SoundReader::SoundReader(std::unique_ptr<File> file) : m_file(std::move(file)) {}
+
+SoundReader::~SoundReader() = default;
+
+int SoundReader::GetRate() const
+{
+    return m_file->info.samplerate;
+}
+
+int SoundReader::GetChannels() const
+{
+    return m_file->info.channels;
+}
+
+std::size_t SoundReader::Read(std::span<std::int16_t> block)
+{
+    const std::size_t whole = block.size() - block.size() % GetChannels();
+    const sf_count_t count =
+        sf_read_short(m_file->handle.get(), block.data(), static_cast<sf_count_t>(whole));
+    return static_cast<std::size_t>(std::max<sf_count_t>(count, 0));
+}
+
+void SoundReader::Rewind()
+{
+    sf_seek(m_file->handle.get(), 0, SEEK_SET);
+}
+
 } // namespace engine
