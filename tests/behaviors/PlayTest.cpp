@@ -1,8 +1,13 @@
 // The shipped trees and plays, from the snap on.
 #include "InGameUI/hud/HUD.h"
 #include "behaviors/BehaviorMath.h"
+#include "behaviors/DynamicBehavior.h"
+#include "core/framework/MessageDispatcher.h"
 #include "drive/players/Bot.h"
 #include "support/MatchFixture.h"
+#include "world/collision/CollisionMessageData.h"
+
+#include <gmock/gmock.h>
 
 namespace
 {
@@ -46,6 +51,45 @@ protected:
         ASSERT_EQ(Play().GetState(), PlayState::Cadence);
         Click();
         ASSERT_TRUE(RunToState(PlayState::QBPossession, 2.0f));
+    }
+
+    /// The user's punt, from the two clicks to the ball in the air.
+    void PuntForTheUser()
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUpUser("Big Dog Punt", "Punt Return"));
+        Click();
+        Wait(0.4f);
+        Click();
+        Wait(0.5f);
+        Hand().Move({0, -60});
+        ASSERT_TRUE(RunToState(PlayState::BallPassed, 3.0f));
+    }
+
+    /// A lunging rusher knocks him down from the front.
+    static void KnockDown(Character& victim)
+    {
+        Dog& rusher = DogAt(LB);
+        rusher.BeginLunge();
+        auto hit = std::make_unique<CollisionMessageData>();
+        hit->m_pkMsgChar = &rusher;
+        hit->m_kOwnNormal = victim.GetForward();
+        hit->m_kOtherNormal = -victim.GetForward();
+        MessageDispatcher::PostMessage("Collision", &victim, std::move(hit));
+    }
+
+    /// The play states entered from now until the ball is dead, or for that long.
+    std::vector<PlayState> RecordStates(float seconds)
+    {
+        std::vector<PlayState> states;
+        RunUntil(
+            [&]
+            {
+                if (Play().HasStateChanged())
+                    states.push_back(Play().GetState());
+                return Play().GetState() >= PlayState::Incomplete;
+            },
+            seconds);
+        return states;
     }
 
     drive::Hand& Hand() { return m_harness->GetHand(); }
@@ -150,6 +194,22 @@ TEST_F(BehaviorPlay, TheUsersPuntWaitsForTwoClicksAndAFlick)
     EXPECT_GT(target.y, 25.0f);
     EXPECT_NEAR(target.x, 0.0f, 6.0f);
     EXPECT_FALSE(meter.IsShown());
+}
+
+TEST_F(BehaviorPlay, APunterKnockedDownAfterTheKickAsksForNoSecondSnap)
+{
+    ASSERT_NO_FATAL_FAILURE(PuntForTheUser());
+    Step();
+    Human& punter = Quarterback();
+    ASSERT_EQ(punter.GetControllingUser(), -1) << "the kick hands the punter to the computer";
+
+    KnockDown(punter);
+    Step(2);
+    ASSERT_TRUE(punter.GetInterruptStack().HasChildren());
+    const std::vector<PlayState> states = RecordStates(8.0f);
+    EXPECT_THAT(states, testing::Contains(PlayState::PuntedBall));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapBall)));
 }
 
 TEST_F(BehaviorPlay, TheComputerThrowsToAReceiverAndPuntsToTheSideCalled)

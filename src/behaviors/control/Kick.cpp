@@ -250,9 +250,14 @@ void AIHumanControlKick::OnCoreStart()
     const auto& kChecks = m_pkOwner->GetActiveCharacterTuning().kPLAY_SELECT_Checks.kCPUKick;
     m_bKicked = false;
     m_fDelay = engine::Lerp(kChecks.fMinDelay, kChecks.fMaxDelay, RandomUnit());
-    RequestUnlessKickoff(PlayState::SnapMotion);
-    if (Match().IsSpecialScrimmagePlay())
-        ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "PuntLoop"));
+    // Started again once the ball is snapped (after a knock, or on taking over from the user), the kicker
+    // must not call for a second snap, just as the user's meter keeps its phase then.
+    if (Play().GetState() < PlayState::SnapMotion)
+    {
+        RequestUnlessKickoff(PlayState::SnapMotion);
+        if (Match().IsSpecialScrimmagePlay())
+            ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "PuntLoop"));
+    }
     ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
 }
 
