@@ -212,6 +212,24 @@ TEST_F(BehaviorPlay, APunterKnockedDownAfterTheKickAsksForNoSecondSnap)
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapBall)));
 }
 
+TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterAfterTheSnapOnlySwings)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp("Big Dog Punt", "Punt Return"));
+    ASSERT_TRUE(RunToState(PlayState::SnapBall, 5.0f));
+    World().GetOffenseTeam()->AddController(0);
+    ASSERT_EQ(Quarterback().GetControllingUser(), 0);
+
+    Step(2);
+    Click();
+    Click();
+    EXPECT_GE(Play().GetState(), PlayState::SnapBall);
+    Hand().Move({0, -60});
+    const std::vector<PlayState> states = RecordStates(4.0f);
+    EXPECT_THAT(states, testing::Contains(PlayState::BallPassed));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::Cadence)));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
+}
+
 TEST_F(BehaviorPlay, TheComputerThrowsToAReceiverAndPuntsToTheSideCalled)
 {
     // Now and then he runs or fumbles instead.

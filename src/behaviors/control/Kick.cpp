@@ -129,6 +129,10 @@ void UserHumanControlKick::OnCoreStart()
         m_ePhase = Phase::Waiting;
         m_kSweep = {};
     }
+    // A user who takes the kicker over after the snap has only the swing left: the meter's first two
+    // clicks would call for the cadence and the snap a second time.
+    else if (m_ePhase == Phase::Waiting || m_ePhase == Phase::Sweep)
+        m_ePhase = Phase::Swing;
     ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
 }
 
