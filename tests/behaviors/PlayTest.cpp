@@ -4,6 +4,7 @@
 #include "behaviors/DynamicBehavior.h"
 #include "core/framework/MessageDispatcher.h"
 #include "drive/players/Bot.h"
+#include "match/Practice.h"
 #include "support/MatchFixture.h"
 #include "world/collision/CollisionMessageData.h"
 
@@ -24,7 +25,7 @@ class BehaviorPlay : public MatchFixture
 {
 protected:
     /// Lines up with the user on offense; the bot plays until then.
-    void LineUpUser(std::string_view offense, std::string_view defense)
+    void LineUpUser(std::string_view offense, std::string_view defense, float settle = 0.5f)
     {
         drive::MatchSetup setup = PlainSetup();
         setup.hasPlayer = true;
@@ -40,7 +41,7 @@ protected:
         Hand().ReleaseButtons();
         ASSERT_NO_FATAL_FAILURE(LineUp(offense, defense));
         m_line = Match().GetLineOfScrimmagePoint();
-        Wait(0.5f);
+        Wait(settle);
     }
 
     /// Snaps for the user, who then leaves the mouse alone: routes and coverage run on undisturbed.
@@ -92,11 +93,25 @@ protected:
         return states;
     }
 
+    /// While practice locks the input, neither a click nor the computer's wait starts the cadence.
+    void ExpectHeldOnTheLine(const std::function<void()>& callCadence)
+    {
+        PracticeRules& rules = Practice::GetInstance()->GetRules();
+        rules.bInputLock = true;
+        callCadence();
+        Wait(3.0f);
+        EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+
+        rules.bInputLock = false;
+        callCadence();
+        EXPECT_TRUE(RunToState(PlayState::Cadence, 2.5f));
+    }
+
     drive::Hand& Hand() { return m_harness->GetHand(); }
     void Wait(float seconds) { Step(static_cast<int>(seconds / STEP)); }
-    void Click()
+    void Click(engine::MouseButton button = engine::MouseButton::Left)
     {
-        Hand().Click();
+        Hand().Click(button);
         Step(5);
     }
 
@@ -110,6 +125,48 @@ protected:
 
     Vec3 m_line{0.0f};
 };
+
+TEST_F(BehaviorPlay, TheClickThatCalledThePlayDoesNotAlsoStartTheCadence)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Fetch!", "Long Pass", 0.0f));
+    Step();
+    Click();
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+    Click();
+    EXPECT_EQ(Play().GetState(), PlayState::Cadence);
+}
+
+TEST_F(BehaviorPlay, TheBackButtonReturnsTheCadenceToTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Fetch!", "Long Pass"));
+    Click();
+    ASSERT_EQ(Play().GetState(), PlayState::Cadence);
+    Click(engine::MouseButton::Right);
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+
+    // Snap and back together: back wins.
+    Wait(0.5f);
+    Click();
+    ASSERT_EQ(Play().GetState(), PlayState::Cadence);
+    Hand().Hold(engine::MouseButton::Left, true);
+    Hand().Hold(engine::MouseButton::Right, true);
+    Step();
+    Hand().ReleaseButtons();
+    Step(4);
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+}
+
+TEST_F(BehaviorPlay, PracticesInputLockKeepsTheUsersQuarterbackOnTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Fetch!", "Long Pass"));
+    ExpectHeldOnTheLine([this] { Click(); });
+}
+
+TEST_F(BehaviorPlay, PracticesInputLockKeepsTheComputersQuarterbackOnTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+    ExpectHeldOnTheLine([] {});
+}
 
 TEST_F(BehaviorPlay, ReceiversRunTheirRoutesAndZonesGiveGroundBeforeTakingThem)
 {
