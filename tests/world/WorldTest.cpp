@@ -127,6 +127,31 @@ TEST(CollisionInfoTest, TheMasksFollowTheArtAndARemovedRecordCanBeAddedAgain)
         for (const auto& [pcName, iMask] : kCase.kData)
             spNode->GetExtraData().Remove(pcName);
     }
+
+    // Given its record again, a node reads its art afresh.
+    const ReportCapture kReports;
+    CollisionManager::AddCollisionInfo(5000, spNode);
+    spNode->GetExtraData().Set("PhysBlock", 256);
+    CollisionManager::AddCollisionInfo(5001, spNode);
+    EXPECT_EQ(kReports.Count("Adding Coll. Info. on 5001 more than once"), 1);
+    ASSERT_TRUE(CollisionManager::GetCollisionInfo(spNode));
+    EXPECT_EQ(CollisionManager::GetCollisionInfo(spNode)->m_iID, 5001);
+    EXPECT_EQ(CollisionManager::GetCollisionInfo(spNode)->m_uiPhysBlockMask, 256u);
+    CollisionManager::RemoveCollisionInfo(spNode);
+    EXPECT_FALSE(CollisionManager::GetCollisionInfo(spNode));
+    EXPECT_EQ(kReports.Count("No Coll. Info."), 1);
+}
+
+TEST_F(WorldTest, TheRecordsOfTheMatchOutliveAnyOtherCollisionManager)
+{
+    StartMatch();
+    {
+        const CollisionManager kOther;
+    }
+    const Character& kDog = DogAt(PlayerPosition::LB);
+    for (const Character* pkCharacter : {static_cast<const Character*>(&Quarterback()), &kDog})
+        EXPECT_TRUE(CollisionManager::GetCollisionInfo(pkCharacter->GetPivotNode()));
+    EXPECT_TRUE(CollisionManager::GetCollisionInfo(MatchBall().GetCollisionNode()));
 }
 
 TEST_F(WorldTest, AfterATurnoverTheWorldWaitsWhileTheCameraSwingsRound)
