@@ -71,7 +71,7 @@ void FieldManager::SetFirstDownOverlayPosition(float fYard)
     m_spFirstDownOverlay->SetHidden(fYard < 0.0f);
     if (fYard < 0.0f)
         return;
-    if (fYard == 0.0f || fYard >= m_kMarkers.back().fYard)
+    if (fYard == 0.0f || m_kMarkers.empty() || fYard >= m_kMarkers.back().fYard)
         return WorldManager::GetInstance()->RemoveFieldOverlayObject(m_spFirstDownOverlay);
 
     const MarkerSpan kSpan = GetMarkerSpan(fYard);
