@@ -201,6 +201,23 @@ TEST_F(TreatsAndBalls, AListHoldsThePlayAndOffersOnlyWhatIsLeft)
     Shoot("treat eaten");
 }
 
+TEST_F(TreatsAndBalls, ASnapWhileATreatIsOutLeavesNoneOutToHoldTheNextChoice)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    UI_OutputData::GetInstance().m_akTeams[SIDE_AWAY].m_aiTreats = {0, 2, 0, 0};
+    ASSERT_TRUE(CallAPass());
+    Click(SCREEN_TREATS_AND_BALLS, "TREATS");
+    Click(SCREEN_TREATS_AND_BALLS, "violet");
+    ASSERT_EQ(GetTeam(SIDE_AWAY).GetSelectedTreat(), TREAT_BOOST);
+    ASSERT_TRUE(GetTeam(SIDE_AWAY).IsTreatOut());
+
+    // A cadence that began before the list was opened may still end in the snap.
+    Play().RequestState(PlayState::SnapMotion);
+    Step(2);
+    EXPECT_EQ(GetTeam(SIDE_AWAY).GetSelectedTreat(), TREAT_NONE);
+    EXPECT_FALSE(GetTeam(SIDE_AWAY).IsTreatOut()) << "the next list could never be closed";
+}
+
 using PauseMenu = ScreenFixture;
 
 TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
