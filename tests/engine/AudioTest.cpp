@@ -209,5 +209,41 @@ TEST(SoundBankFile, IsTheSameEveryTimeAndSurvivesDamage)
     }
 }
 
+// A sound file says how long it is; Ogg pages also carry checksums. The samples of a WAV file carry none.
+TEST(SoundBankFile, RefusesASoundOrActionThatIsNotWhatItSays)
+{
+    const SoundBank bank = MakeBank();
+    const Bytes& wav = bank.sounds[0];
+    const Bytes& ogg = bank.sounds[2];
+    ASSERT_TRUE(MeasureSound(wav) && MeasureSound(ogg));
+
+    Bytes scrambledOgg = ogg;
+    scrambledOgg[ogg.size() / 2] ^= 0x10;
+    Bytes longerWav = wav;
+    longerWav.push_back(0);
+    const std::pair<const char*, Bytes> sounds[] = {
+        {"an Ogg page with a changed byte", scrambledOgg},
+        {"Ogg cut short", Bytes(ogg.begin(), ogg.end() - 1)},
+        {"WAV cut short", Bytes(wav.begin(), wav.end() - 2)},
+        {"WAV with more than it says", longerWav},
+    };
+    for (const auto& [name, sound] : sounds)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(MeasureSound(sound));
+        EXPECT_FALSE(DecodeSound(sound));
+    }
+
+    SoundBank looping = bank;
+    looping.sounds = {wav};
+    looping.events = {{"Play_Loop", {{.sounds = {0}, .loop = true}}}};
+    Bytes flagged = EncodeBank(looping);
+    ASSERT_TRUE(DecodeBank(flagged));
+    const std::size_t loopFlag = flagged.size() - wav.size() - 8 - 9; // before the sounds and two floats
+    ASSERT_EQ(flagged[loopFlag], 1);
+    flagged[loopFlag] = 2;
+    EXPECT_FALSE(DecodeBank(flagged));
+}
+
 } // namespace
 } // namespace engine
