@@ -2,8 +2,8 @@
 """Checks how the game's sources include one another, and fails on what breaks the layers:
 - a ring of #include among the headers of src/;
 - an engine file that includes a game header;
-- a game file that includes a library that only the engine may see (SDL, OpenGL, OpenAL, Lua, Cairo,
-  FreeType, glTF).
+- a game file that includes a library that only the engine may see (SDL, X11, OpenGL, OpenAL, Lua,
+  Cairo, FreeType, glTF).
 Usage: scripts/includes.py [source folder, src by default]"""
 
 import re
@@ -13,7 +13,7 @@ from pathlib import Path
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 # The libraries behind the platform layer, by the names their headers are included under.
-ENGINE_ONLY = re.compile(r"^(SDL|GL/|GLES|EGL/|epoxy/|AL/|lua|lauxlib|lualib|cairo|ft2build|freetype|tiny_gltf)")
+ENGINE_ONLY = re.compile(r"^(SDL|X11/|GL/|GLES|EGL/|epoxy/|AL/|lua|lauxlib|lualib|cairo|ft2build|freetype|tiny_gltf)")
 FREETYPE_MACRO = re.compile(r"^\s*#\s*include\s+FT_")
 
 

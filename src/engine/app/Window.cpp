@@ -133,6 +133,8 @@ bool Window::Open(bool embeddedProfile)
         return false;
     }
     KeepGraphicsDriversLoaded();
+    if (m_settings.display == Display::Desktop)
+        EndWithWindow(m_window);
     SDL_GL_SetSwapInterval(1);
     SetFullScreen(m_fullScreen);
     SetSystemCursorHidden(m_systemCursorHidden);
