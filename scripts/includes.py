@@ -38,7 +38,7 @@ LIBRARIES = [
     ("FreeType", r"ft2build\.h$|freetype2?/", "engine/movie"),
     ("Lua", r"(lua|lualib|lauxlib|luaconf)\.(h|hpp)$", "engine/movie"),
     ("Cairo", r"cairo(/|\.h$|-)", "engine/movie"),
-    ("zlib", r"(zlib|zconf)\.h$", "engine/movie"),
+    ("zlib", r"(zlib|zconf)\.h$", "engine/base"),
     ("OpenAL", r"AL/", "engine/audio"),
     ("libsndfile", r"sndfile\.hh?$", "engine/audio"),
     ("TinyXML", r"tinyxml\.h$", None),
