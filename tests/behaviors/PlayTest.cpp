@@ -2,6 +2,7 @@
 #include "InGameUI/hud/HUD.h"
 #include "behaviors/BehaviorMath.h"
 #include "behaviors/DynamicBehavior.h"
+#include "characters/CharacterTuning.h"
 #include "core/framework/MessageDispatcher.h"
 #include "drive/players/Bot.h"
 #include "match/Practice.h"
@@ -285,6 +286,48 @@ TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterAfterTheSnapOnlySwings)
     EXPECT_THAT(states, testing::Contains(PlayState::BallPassed));
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::Cadence)));
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
+}
+
+TEST_F(BehaviorPlay, AMishapUsedUpInTheDriveIsRolledAgainButNeverBecomesAThrow)
+{
+    const struct
+    {
+        const char* pcName;
+        float afPercents[3]; ///< fumble, shank, run
+        float afLimits[3];
+        PlayState eExpected;
+        int DriveCounters::*piCounted;
+    } CASES[] = {
+        {"a fumble gives way to a shank",
+         {50, 51, 0},
+         {0, 9, 9},
+         PlayState::PossessionToPassed,
+         &DriveCounters::iShanks},
+        {"a run gives way to a fumble", {60, 0, 41}, {9, 9, 0}, PlayState::Fumble, &DriveCounters::iFumbles},
+        {"no other mishap has a roll", {101, 0, 0}, {0, 9, 9}, PlayState::Fumble, &DriveCounters::iFumbles},
+        {"all are used up", {101, 0, 0}, {0, 0, 0}, PlayState::Fumble, &DriveCounters::iFumbles},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+        auto& checks =
+            const_cast<CharacterTuning&>(Quarterback().GetBallCarrierTuning()).kRECEIVER_THROW_Checks;
+        checks.kNotTargetingProp = {.fPercThrowOne = 0,
+                                    .fPercThrowTwo = 0,
+                                    .fPercThrowThree = 0,
+                                    .fPercQBRun = kCase.afPercents[2],
+                                    .fPercShank = kCase.afPercents[1],
+                                    .fPercFumble = kCase.afPercents[0]};
+        checks.kMaxPerPossession = {
+            .fMaxQBRun = kCase.afLimits[2], .fMaxShank = kCase.afLimits[1], .fMaxFumble = kCase.afLimits[0]};
+        Match().GetDriveCounters() = {};
+
+        ASSERT_TRUE(RunToState(PlayState::QBPossession, 10.0f));
+        EXPECT_TRUE(RunUntil([] { return Play().GetState() > PlayState::QBPossession; }, 1.5f));
+        EXPECT_EQ(Play().GetState(), kCase.eExpected);
+        EXPECT_EQ(Match().GetDriveCounters().*kCase.piCounted, 1);
+    }
 }
 
 TEST_F(BehaviorPlay, TheComputerThrowsToAReceiverAndPuntsToTheSideCalled)
