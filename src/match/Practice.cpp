@@ -271,7 +271,8 @@ void Practice::AbandonRunningPlay()
     m_kRules.bSkipNextPlayEnd = TheMatch().GetRequestedState() != MatchState::PlayOver;
     m_kRules.bCountDowns = false;
 
-    // The kick and defense lessons open by asking the user to choose, so nothing is chosen for him.
+    // The kick and defense lessons ask the user to choose; a forced play would replace his kick, and the kick
+    // lesson would wait for it for ever.
     m_kRules.bForcedPlayPending = m_iLesson != LESSON_KICKS && m_iLesson != LESSON_DEFENSE;
     if (!m_pkLessonPlay)
         m_pkLessonPlay = FindUserPlay(false, "Fetch!");

@@ -46,7 +46,7 @@ public:
     /// Stops the match for a text, with the sound going on; and lets it run again.
     static void Pause();
     static void Resume();
-    /// Ends the running play at once.
+    /// Declares the ball dead and hands the play over at once, with no celebration.
     static void CutPlayShort();
 
     explicit PracticeScript(Practice& kPractice);
