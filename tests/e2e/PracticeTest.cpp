@@ -225,6 +225,34 @@ TEST_F(Lessons, ChosenDuringAPlayEndItAtOnceAndForceNoPlayOnThoseThatAskForOne)
     }
 }
 
+TEST_F(Lessons, ChosenDuringPlaySelectionStartAfterThePlayHasBegun)
+{
+    Enter();
+    for (const int lesson : {LESSON_FREE_TOSS, LESSON_KICKS, LESSON_DEFENSE, LESSON_FREE_HANDLER})
+    {
+        SCOPED_TRACE(testing::Message() << "lesson " << lesson);
+        drive::Pupil pupil(1);
+        ASSERT_TRUE(Choose(LESSON_FREE_PLAY));
+        ASSERT_TRUE(PlayUntil(pupil, [] { return drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }));
+        ASSERT_TRUE(Choose(lesson));
+        EXPECT_TRUE(Finish(lesson));
+    }
+}
+
+TEST_F(Lessons, ChosenWhileTheHandlerLessonHoldsTheMatchDoNotKeepItHeld)
+{
+    Enter();
+    for (const int lesson : {LESSON_FREE_TOSS, LESSON_FREE_HANDLER})
+    {
+        SCOPED_TRACE(testing::Message() << "lesson " << lesson);
+        drive::Pupil pupil(1);
+        ASSERT_TRUE(Choose(LESSON_HANDLER));
+        ASSERT_TRUE(PlayUntil(pupil, [] { return GetApp()->IsWorldHeld(); }));
+        ASSERT_TRUE(Choose(lesson));
+        EXPECT_TRUE(Finish(lesson));
+    }
+}
+
 TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)
 {
     Enter();

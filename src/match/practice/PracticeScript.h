@@ -54,8 +54,6 @@ public:
     /// Forgets the lesson so far, and begins another at its first step.
     void Start(PracticeStep eFirstStep, bool bFromMenu);
     void SetStep(PracticeStep eStep) { m_eRequestedStep = eStep; }
-    /// True when the lesson that starts now is to go on from a later sub-step.
-    bool IsFirstSubStepAsked() const { return m_iFirstSubStep != 0; }
     void Update(float fStep);
 
 private:
