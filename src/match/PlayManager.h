@@ -99,6 +99,8 @@ public:
 
     /// A controller holds the buttons that skip a celebration.
     void SetSkipRequest(int iController, bool bPressed) { m_abSkipRequests.at(iController) = bPressed; }
+    /// Skips whatever celebration the play still comes to, as the buttons would.
+    void SkipCelebration() { m_bSkip = true; }
     /// Set at every play selection, cleared by the kicker when his meter starts.
     void SetKickMeterNotStarted(bool bNotStarted) { m_bKickMeterNotStarted = bNotStarted; }
 

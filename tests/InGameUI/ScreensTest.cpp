@@ -263,7 +263,7 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
     EXPECT_TRUE(HUD::GetInstance()->IsScoreboardHidden());
     Step(30);
     Shoot("options");
-    EXPECT_TRUE(IsDrawnOver(SCREEN_TREATS_AND_BALLS, "TREATS")) << "the options darken what was open before";
+    EXPECT_FALSE(IsDrawnOver(SCREEN_TREATS_AND_BALLS, "TREATS")) << "the movie is all that the options draw";
 
     GetApp()->GetMovies().front()->SetVariable("_root.iSettingMusic", 3);
     PressEscape();
