@@ -41,9 +41,7 @@ bool Matches(SMMachine::StatePattern kLinkEnd, SMMachine::StatePattern kAsked)
 
 void SMStateInfo::Load(const TiXmlElement& kElement)
 {
-    if (const char* pcName = kElement.Attribute("Name"))
-        m_kName = pcName;
-    else
+    if (!QmXml::ProbeAttribute(&kElement, "Name", m_kName))
         QM_REPORT("State must have a name.\n");
 }
 

@@ -34,7 +34,7 @@ EffectManager::EffectTemplate ReadTemplate(const EffectList& kList, const Effect
     kTemplate.bKeepResident |= kTemplate.bMultiPlay;
 
     EffectManager::Placement& kPlacement = kTemplate.kPlacement;
-    if (!QmXml::ReadChild(pkEffect, "Location", kPlacement.kPosition))
+    if (!QmXml::ProbeChild(pkEffect, "Location", kPlacement.kPosition))
         kList.ReportMissing("Location");
     QmXml::ReadChild(pkEffect, "Scale", kPlacement.fScale);
     QmXml::ReadChild(pkEffect, "CameraRelative", kPlacement.bCameraRelative);
