@@ -79,7 +79,9 @@ TEST_F(BehaviorSteering, EveryTypeIsBuiltClonedAndRun)
         // The clone must not lean on its source, which is gone before the clone runs.
         const Ref<Behavior> clone = Build(owner, definition).front()->Clone();
         const Ref<Behavior> original = Build(owner, definition).front();
-        EXPECT_STREQ(typeid(*clone.Get()).name(), typeid(*original.Get()).name());
+        const Behavior& cloned = *clone;
+        const Behavior& source = *original;
+        EXPECT_STREQ(typeid(cloned).name(), typeid(source).name());
         for (const Ref<Behavior>& node : {original, clone})
         {
             node->SetTarget(&DogAt(PlayerPosition::LB), true);

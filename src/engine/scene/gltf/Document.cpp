@@ -76,11 +76,12 @@ void Convert(const std::uint8_t* first, std::size_t stride, int components, bool
     }
 }
 
-/// A list that states its range holds values within it, and reaches both ends.
+/// A list that states its range holds values within it, and reaches both ends. The range of a normalised list
+/// is in its stored integers, which are gone by now; our writer writes none.
 template <typename Number>
 void CheckRange(const tinygltf::Accessor& accessor, const std::vector<Number>& numbers, int components)
 {
-    if (accessor.minValues.empty() && accessor.maxValues.empty())
+    if ((accessor.minValues.empty() && accessor.maxValues.empty()) || accessor.normalized)
         return;
     Require(std::cmp_equal(accessor.minValues.size(), components) &&
                 std::cmp_equal(accessor.maxValues.size(), components),
