@@ -138,6 +138,7 @@ public:
 
     /// The practice driver, created on first use.
     static Practice* GetInstance();
+    static bool Exists();
     /// Deletes it when the match ends.
     static void DestroyInstance();
 

@@ -168,7 +168,8 @@ bool WorldManager::CleanupPlay()
         if (pkTeam)
             pkTeam->ResetPlaySelection();
     }
-    PlayManager::GetInstance()->Reset();
+    if (PlayManager::Exists())
+        PlayManager::GetInstance()->Reset();
     m_pkBallCarrier = nullptr;
     return true;
 }

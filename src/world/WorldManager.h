@@ -36,8 +36,8 @@ public:
     void UpdateInput(float fTime);
     void Update(float fTime, float fFrameSeconds);
     void RenderWorld();
-    /// Tears the match down and deletes the world.
-    void Terminate();
+    /// Tears the match down and deletes the world, if there is one.
+    static void Terminate();
 
     /// Lines the teams up and spots the ball, once both sides hold a play.
     bool SetupPlay();
@@ -120,8 +120,7 @@ private:
     bool BuildField();
     void AssembleScene();
     bool Populate();
-    void TerminateServices();
-    void ReleaseScene();
+    void TearDown();
 
     void UpdateMatch(float fStep);
     void UpdatePlay(float fStep, bool bFirstFrame);
