@@ -225,7 +225,7 @@ void Practice::ResetDrill(int iLesson)
     const LessonRecord& kLesson = LESSONS[iLesson];
     const bool bDrill = iLesson != LESSON_FREE_PLAY && iLesson != LESSON_FULL_PRACTICE;
     m_kRules = {};
-    m_kRules.bLessonStarted = true;
+    TheWorld().SetPracticeStarted();
     m_kRules.bNoDefense = kLesson.Has(NO_DEFENSE);
     m_kRules.bInputLock = kLesson.Has(INPUT_LOCK);
     m_kRules.bLessonTeam = kLesson.Has(LESSON_TEAM);

@@ -103,6 +103,9 @@ public:
     /// Set by whoever resumes the match, so that the same key press does not pause it again.
     void SetJustResumed() { m_bJustResumed = true; }
     bool IsJustResumed() const { return m_bJustResumed; }
+    /// Set when a practice lesson starts: from then on special balls take no damage.
+    void SetPracticeStarted() { m_bPracticeStarted = true; }
+    bool IsPracticeStarted() const { return m_bPracticeStarted; }
 
     void LoadCharacterBank(const std::string& kFolder);
     /// The quarterbacks' voices, for the side in possession.
@@ -161,4 +164,5 @@ private:
     float m_fGameClock = 0.0f;
     float m_fHoldCountdown = 0.0f;
     bool m_bJustResumed = false;
+    bool m_bPracticeStarted = false;
 };
