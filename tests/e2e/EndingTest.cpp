@@ -62,6 +62,13 @@ bool CloseDuringAPlay(drive::Harness& harness)
     return !harness.Step();
 }
 
+/// On a harness that quits at the first frame of the loading screen.
+bool CloseWhileLoading(drive::Harness& harness)
+{
+    return drive::ClickThrough(harness, {"quickMatch", "play"}) &&
+           !harness.Step(10 * drive::FRAMES_PER_SECOND);
+}
+
 bool FailToBuild(drive::Harness& harness)
 {
     if (!drive::WaitForMenus(harness))
@@ -78,11 +85,13 @@ TEST(Ending, AMatchMakesNoManagerInItsTeardown)
         const char* pcWay;
         bool (*pfnEnd)(drive::Harness&);
         bool bReports = false;
+        bool bQuitWhileLoading = false;
     } akWays[] = {{"a quick match played out", PlayQuickMatch},
                   {"a match of the season played out", PlaySeasonMatch},
                   {"practice left through its menu", LeavePractice},
                   {"a match left through the pause menu", LeaveDuringAPlay},
                   {"the window closed during a play", CloseDuringAPlay},
+                  {"the window closed during the loading screen", CloseWhileLoading, false, true},
                   {"a match that cannot be built", FailToBuild, true}};
     for (const auto& kWay : akWays)
     {
@@ -91,7 +100,8 @@ TEST(Ending, AMatchMakesNoManagerInItsTeardown)
         const ManagerLog::Counts kMadeBefore = ManagerLog::GetMadeWhileEnding();
         const int iEndingsBefore = ManagerLog::GetEndings();
         {
-            drive::Harness kHarness;
+            drive::Harness kHarness(
+                {.onLoadingFrame = [&kWay] { kWay.bQuitWhileLoading ? GetApp()->PostQuit() : void(); }});
             ASSERT_TRUE(kWay.pfnEnd(kHarness));
             if (!kWay.bReports)
             {
