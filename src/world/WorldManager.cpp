@@ -168,6 +168,7 @@ bool WorldManager::CleanupPlay()
         if (pkTeam)
             pkTeam->ResetPlaySelection();
     }
+    // The teardown of a match that was never built finds no play to reset, and makes none.
     if (PlayManager::Exists())
         PlayManager::GetInstance()->Reset();
     m_pkBallCarrier = nullptr;
