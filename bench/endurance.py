@@ -2,7 +2,8 @@
 """Tries to break the game. The exit code is 1 when it did.
 
 matches   seeded matches of the computer, the bot and the monkey must end without crash, report, stall or leak
-damage    with one media file deleted, truncated or scrambled, the game may complain but must not crash or hang
+damage    with one media file deleted, truncated or scrambled, the game may complain but must not crash or hang;
+          a damaged file that the game read without a word is listed as unnoticed
 
 Memory over many matches in one process is `game_bench memory`; the loaders' fuzzers are scripts/fuzz.sh.
 """
@@ -22,6 +23,7 @@ from football import BUILD, find_folders
 PLAYERS = ["none", "bot", "monkey"]
 MENU_FOLDERS = {"UI", "Splash"}
 LONGEST_RUN = 600  # seconds
+UNREAD = 0  # the access time given to a damaged file, so that a run that reads it shows
 
 
 def drive(options, arguments):
@@ -71,10 +73,15 @@ def try_damage(options, seed):
         (media / name).unlink()
         if way != "deleted":
             (media / name).write_bytes(damage((options.media / name).read_bytes(), way, chance))
+            os.utime(media / name, ns=(UNREAD, (media / name).stat().st_mtime_ns))
         arguments = [*run_that_reads(name, options.folders), "--seed", str(seed)]
         code, reports = drive(options, [*arguments, "--media", media])
         if code == 0:
-            return "unnoticed", None
+            if way == "deleted":
+                return "missed quietly", None
+            if (media / name).stat().st_atime_ns == UNREAD:
+                return "unread", None
+            return "unnoticed", f"{name} {way}: unnoticed by {' '.join(arguments)}"
         if code == 1 and reports and "Sanitizer" not in reports:
             return "reported", None
         kept = BUILD / f"damaged-{seed}"
@@ -99,9 +106,13 @@ def main():
     parser.add_argument("--quarter", default="1", help="minutes")
     parser.add_argument("--preset", default="release")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--kinds", help="damage only files with these extensions, such as .nif,.kf,.bnk")
     options = parser.parse_args()
     options.media = BUILD / options.preset / "MediaDemo" / "Win32"
     options.files, options.folders = list_files_by_kind(options.media), find_folders(options.media)
+    if options.kinds:
+        kinds = options.kinds.lower().split(",")
+        options.files = {kind: names for kind, names in options.files.items() if kind[0] in kinds}
 
     trial, count = (try_match, 1000) if options.trial == "matches" else (try_damage, 300)
     seeds = range(options.first_seed, options.first_seed + (options.count or count))

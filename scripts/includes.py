@@ -29,6 +29,7 @@ RANK = {folder: rank for rank, folders in enumerate(RANKS) for folder in folders
 # belongs to the engine folder that does its job, and ranks as that folder does; the others may be used anywhere.
 LIBRARIES = [
     ("SDL2", r"SDL2?/|SDL\w*\.h$", "engine/app"),
+    ("X11", r"X11/", "engine/app"),
     ("OpenGL", r"(epoxy|GL|GLES\d*|EGL|KHR)/", "engine/render"),
     ("GLM", r"glm/", None),
     ("tinygltf", r"tiny_gltf\.h$", "engine/scene"),
@@ -37,7 +38,7 @@ LIBRARIES = [
     ("FreeType", r"ft2build\.h$|freetype2?/", "engine/movie"),
     ("Lua", r"(lua|lualib|lauxlib|luaconf)\.(h|hpp)$", "engine/movie"),
     ("Cairo", r"cairo(/|\.h$|-)", "engine/movie"),
-    ("zlib", r"(zlib|zconf)\.h$", "engine/movie"),
+    ("zlib", r"(zlib|zconf)\.h$", "engine/base"),
     ("OpenAL", r"AL/", "engine/audio"),
     ("libsndfile", r"sndfile\.hh?$", "engine/audio"),
     ("TinyXML", r"tinyxml\.h$", None),

@@ -90,6 +90,20 @@ TEST_F(FileLoader, ChecksAnXmlRootAndLoadsItAllTheSame)
     }
 }
 
+TEST_F(FileLoader, AFileWithoutAnElementIsNotLoaded)
+{
+    for (const char* pszText : {"<?xml version=\"1.0\"?>", "<!-- Version=\"1\" -->", "<?xm"})
+    {
+        SCOPED_TRACE(pszText);
+        m_kReports.Clear();
+        m_kMedia.Write("a.xml", pszText);
+        QmDOMTool kFile("a.xml");
+        EXPECT_FALSE(kFile.LoadFile(true, 1, 1, "Config"));
+        EXPECT_EQ(kFile.GetRoot(), nullptr);
+        EXPECT_EQ(m_kReports.Count("Failed to load a.xml!"), 1);
+    }
+}
+
 TEST_F(FileLoader, RemembersDocumentsAndFailuresUntilTheCacheIsCleared)
 {
     EXPECT_FALSE(QmFileLoader::LoadXML("a.xml", nullptr, 1, false));

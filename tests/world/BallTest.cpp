@@ -99,7 +99,14 @@ TEST_F(BallTest, AKickThatLeavesTheFieldEndsThePlayWhereItWentOut)
     Fly(5.0f);
     EXPECT_TRUE(Play().GetEndOfPlayFlags() & EOP_BALL_OUT_OF_PLAY);
     ASSERT_TRUE(MatchBall().GetOutOfBoundsPoint());
-    EXPECT_NEAR(Field().WorldToFieldCoordCore(*MatchBall().GetOutOfBoundsPoint()).fLateral, 0.0f, 0.5f);
+    const FieldCoord kOut = Field().WorldToFieldCoordCore(*MatchBall().GetOutOfBoundsPoint());
+    EXPECT_NEAR(kOut.fLateral, 0.0f, 0.5f);
+
+    // Nobody holds it, and the next play starts level with where it went out.
+    const float fLine = Match().GetLineOfScrimmage().fLongitudinal;
+    ASSERT_GT(std::abs(kOut.fLongitudinal - fLine), 5.0f);
+    ASSERT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlaySelect; }));
+    EXPECT_NEAR(Match().GetLineOfScrimmage().fLongitudinal, kOut.fLongitudinal, 0.5f);
 }
 
 TEST_F(BallTest, AKickPastThePostsMissesAndOneBetweenThemScores)

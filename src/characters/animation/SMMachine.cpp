@@ -189,6 +189,7 @@ void SMMachine::SetNextState(SMState* pkState)
 
 void SMMachine::ForceState(SMState* pkState)
 {
+    // Forced into no state the machine waits for nothing, so its clips still hand on to their successors.
     m_bLocked = pkState != nullptr;
     m_pkDesired = nullptr;
     SetNextState(pkState);

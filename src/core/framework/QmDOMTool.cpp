@@ -15,7 +15,8 @@ bool QmDOMTool::LoadDocument(bool bReportFailure)
     m_kDocument.Clear();
     if (kBytes)
         m_kDocument.Parse(std::string(kBytes->begin(), kBytes->end()).c_str());
-    m_bLoaded = kBytes && !m_kDocument.Error();
+    // A declaration or a comment alone parses, but gives the readers no element to start from.
+    m_bLoaded = kBytes && !m_kDocument.Error() && m_kDocument.RootElement();
 
     if (!m_bLoaded && bReportFailure)
     {

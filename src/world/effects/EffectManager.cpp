@@ -188,6 +188,7 @@ bool EffectManager::StartEffectInMap(int iMap, const std::string& kType, const s
                  Override(kTemplate.kPlacement, kOverrides)};
     if (spScene || QueueBackgroundLoad(pkEffect))
         return true;
+    // An effect that the full load ring turned away never plays, so its start has failed.
     FreeEffect(pkEffect);
     return false;
 }
