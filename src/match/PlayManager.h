@@ -51,6 +51,7 @@ class PlayManager
 public:
     /// The play's state machine, created on first use.
     static PlayManager* GetInstance();
+    static bool Exists();
     /// Deletes it when the match ends.
     static void DestroyInstance();
 

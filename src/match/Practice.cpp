@@ -2,6 +2,7 @@
 
 #include "InGameUI/screens/UIPlaySelectScreen.h"
 #include "core/app/PCVarnelApp.h"
+#include "core/framework/ManagerLog.h"
 #include "match/FullPlaybook.h"
 #include "match/MatchContext.h"
 #include "match/practice/PracticeScript.h"
@@ -114,8 +115,16 @@ std::unique_ptr<Practice> s_spInstance;
 Practice* Practice::GetInstance()
 {
     if (!s_spInstance)
+    {
         s_spInstance = std::make_unique<Practice>();
+        ManagerLog::NoteMade("Practice");
+    }
     return s_spInstance.get();
+}
+
+bool Practice::Exists()
+{
+    return s_spInstance != nullptr;
 }
 
 void Practice::DestroyInstance()
@@ -213,7 +222,7 @@ void Practice::ResetDrill(int iLesson)
     const LessonRecord& kLesson = LESSONS[iLesson];
     const bool bDrill = iLesson != LESSON_FREE_PLAY && iLesson != LESSON_FULL_PRACTICE;
     m_kRules = {};
-    m_kRules.bLessonStarted = true;
+    TheWorld().SetPracticeStarted();
     m_kRules.bNoDefense = kLesson.Has(NO_DEFENSE);
     m_kRules.bInputLock = kLesson.Has(INPUT_LOCK);
     m_kRules.bLessonTeam = kLesson.Has(LESSON_TEAM);

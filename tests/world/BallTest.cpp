@@ -1,6 +1,7 @@
 // Flights, bounces and their consequences, with the ball stepped alone while the teams stand still.
 #include "Obstacle/ObstacleManager.h"
 #include "engine/scene/Node.h"
+#include "match/Practice.h"
 #include "support/MatchFixture.h"
 #include "world/WorldMath.h"
 #include "world/collision/CollisionManager.h"
@@ -162,5 +163,23 @@ TEST_F(BallTest, ASpecialBallWearsOutInTwoStagesAndAnOrdinaryOneNever)
         EXPECT_EQ(kSpecial.GetSpecialState(), eState);
         EXPECT_EQ(kSpecial.GetHitPoints() > 0.0f, eState != Ball::STATE_SPENT);
     }
+}
+
+TEST_F(BallTest, ASpecialBallTakesNoDamageOnceALessonHasStarted)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    World().GetOffenseTeam()->SelectBall(1);
+    Ball& kSpecial = MatchBall();
+    kSpecial.SetHitPoints(10.0f);
+    Practice::DestroyInstance();
+    kSpecial.AddSpecialTimeDelta(-4.0f);
+    kSpecial.UpdateSpecialTimer();
+    EXPECT_EQ(kSpecial.GetHitPoints(), 6.0f);
+    EXPECT_FALSE(Practice::Exists()) << "the ball's wear is the world's business";
+
+    World().SetPracticeStarted();
+    kSpecial.AddSpecialTimeDelta(-4.0f);
+    EXPECT_FALSE(kSpecial.UpdateSpecialTimer());
+    EXPECT_EQ(kSpecial.GetHitPoints(), 6.0f);
 }
 } // namespace

@@ -21,8 +21,8 @@ protected:
 
     ~EffectsTest() override
     {
-        EffectManager::GetInstance()->Terminate();
-        ParticleManager::GetInstance()->Terminate();
+        EffectManager::Terminate();
+        ParticleManager::Terminate();
     }
 
     void WriteList(const std::string& kFile, const std::string& kEntries)

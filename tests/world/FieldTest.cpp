@@ -56,8 +56,8 @@ protected:
 
     ~FieldTest() override
     {
-        EffectManager::GetInstance()->Terminate();
-        ParticleManager::GetInstance()->Terminate();
+        EffectManager::Terminate();
+        ParticleManager::Terminate();
     }
 
     static engine::Node& Add(engine::Node& kParent, const std::string& kName, const Vec3& kPosition = {})

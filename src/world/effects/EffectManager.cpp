@@ -2,6 +2,7 @@
 
 #include "InGameUI/SceneUtilities.h"
 #include "core/config/GameplayConfiguration.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
@@ -102,15 +103,21 @@ EffectManager::~EffectManager() = default;
 EffectManager* EffectManager::GetInstance()
 {
     if (!gs_pkInstance)
+    {
         gs_pkInstance.reset(new EffectManager);
+        ManagerLog::NoteMade("EffectManager");
+    }
     return gs_pkInstance.get();
 }
 
 void EffectManager::Terminate()
 {
-    StopPlayEffects();
-    if (m_kLoads.iLoadID)
-        QmFileLoader::CancelBackgroundLoad(*m_kLoads.iLoadID);
+    // Ends only a manager that exists: asking for it here would make one, only to end it.
+    if (!gs_pkInstance)
+        return;
+    gs_pkInstance->StopPlayEffects();
+    if (const std::optional<int>& kLoadID = gs_pkInstance->m_kLoads.iLoadID)
+        QmFileLoader::CancelBackgroundLoad(*kLoadID);
     gs_pkInstance.reset();
 }
 
