@@ -232,7 +232,8 @@ void Character::SettleOnGround(const Vec3& kPosition, TerrainPickRecord kPick)
 // The height of a character that is not jumping; at a ledge it begins to fall.
 float Character::FollowGround(float fStartHeight, float fDeltaTime)
 {
-    // Above zero only in the step that ends a jump.
+    // Above zero only in the step that ends a jump: a landing comes down the rest of its fall, or a dog that
+    // jumped on the spot would hang above the ground.
     const float fFallSpeed = std::max(-m_kMotion.kLocalVelocity.y, 0.0f);
     if (m_kMotion.fPlanarSpeed == 0.0f && fFallSpeed == 0.0f)
         return fStartHeight;
