@@ -1,6 +1,7 @@
 #include "Obstacle/ObstacleFixture.h"
 #include "Obstacle/ObstacleUtil.h"
 #include "Obstacle/path/ObstaclePath.h"
+#include "behaviors/BehaviorData.h"
 #include "core/config/TuningData.h"
 
 namespace
@@ -130,6 +131,37 @@ TEST_F(Path, IsFollowedThroughItsForkToAnEnd)
         Step(2);
         EXPECT_NEAR(static_cast<float>(TakeArfPoints() - EXIT_BONUS), fRate * fSeconds, fRate + 1.0f);
     }
+}
+
+TEST_F(Path, MergesTheJumpSegmentsThatOneJumpReaches)
+{
+    // Three short jump segments between two runs, straight north.
+    ASSERT_TRUE(Build({MakeObstacle(
+        ObstacleType::Path, 1, ZERO,
+        {{"SegmentData",
+          MakeSegmentData({{0, 1}, {1, 2, OPS_JUMP}, {2, 3, OPS_JUMP}, {3, 4, OPS_JUMP}, {4, 5}})}},
+        {MakePoint(0, 0, -1200, -1), MakePoint(1, 0, -600), MakePoint(2, 0, -500), MakePoint(3, 0, -400),
+         MakePoint(4, 0, -300), MakePoint(5, 0, 300, 1)})}));
+    StartRun();
+    RunAt(SOUTH_OF_STEM, ZERO);
+    ASSERT_TRUE(RunOntoObstacle());
+
+    std::vector<const NamedBehaviorData*> kJumps;
+    std::vector<const NamedBehaviorData*> kEntries = {&m_pkDog->m_kTraversal.kRootEntry};
+    while (!kEntries.empty())
+    {
+        const NamedBehaviorData* pkEntry = kEntries.back();
+        kEntries.pop_back();
+        if (pkEntry->eCode >= OBC_JUMP_OVER_SMALL && pkEntry->eCode <= OBC_JUMP_ONTO_LARGE)
+            kJumps.push_back(pkEntry);
+        for (const NamedBehaviorData& kChild : pkEntry->kChildren)
+            kEntries.push_back(&kChild);
+    }
+    ASSERT_EQ(kJumps.size(), 1u);
+    const auto* pkJump = dynamic_cast<const TriggerJumpTrajectoryData*>(kJumps.front()->spData.Get());
+    ASSERT_NE(pkJump, nullptr);
+    EXPECT_TRUE(pkJump->m_bHasLandingPoint);
+    EXPECT_NEAR(pkJump->m_kLandingPoint.z, -300.0f, 1.0f) << "on the far point of the last one";
 }
 
 TEST_F(Path, IsJoinedAtAShallowAngleAndCrossedAtASteepOne)
