@@ -117,6 +117,19 @@ TEST_F(FileLoader, ABrokenFileIsReportedOnceWhateverTheFlagAndAMissingOneOnlyWhe
                 ElementsAre(testing::EndsWith(" - a.xml line 3, column 1: Error reading end tag.")));
 }
 
+TEST_F(FileLoader, TextBetweenElementsIsReportedOnceAndTheFileIsReadAllTheSame)
+{
+    m_kMedia.Write("a.xml", "<A Version=\"1\">\n    <B>2</B> [\n    <C/>\n</A>");
+    for (int i = 0; i < 2; ++i)
+    {
+        QmDOMTool kFile("a.xml");
+        EXPECT_TRUE(kFile.LoadFile(false, 1, 1, nullptr));
+        EXPECT_TRUE(QmXml::Child(kFile.GetRoot(), "C"));
+    }
+    EXPECT_THAT(m_kReports.Lines(),
+                ElementsAre(testing::EndsWith(" - a.xml line 2: <A> holds the stray text \"[\"")));
+}
+
 TEST_F(FileLoader, AValueThatDoesNotConvertIsReportedOnceWhereItWasWritten)
 {
     m_kMedia.Write("a.xml", R"(<A Version="1" Count="many">

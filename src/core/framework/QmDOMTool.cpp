@@ -17,6 +17,7 @@ bool QmDOMTool::LoadDocument(bool bReportFailure)
     const std::string kPath = QmFileLoader::FindFile(m_kFileName);
     const std::optional<engine::Bytes> kBytes = kPath.empty() ? std::nullopt : engine::ReadFile(kPath);
 
+    QmDebugSystem::ForgetPlace(); // what was read before is no part of this file's complaints
     m_kDocument.Clear();
     QmXml::BeginDocument(m_kDocument, kPath);
     m_kDocument.SetValue(m_kFileName.c_str()); // every value read from it can name its file
@@ -32,6 +33,8 @@ bool QmDOMTool::LoadDocument(bool bReportFailure)
         QmDebugSystem::NoteDetail(m_kError);
         QM_REPORT("Failed to load %s!\n", m_kFileName.c_str());
     }
+    if (m_bLoaded)
+        ReportStrayText(kPath);
     // A modder's broken file is worth a report even where a missing one is not; once is enough.
     else if (!m_kError.empty() && ms_kReportedErrors.insert(kPath + m_kError).second)
     {
@@ -39,6 +42,31 @@ bool QmDOMTool::LoadDocument(bool bReportFailure)
         QM_REPORT("%s\n", m_kError.c_str());
     }
     return m_bLoaded;
+}
+
+void QmDOMTool::ReportStrayText(const std::string& kPath) const
+{
+    // Our files never mix text with elements, and nothing reads such text: it is a slip of the keyboard.
+    const auto Walk = [&](const TiXmlElement& kElement, const auto& Recurse) -> void
+    {
+        if (!kElement.FirstChildElement())
+            return;
+        for (const TiXmlNode* pkChild = kElement.FirstChild(); pkChild; pkChild = pkChild->NextSibling())
+        {
+            if (const TiXmlText* pkText = pkChild->ToText())
+            {
+                const std::string kStray =
+                    engine::Format("%s line %d: <%s> holds the stray text \"%s\"", m_kFileName.c_str(),
+                                   pkText->Row(), kElement.Value(), pkText->Value());
+                if (ms_kReportedErrors.insert(kPath + kStray).second)
+                    QM_REPORT("%s\n", kStray.c_str());
+            }
+            else if (const TiXmlElement* pkElement = pkChild->ToElement())
+                Recurse(*pkElement, Recurse);
+        }
+    };
+    if (const TiXmlElement* pkRoot = m_kDocument.RootElement())
+        Walk(*pkRoot, Walk);
 }
 
 std::string QmDOMTool::DescribeError() const

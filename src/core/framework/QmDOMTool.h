@@ -35,6 +35,8 @@ private:
     /// What is wrong with the root's "Type", or nothing. LoadFile reports it, as it reports every breach.
     std::optional<std::string> FindTypeMismatch(const char* pszExpected) const;
     std::string DescribeError() const;
+    /// Reports text that lies between elements.
+    void ReportStrayText(const std::string& kPath) const;
 
     /// The broken files reported so far, with their errors.
     static inline std::set<std::string> ms_kReportedErrors;
