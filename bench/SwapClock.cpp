@@ -1,7 +1,7 @@
-// Preloaded into the real program by bench/desktop.py, which cannot see a frame from outside: writes a line to the
-// file that VARNEL_SWAP_LOG names for each picture that the program shows. The line holds when the picture went to
-// the screen, in seconds of the calendar clock, and the milliseconds that the main thread worked on it since it
-// last slept or showed a picture.
+// Preloaded into the real program by bench/desktop.py, which cannot see a frame from outside: writes a line
+// to the file that VARNEL_SWAP_LOG names for each picture that the program shows. The line holds when the
+// picture went to the screen, in seconds of the calendar clock, and the milliseconds that the main thread
+// worked on it since it last slept or showed a picture.
 #include <dlfcn.h>
 #include <time.h>
 #include <unistd.h>
