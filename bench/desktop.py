@@ -25,6 +25,7 @@ import tempfile
 import time
 
 BIN = pathlib.Path(__file__).resolve().parent.parent / "build" / "release" / "bin"
+FAILURE_PICTURE = "desktop-failure.xwd"  # what the screen showed when a stage never came
 WIDTH, HEIGHT = 1024, 768
 PATIENCE = 120  # seconds for each stage
 TITLE_SETTLES = 3.0  # seconds in which the title loads its scene and models
@@ -41,6 +42,7 @@ class Screen:
     """The display's pixels, as Xvfb keeps them in a file."""
 
     def __init__(self, path):
+        self.path = path
         self.file = open(path, "rb")
         self.map = mmap.mmap(self.file.fileno(), 0, access=mmap.ACCESS_READ)
 
@@ -83,7 +85,7 @@ class Game:
         environment = dict(environment, VARNEL_SWAP_LOG=str(self.swaps_path), LD_PRELOAD=str(BIN / "swap_clock.so"),
                            ALSOFT_LOGLEVEL="2", ALSOFT_LOGFILE=str(self.sound_log))
         self.started = time.time()
-        self.process = subprocess.Popen([*EIGHT_CORES, "./varnel"], cwd=BIN, env=environment, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen([*EIGHT_CORES, "./varnel"], cwd=GAME, env=environment, stderr=subprocess.PIPE)
 
     def swaps(self):
         """(when shown, milliseconds of work) of each picture so far."""
@@ -127,7 +129,8 @@ def await_screen(game, condition, what, action=None):
         if game.process.poll() is not None:
             sys.exit(f"the game ended before {what}")
         if time.time() > deadline:
-            sys.exit(f"never {what}")
+            shutil.copyfile(SCREEN.path, FAILURE_PICTURE)
+            sys.exit(f"never {what}; the screen is in {FAILURE_PICTURE}")
         if action:
             action()
         time.sleep(POLL)
@@ -210,18 +213,23 @@ def percentile(values, share):
 
 
 def run(number, options, environment, cache):
-    figures = {}
+    figures, said = {}, []
     work = pathlib.Path(tempfile.mkdtemp(prefix="varnel-desktop-"))
     try:
         shutil.rmtree(cache, ignore_errors=True)
         cold = start(work, dict(environment, XDG_DATA_HOME=str(work)), figures, "cold")
-        said = cold.end()
+        said += cold.end()
 
         game = start(work, dict(environment, XDG_DATA_HOME=str(work)), figures, "warm")
+        if options.start_only:
+            said += game.end()
+            return report(number, figures, said, None, 0)
         time.sleep(TITLE_SETTLES)
         figures.setdefault("peak memory at the title", []).append(game.peak_mib())
         kick_off(game, figures)
         frames, seconds = play(game, options.play)
+        if not frames:
+            sys.exit("no play ran; give it more time with --play")
         figures.setdefault("peak memory in the match", []).append(game.peak_mib())
         figures.setdefault("drawn frame, median", []).append(statistics.median(frames))
         figures.setdefault("drawn frame, 99th percentile", []).append(percentile(frames, 0.99))
@@ -230,7 +238,12 @@ def run(number, options, environment, cache):
         said += game.end()
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"run {number}: sound {'on' if sound else 'off'}, {len(frames)} frames in play")
+    return report(number, figures, said, sound, len(frames))
+
+
+def report(number, figures, said, sound, frames):
+    heard = "" if sound is None else f": sound {'on' if sound else 'off'}, {frames} frames in play"
+    print(f"run {number}{heard}")
     for name, values in figures.items():
         print(f"  {name:32} {format_figure(name, values[-1])}")
     for line in said:
@@ -251,12 +264,15 @@ def format_figure(name, value):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--game", type=pathlib.Path, default=BIN, help="the folder that holds the game")
     parser.add_argument("--play", type=float, default=60.0, help="seconds of the match played along")
+    parser.add_argument("--start-only", action="store_true", help="only the start, to the title")
     parser.add_argument("--sound", choices=["machine", "null"], default="machine",
                         help="null mixes the sound as a sound card would, and plays it nowhere")
     options = parser.parse_args()
 
-    global SCREEN
+    global SCREEN, GAME
+    GAME = options.game.resolve()
     display_folder = pathlib.Path(tempfile.mkdtemp(prefix="varnel-display-"))
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen([*EIGHT_CORES, "Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
