@@ -83,7 +83,7 @@ class Game:
         for path in (self.swaps_path, self.sound_log):
             path.unlink(missing_ok=True)
         environment = dict(environment, VARNEL_SWAP_LOG=str(self.swaps_path), LD_PRELOAD=str(BIN / "swap_clock.so"),
-                           ALSOFT_LOGLEVEL="2", ALSOFT_LOGFILE=str(self.sound_log))
+                           ALSOFT_LOGLEVEL="3", ALSOFT_LOGFILE=str(self.sound_log))
         self.started = time.time()
         self.process = subprocess.Popen([*EIGHT_CORES, "./varnel"], cwd=GAME, env=environment, stderr=subprocess.PIPE)
 

@@ -1,4 +1,5 @@
--- Photographs the cast: each character in its everyday look, posed by one of its clips.
+-- Photographs the cast: each character in its everyday look, posed by one of its clips. A quarterback's
+-- picture stands for every team of that quarterback, so it shows no hat, which a team may take off.
 local animation = require "art.cast.animation"
 local color = require "lib.color"
 local mesh = require "mesh"
@@ -40,7 +41,6 @@ function studio.quarterback(quarterback)
                 parts.second:tint(quarterback.team[2]),
             },
         },
-        { mesh = quarterback.wearsHat and parts.hats[1] or mesh.merge {} },
         { mesh = parts.eyes, material = { gloss = 0.5 } },
         { mesh = parts.hair[1], material = { texture = dye, gloss = 0.15 } },
     }, Sitter)

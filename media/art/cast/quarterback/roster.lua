@@ -1,7 +1,6 @@
 -- The fourteen quarterbacks, one file each in roster/ that is named for the quarterback's folder. Every list of items
 -- is in the order of the menus' names.
 --
---     wearsHat   a new team starts with the first hat on, so the portraits show it
 --     build      the size class, which chooses the skeleton and the clips
 --     face       nose (its size), chin, mood (the brows' slant), iris, brows, lips, lashes, whiskers
 --     outfits    two of { sleeves, legs (0 to 1), top, bottom } with a jacket, bib, skirt, belt or extras;

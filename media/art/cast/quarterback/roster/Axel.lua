@@ -5,7 +5,6 @@ local GOLD, RED, DENIM, LEATHER = palette.GOLD, palette.RED, palette.DENIM, pale
 local BROWN, RAVEN, GREY, TANNED = palette.BROWN, palette.RAVEN, palette.GREY, palette.TANNED
 
 return {
-    wearsHat = true,
     build = "QBTallPortly",
     skin = TANNED,
     face = { nose = 1.35, chin = 1.2, mood = 18, iris = "#5A6A7A", brows = "#E4E4EA", bushy = true },

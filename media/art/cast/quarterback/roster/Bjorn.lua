@@ -5,7 +5,6 @@ local GOLD, RED, SKY, BLONDE = palette.GOLD, palette.RED, palette.SKY, palette.B
 local BROWN, RAVEN, ROSY = palette.BROWN, palette.RAVEN, palette.ROSY
 
 return {
-    wearsHat = true,
     build = "QBShort",
     skin = ROSY,
     face = { nose = 0.9, noseColor = "#FF9C8C", mood = -6, iris = "#3F8FD8", brows = "#5A4030" },

@@ -4,7 +4,6 @@ local FIRST, SECOND, WHITE, BLACK = palette.FIRST, palette.SECOND, palette.WHITE
 local GOLD, RED, SKY = palette.GOLD, palette.RED, palette.SKY
 
 return {
-    wearsHat = true,
     build = "QBTallPortly",
     skin = "#FFF6EE",
     face = {

@@ -5,7 +5,6 @@ local RED, DENIM, KHAKI, LEATHER = palette.RED, palette.DENIM, palette.KHAKI, pa
 local SKY, RAVEN, DEEP = palette.SKY, palette.RAVEN, palette.DEEP
 
 return {
-    wearsHat = true,
     build = "QBShort",
     skin = DEEP,
     face = { nose = 1.05, mood = 8, iris = "#5A3420", brows = RAVEN },

@@ -5,7 +5,6 @@ local PINK, RED, LEATHER, RAVEN = palette.PINK, palette.RED, palette.LEATHER, pa
 local AUBURN, OLIVE = palette.AUBURN, palette.OLIVE
 
 return {
-    wearsHat = true,
     build = "QBTallThin",
     skin = OLIVE,
     curves = true,

@@ -5,7 +5,6 @@ local GOLD, PINK, RED, LEATHER = palette.GOLD, palette.PINK, palette.RED, palett
 local STRAW, BRONZE = palette.STRAW, palette.BRONZE
 
 return {
-    wearsHat = true,
     build = "QBMedium",
     skin = BRONZE,
     curves = true,

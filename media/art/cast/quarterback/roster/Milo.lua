@@ -5,7 +5,6 @@ local RED, KHAKI, LEATHER, BROWN = palette.RED, palette.KHAKI, palette.LEATHER, 
 local RAVEN, ROSY = palette.RAVEN, palette.ROSY
 
 return {
-    wearsHat = true,
     build = "QBTallPortly",
     skin = ROSY,
     face = { nose = 1.5, chin = 1.1, mood = 4, iris = "#3C8F5A", brows = "#C9541F", bushy = true },

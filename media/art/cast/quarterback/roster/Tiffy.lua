@@ -5,7 +5,6 @@ local PINK, DENIM, BLONDE, BROWN = palette.PINK, palette.DENIM, palette.BLONDE, 
 local FAIR = palette.FAIR
 
 return {
-    wearsHat = true,
     build = "QBShort",
     skin = FAIR,
     curves = true,

@@ -5,7 +5,6 @@ local GOLD, PINK, RED, LEATHER = palette.GOLD, palette.PINK, palette.RED, palett
 local SKY, BLONDE, RAVEN, FAIR = palette.SKY, palette.BLONDE, palette.RAVEN, palette.FAIR
 
 return {
-    wearsHat = true,
     build = "QBTallThin",
     skin = FAIR,
     curves = true,
