@@ -144,11 +144,11 @@ void GlDevice::SetScreenView()
     m_fogEnd.reset();
 }
 
-void GlDevice::Draw(const Mesh& mesh)
+void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
 {
     const Material& material = mesh.GetMaterial();
     const bool wireframe = material.shading == Shading::FlatWireframe;
-    const bool skinned = mesh.IsSkinned() && !mesh.GetGeometry().weights.empty();
+    const bool skinned = mesh.IsSkinned() && !geometry.geometry.weights.empty();
     unsigned features = (wireframe ? 0 : BindMaps(material)) | (skinned ? +FEATURE_SKIN : 0);
     const Surface surface = DescribeSurface(mesh, features);
     const Program& program = m_programs.Get(features);
@@ -167,7 +167,7 @@ void GlDevice::Draw(const Mesh& mesh)
         glUniformMatrix3x4fv(program.modelToWorld, 1, GL_FALSE,
                              glm::value_ptr(ToRows(mesh.GetWorldTransform().ToMatrix())));
     ApplyStates(material);
-    m_uploads.DrawGeometry(mesh.GetSharedGeometry(), wireframe);
+    m_uploads.DrawGeometry(geometry, wireframe);
 }
 
 void GlDevice::EndPass()

@@ -22,7 +22,8 @@ public:
     void SetView(const Camera& camera);
     /// Later meshes are in screen space: 0..1 from the top left corner.
     void SetScreenView();
-    void Draw(const Mesh& mesh);
+    /// Draws the mesh with this geometry, its own or one of its levels.
+    void Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry);
     /// Ends a pass. A software renderer only starts drawing what it has been given when it is told to, so it
     /// is told after each pass: its threads then draw one pass while the next is being given to them.
     void EndPass();
