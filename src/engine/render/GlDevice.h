@@ -28,7 +28,10 @@ public:
     /// is told after each pass: its threads then draw one pass while the next is being given to them.
     void EndPass();
     void Present();
-    Image ReadPixels() const { return m_framebuffer->Read(); }
+    Image ReadPixels() const
+    {
+        return m_framebuffer ? m_framebuffer->Read() : ReadWindowPixels(m_window.GetSize());
+    }
 
 private:
     struct Surface;
@@ -36,13 +39,15 @@ private:
     Surface DescribeSurface(const Mesh& mesh, unsigned& features) const;
     unsigned BindMaps(const Material& material);
     void SetViewport(const Viewport& viewport);
+    /// Makes the framebuffer fit the window, or drops it when the window can take the picture as it is.
     void FitFramebuffer();
+    Point GetPictureSize() const { return m_framebuffer ? m_framebuffer->GetSize() : m_window.GetSize(); }
 
     Window& m_window;
     bool m_software = false;
     Programs m_programs;
     Uploads m_uploads;
-    std::unique_ptr<Framebuffer> m_framebuffer;
+    std::unique_ptr<Framebuffer> m_framebuffer; ///< none while frames are drawn straight into the window
     Ref<Texture> m_white = MakeRef<Texture>(Image::Filled(1, 1, {255, 255, 255, 255}));
     Ref<Texture> m_black = MakeRef<Texture>(Image::Filled(1, 1, {0, 0, 0, 255}));
     Mat4 m_worldToClip{1.0f};
