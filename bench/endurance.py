@@ -2,7 +2,9 @@
 """Tries to break the game. The exit code is 1 when it did.
 
 matches   seeded matches of the computer, the bot and the monkey must end without crash, report, stall or leak
-damage    with one media file deleted, truncated or scrambled, the game may complain but must not crash or hang
+damage    with one media file deleted, truncated or scrambled, the game may complain but must not crash or hang.
+          By kind: named (a report names the file), reported (reports, none naming it), silent (nothing
+          reported though the file was read), unread, unnoticed (a deleted file that nothing missed), broken
 
 Memory over many matches in one process is `game_bench memory`; the loaders' fuzzers are scripts/fuzz.sh.
 """
@@ -38,8 +40,8 @@ def try_match(options, seed):
     arguments = ["match", "--seed", str(seed), "--player", PLAYERS[seed % len(PLAYERS)], "--quarter", options.quarter]
     code, reports = drive(options, arguments)
     if code == 0:
-        return "clean", None
-    return "broken", f"{' '.join(arguments)}: exit code {code}\n{reports[:400]}"
+        return "clean", None, None
+    return "broken", f"{' '.join(arguments)}: exit code {code}\n{reports[:400]}", None
 
 
 def damage(data, way, chance):
@@ -61,6 +63,7 @@ def run_that_reads(name, folders):
 
 
 def try_damage(options, seed):
+    """The outcome, what went wrong, and the file's kind and the way it was damaged."""
     chance = random.Random(seed)
     # Every kind of file gets its turn, however few there are of it.
     name = chance.choice(options.files[sorted(options.files)[seed % len(options.files)]])
@@ -73,14 +76,32 @@ def try_damage(options, seed):
             (media / name).write_bytes(damage((options.media / name).read_bytes(), way, chance))
         arguments = [*run_that_reads(name, options.folders), "--seed", str(seed)]
         code, reports = drive(options, [*arguments, "--media", media])
+        kind = (name.suffix.lower(), way)
         if code == 0:
-            return "unnoticed", None
+            outcome = read_or_not(media / name, way)
+            return outcome, f"taken in silence: {name} {way} (seed {seed})" if outcome == "silent" else None, kind
         if code == 1 and reports and "Sanitizer" not in reports:
-            return "reported", None
+            named = any(str(name) in line for line in reports.splitlines() if " - " in line)
+            return "named" if named else "reported", None, kind
         kept = BUILD / f"damaged-{seed}"
         shutil.rmtree(kept, ignore_errors=True)
         shutil.move(media, kept)
-    return "broken", f"{name} {way}: {' '.join(arguments)} --media {kept}: exit code {code}"
+    return "broken", f"{name} {way}: {' '.join(arguments)} --media {kept}: exit code {code}", kind
+
+
+def read_or_not(path, way):
+    """Whether a run that noticed nothing read the damaged file: its access time passes the time it was written."""
+    if way == "deleted":
+        return "unnoticed"
+    status = path.stat()
+    return "silent" if status.st_atime_ns > status.st_mtime_ns else "unread"
+
+
+def print_kinds(kinds):
+    outcomes = sorted({outcome for counter in kinds.values() for outcome in counter})
+    print(f"{'kind':24}" + "".join(f"{outcome:>11}" for outcome in outcomes))
+    for kind in sorted(kinds):
+        print(f"{' '.join(kind):24}" + "".join(f"{kinds[kind][outcome] or '':>11}" for outcome in outcomes))
 
 
 def list_files_by_kind(media):
@@ -106,11 +127,16 @@ def main():
     trial, count = (try_match, 1000) if options.trial == "matches" else (try_damage, 300)
     seeds = range(options.first_seed, options.first_seed + (options.count or count))
     outcomes = collections.Counter()
+    kinds = collections.defaultdict(collections.Counter)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        for outcome, trouble in pool.map(lambda seed: trial(options, seed), seeds):
+        for outcome, trouble, kind in pool.map(lambda seed: trial(options, seed), seeds):
             outcomes[outcome] += 1
+            if kind:
+                kinds[kind][outcome] += 1
             if trouble:
                 print(trouble, flush=True)
+    if kinds:
+        print_kinds(kinds)
     print(", ".join(f"{number} {outcome}" for outcome, number in sorted(outcomes.items())))
     return 1 if outcomes["broken"] else 0
 

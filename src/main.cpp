@@ -1,4 +1,4 @@
-#include "core/app/CommandLine.h"
+#include "app/CommandLine.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/framework/QmDebugSystem.h"
 #include "engine/app/System.h"

@@ -289,10 +289,10 @@ bool Obstacle::TestApproach(const Character* pkCharacter, ObstacleCandidate& kCa
     Vec3 kToApproach = engine::Flatten(kApproach - pkCharacter->GetPosition());
     const float fDistance = engine::Unitize(kToApproach);
     if (fDistance > kSearch.fRange || (kSearch.bForwardOnly && IsUpfield(kApproach, *pkCharacter)) ||
-        engine::Dot(kSearch.kFacing, kTarget - kApproach) <= 0.0f)
+        engine::Dot(pkCharacter->GetForward(), kTarget - kApproach) <= 0.0f)
         return false;
 
-    const float fScore = engine::Dot(kSearch.kFacing, kToApproach);
+    const float fScore = engine::Dot(pkCharacter->GetForward(), kToApproach);
     const bool bInView = fScore > 0.0f && fScore >= std::cos(kSearch.fViewAngle / 2.0f);
     if (fScore <= fBestScore || (!bInView && !kSearch.bIgnoreHeading))
         return false;

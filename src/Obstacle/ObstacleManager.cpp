@@ -6,6 +6,7 @@
 #include "Obstacle/path/ObstaclePath.h"
 #include "behaviors/BehaviorMath.h"
 #include "characters/Character.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/base/Random.h"
@@ -184,13 +185,19 @@ void Engage(Character& kCharacter, Obstacle& kObstacle)
 ObstacleManager* ObstacleManager::GetInstance()
 {
     if (!s_spInstance)
+    {
         s_spInstance = std::make_unique<ObstacleManager>();
+        ManagerLog::NoteMade("ObstacleManager");
+    }
     return s_spInstance.get();
 }
 
 void ObstacleManager::Terminate()
 {
-    for (Obstacle* pkObstacle : GetInstance()->m_kObstacles)
+    // Ends only a manager that exists: asking for it here would make one, only to end it.
+    if (!s_spInstance)
+        return;
+    for (Obstacle* pkObstacle : s_spInstance->m_kObstacles)
         pkObstacle->Terminate();
     s_spInstance.reset();
 }

@@ -18,7 +18,7 @@ class ObstacleManager
 public:
     /// The manager, created on first use.
     static ObstacleManager* GetInstance();
-    /// Tears the obstacles down and deletes the manager.
+    /// Tears the obstacles down and deletes the manager, if there is one.
     static void Terminate();
 
     /// Builds the obstacles under the scene's "QmObstacleGroup" node; always true.

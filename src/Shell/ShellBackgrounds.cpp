@@ -32,14 +32,19 @@ void Varnel_UI::LoadBackgroundScene(BackgroundSlot eSlot, bool bAttach, bool bIm
         CancelLoad(kBackground.iLoadID);
 
     const bool bMustLoad = (bOtherField || !kBackground.spRoot) && !IsLoading(kBackground.iLoadID);
+    if (bImmediate && (bMustLoad || IsLoading(kBackground.iLoadID)))
+        Detach(kBackground);
+    bool bLoadStarted = false;
     if (bMustLoad && bImmediate)
     {
-        Detach(kBackground);
-        kBackground.spRoot = QmFileLoader::LoadNIF(GetBackgroundFile(eSlot));
+        // A scene that cannot be loaded leaves the one before in its place.
+        if (Ref<engine::Node> spRoot = QmFileLoader::LoadNIF(GetBackgroundFile(eSlot)))
+            kBackground.spRoot = spRoot;
     }
     else if (bMustLoad)
     {
         kBackground.iLoadID = KeepLoadID(QmFileLoader::StartBackgroundLoadNIF(GetBackgroundFile(eSlot)));
+        bLoadStarted = true;
     }
 
     // Loads end in the order in which they began, so all of them have to be moved along.
@@ -48,7 +53,8 @@ void Varnel_UI::LoadBackgroundScene(BackgroundSlot eSlot, bool bAttach, bool bIm
 
     if (IsLoading(kBackground.iLoadID))
         kBackground.bAttachWhenLoaded = bAttach;
-    else if (bAttach && kBackground.spRoot)
+    // While a newer scene of the slot still loads, the one it already holds stands in for it.
+    if (bAttach && kBackground.spRoot && !bLoadStarted)
         AttachBackground(eSlot);
 }
 

@@ -52,9 +52,7 @@ void Varnel_UI::PostBootInitialize()
     if (!m_bReturningFromMatch)
         kOutput.m_eGameMode = GAME_MODE_EXHIBITION;
 
-    ReadQBColors();
-    ReadShopData();
-    ReadCustomizeCameras();
+    ReadDataFiles();
     ResetTeamRecords();
     TuningData::Initialize();
     LoadCharacters();
@@ -97,6 +95,13 @@ void Varnel_UI::PostBootInitialize_CheckCompleted()
         m_kMovies.kMain.Invoke("_root.PostBootInitializeCompleted");
     else
         m_pfnDeferredCall = &Varnel_UI::PostBootInitialize_CheckCompleted;
+}
+
+void Varnel_UI::ReadDataFiles()
+{
+    ReadQBColors();
+    ReadShopData();
+    ReadCustomizeCameras();
 }
 
 void Varnel_UI::ReadQBColors()

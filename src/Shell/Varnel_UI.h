@@ -25,6 +25,9 @@ public:
 
     bool CreateScene() override;
     bool Initialize() override;
+    /// Reads the front end's own files: the quarterbacks' colours, the shop's prices and the customising
+    /// cameras.
+    void ReadDataFiles();
     void MarkControllerActive() override;
     void PreUpdate(float fTime) override;
     void Update(float fTime, float fTimeStep) override;

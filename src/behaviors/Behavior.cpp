@@ -60,8 +60,11 @@ void Behavior::Initialize()
         else if (Ref<Behavior> spNamed = LinkNamedBehavior(kEntry.kName))
             AddChild(spNamed);
         else
+        {
+            QmDebugSystem::NotePlace(kEntry.kWhere);
             QM_REPORT("UID %d '%s' - Error initializing children of behavior '%s'-check log\n",
                       m_pkOwner->GetUniqueID(), m_pkOwner->GetModelString(), m_kName.c_str());
+        }
     }
 }
 

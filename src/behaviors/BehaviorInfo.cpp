@@ -41,7 +41,7 @@ void BehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
                 QM_REPORT("Null Info Created.\n");
         }
         else if (const char* pszName = pkChild->Attribute("Name"))
-            m_kChildren.push_back({nullptr, pszName});
+            m_kChildren.push_back({nullptr, pszName, QmXml::PlaceOf(*pkChild, "Name")});
         else
             QM_REPORT("Behavior has no type or name.\n");
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "behaviors/BehaviorType.h"
+#include "core/framework/QmDebugSystem.h"
 #include "core/framework/Types.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ public:
     {
         Ref<BehaviorInfo> spInline;
         std::string kName;
+        QmDebugSystem::Place kWhere; ///< where the name was written
     };
 
     /// BehaviorType::Count for a name that is not a type.

@@ -51,6 +51,7 @@ void WritePoint(TiXmlElement& kParent, const PointData& kPoint)
 
 bool ReadPosition(const TiXmlElement& kElement, PlayerPosition::Enum& ePosition)
 {
+    QmXml::NoteAttribute(kElement, "Position");
     const char* pszName = kElement.Attribute("Position");
     ePosition = pszName ? PlayerPosition::StringToEnum(pszName) : PlayerPosition::INVALID;
     return pszName != nullptr;

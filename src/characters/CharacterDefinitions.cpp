@@ -63,12 +63,12 @@ void RegisterTransitions(std::span<Registration> kSlots, const TiXmlElement* pkT
 {
     for (const TiXmlElement* pkTransition : QmXml::Children(pkTransitions, "Transition"))
     {
-        const char* pcState = pkTransition->Attribute("PlayState");
-        if (!pcState)
+        std::string kState;
+        if (!QmXml::ProbeAttribute(pkTransition, "PlayState", kState))
             QM_REPORT("Play State must have name.\n");
-        else if (const PlayState eState = PlayManager::GetPlayStateFromString(pcState);
+        else if (const PlayState eState = PlayManager::GetPlayStateFromString(kState);
                  eState == PlayState::Unknown)
-            QM_REPORT("%s is an invalid play state.\n", pcState);
+            QM_REPORT("%s is an invalid play state.\n", kState.c_str());
         else
             Register(kSlots[static_cast<int>(eState)], pkTransition, "BehaviorName");
     }
@@ -143,7 +143,9 @@ const Character::AnimStateMachineCache* Character::GetASM_Info(const std::string
         QmDOMTool kFile(kFolder + "/AnimStateMachine.xml");
         if (!kFile.LoadFile(false, 0, HIGHEST_FILE_VERSION, "Animation"))
         {
-            QM_REPORT("'%s'\n", kFolder.c_str());
+            // A broken file has been reported with its line; the folder's name would add nothing.
+            if (kFile.GetError().empty())
+                QM_REPORT("'%s'\n", kFolder.c_str());
             return nullptr;
         }
 
@@ -175,7 +177,8 @@ const Character::BehaviorInfoData* Character::GetBehaviorInfo(const std::string&
         QmDOMTool kFile(kKey + "/BehaviorData.xml");
         if (kKey.empty() || !kFile.LoadFile(false, 0, HIGHEST_FILE_VERSION, "Behavior"))
         {
-            QM_REPORT("'%s', S %d, Ch %d\n", kFolder.c_str(), eSize, static_cast<int>(eType));
+            if (kFile.GetError().empty())
+                QM_REPORT("'%s', S %d, Ch %d\n", kFolder.c_str(), eSize, static_cast<int>(eType));
             return nullptr;
         }
 

@@ -11,8 +11,6 @@
 #include "characters/CharacterTuning.h"
 #include "core/framework/QmDebugSystem.h"
 #include "match/PlayManager.h"
-#include "world/WorldManager.h"
-#include "world/field/FieldManager.h"
 
 namespace
 {
@@ -41,10 +39,6 @@ void Character::SetMoveOrientation(ObstacleSearchMode eMode, float fRange, float
     m_kSearch.fViewAngle = fViewAngle;
     m_kSearch.bForwardOnly = m_kSearch.bConsiderBasic = true;
     m_kSearch.bApproachLatch = false;
-
-    const FieldManager& kField = *WorldManager::GetInstance()->GetFieldManager();
-    m_kSearch.kFacing =
-        engine::RotationY(kField.GetFieldHeading(m_kFieldPosition, GetPlayDirection())) * engine::UNIT_Z;
 }
 
 bool Character::TickObstacleSearchTimer(float fDeltaTime)

@@ -186,7 +186,7 @@ void ReadShortText(const TiXmlElement* pkElement, std::span<char> kTarget)
 void ParseTerrain(const TiXmlElement* pkElement, std::span<TerrainTuning> kTable)
 {
     int iType = -1;
-    if (!QmXml::ReadAttribute(pkElement, "Type", iType))
+    if (!QmXml::ProbeAttribute(pkElement, "Type", iType))
         QM_REPORT("No Type attribute found on Terrain node\n");
     else if (iType >= std::ssize(kTable))
         QM_REPORT("Terrain type out of bounds (%d vs max of %d)\n", iType, static_cast<int>(kTable.size()));
@@ -257,7 +257,10 @@ Operation QueryFloatElementModify(const TiXmlElement* pkParent, const char* pszN
     const std::string_view kText = QmXml::Text(pkElement);
     const auto& [kPrefix, eOperation, fSign] = *std::ranges::find_if(
         PREFIXES, [kText](const Prefix& kRow) { return kText.starts_with(kRow.kText); });
-    float fOperand = fSign * engine::ParseFloat(kText.substr(kPrefix.size())).value_or(0.0f);
+    const std::optional<float> fNumber = engine::ParseFloat(kText.substr(kPrefix.size()));
+    if (!fNumber)
+        QmXml::ReportUnreadable("a number, so it counts as 0");
+    float fOperand = fSign * fNumber.value_or(0.0f);
     if (eOperation != Operation::MULTIPLY)
         fOperand *= GetUnitScale(eUnit);
 

@@ -115,7 +115,10 @@ void Human::ChoosePropTarget()
     const std::optional<ObstacleSearchMode> kMode =
         RollSearchMode(kTuning.kTARGETING_AS_QB_Checks.kHavePropList);
     if (!kMode)
+    {
+        m_kSearch.bSearching = false;
         return;
+    }
 
     const QBPropListChecks& kChecks = kTuning.kQB_PROP_LIST_Checks;
     const PlayType ePlayType = GetTeam()->GetChosenPlay()->GetType();

@@ -56,10 +56,14 @@ void Human::LoadLauncher(const LauncherInfo& kInfo)
 
 int Human::GetLauncherItemInfo(int iAnimID, bool& bSynchronize) const
 {
-    bSynchronize = !m_pkLauncher;
+    bSynchronize = false;
     if (m_pkLauncher)
         return FindOverlay(m_pkLauncher->pkInfo->m_kOverlays, iAnimID);
-    return IsBallCarrier() ? NO_COMPANION : FindOverlay(GetConfig()->m_kNoBallOverlays, iAnimID);
+    const OverlaySequenceMap& kOverlays = GetConfig()->m_kNoBallOverlays;
+    if (kOverlays.empty() || IsBallCarrier())
+        return NO_COMPANION;
+    bSynchronize = true;
+    return FindOverlay(kOverlays, iAnimID);
 }
 
 engine::Node* Human::GetBallAttachNode() const

@@ -192,7 +192,6 @@ struct ObstacleSearchState
     ObstacleSearchMode eMode = ObstacleSearchMode::Nearest;
     float fRange = 2000.0f;
     float fViewAngle = std::numbers::pi_v<float> / 6.0f;
-    Vec3 kFacing{0.0f, 0.0f, 1.0f}; ///< Downfield, where the character stands.
     bool bIgnoreHeading = false;
     bool bIgnoreEligibility = false;
     bool bForwardOnly = false;

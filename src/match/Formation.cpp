@@ -21,6 +21,7 @@ Formation::Formation(const TiXmlElement& kElement, std::uint32_t uiAccess)
 {
     for (const TiXmlElement* pkPlayer : QmXml::Children(&kElement, "Player"))
     {
+        QmXml::NoteAttribute(*pkPlayer, "Position");
         const PlayerPosition::Enum ePosition = PlayerPosition::StringToEnum(pkPlayer->Attribute("Position"));
         if (ePosition >= PlayerPosition::NUM_POSITIONS)
         {

@@ -1,6 +1,7 @@
 #include "match/FullPlaybook.h"
 
 #include "core/config/UI_OutputData.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/QmDOMTool.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmXml.h"
@@ -21,7 +22,10 @@ std::uint32_t GetFieldAccess(int iFieldID)
 FullPlaybook* FullPlaybook::GetInstance()
 {
     if (!s_spInstance)
+    {
         s_spInstance = std::make_unique<FullPlaybook>();
+        ManagerLog::NoteMade("FullPlaybook");
+    }
     return s_spInstance.get();
 }
 

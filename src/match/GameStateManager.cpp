@@ -6,6 +6,7 @@
 #include "InGameUI/screens/UIRejoinGameScreen.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/config/GameplayConfiguration.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/MessageDispatcher.h"
 #include "engine/scene/Node.h"
 #include "input/InputManager.h"
@@ -88,7 +89,10 @@ void OpenPractice()
 GameStateManager* GameStateManager::GetInstance()
 {
     if (!s_spInstance)
+    {
         s_spInstance = std::make_unique<GameStateManager>();
+        ManagerLog::NoteMade("GameStateManager");
+    }
     return s_spInstance.get();
 }
 

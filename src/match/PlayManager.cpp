@@ -4,6 +4,7 @@
 #include "characters/CharacterTuning.h"
 #include "characters/Human.h"
 #include "core/app/PCVarnelApp.h"
+#include "core/framework/ManagerLog.h"
 #include "match/FootballPlay.h"
 #include "match/MatchContext.h"
 #include "world/Football.h"
@@ -75,8 +76,16 @@ int ToWholeYard(float fLongitudinal)
 PlayManager* PlayManager::GetInstance()
 {
     if (!s_spInstance)
+    {
         s_spInstance = std::make_unique<PlayManager>();
+        ManagerLog::NoteMade("PlayManager");
+    }
     return s_spInstance.get();
+}
+
+bool PlayManager::Exists()
+{
+    return s_spInstance != nullptr;
 }
 
 void PlayManager::DestroyInstance()

@@ -51,6 +51,7 @@ class PlayManager
 public:
     /// The play's state machine, created on first use.
     static PlayManager* GetInstance();
+    static bool Exists();
     /// Deletes it when the match ends.
     static void DestroyInstance();
 
@@ -89,6 +90,8 @@ public:
     void EndNow() { m_bEndNow = true; }
     /// Adds the play's yards to the match statistics.
     void RecordYardage() const;
+    /// A new possession's first downs are praised from the start of the announcer's table.
+    void ResetFirstDownPraise() { m_iFirstDownsPraised = 0; }
 
     /// The play clock: game seconds since the snap.
     float GetPlayDuration() const { return m_fPlayDuration; }
@@ -97,6 +100,8 @@ public:
 
     /// A controller holds the buttons that skip a celebration.
     void SetSkipRequest(int iController, bool bPressed) { m_abSkipRequests.at(iController) = bPressed; }
+    /// Skips whatever celebration the play still comes to, as the buttons would.
+    void SkipCelebration() { m_bSkip = true; }
     /// Set at every play selection, cleared by the kicker when his meter starts.
     void SetKickMeterNotStarted(bool bNotStarted) { m_bKickMeterNotStarted = bNotStarted; }
 

@@ -198,7 +198,7 @@ void PlayManager::EnterFumble(float fTime)
 
 Vec3 PlayManager::FindDeadBallPoint() const
 {
-    // A ball that flew or rolled out is dead where it crossed the line.
+    // A loose ball is dead where it went out: left at the old line, a punt out of bounds would gain nothing.
     const Ball& kBall = *TheWorld().GetFootball();
     const bool bCarried =
         m_eState == PlayState::Tackle || (TheWorld().GetBallCarrier() && !IsTransfer(m_ePreviousState));
@@ -317,6 +317,7 @@ void PlayManager::EnterDowned(float fTime)
     GameStateManager& kMatch = TheMatch();
     const Ball& kBall = *TheWorld().GetFootball();
     FieldCoord kSpot = kBall.GetFieldPosition();
+    // Downed beyond the lines, the ball is spotted where it went out, as a loose ball is.
     if (!kSpot.IsInBounds() && kBall.GetOutOfBoundsPoint())
         kSpot = TheField().WorldToFieldCoordCore(*kBall.GetOutOfBoundsPoint());
 

@@ -20,7 +20,7 @@ std::vector<PlayBehavior> ReadBehaviors(const TiXmlElement* pkOverride)
     for (const TiXmlElement* pkElement : QmXml::Children(pkOverride, "Behavior"))
     {
         PlayBehavior kBehavior;
-        if (!QmXml::ReadAttribute(pkElement, "Type", kBehavior.iType))
+        if (!QmXml::ProbeAttribute(pkElement, "Type", kBehavior.iType))
         {
             QM_REPORT("Invalid play parse.  Behavior does not have type.\n");
             continue;
@@ -35,16 +35,17 @@ std::vector<PlayBehavior> ReadBehaviors(const TiXmlElement* pkOverride)
 
 bool PlayerDescription::Parse(const TiXmlElement& kElement)
 {
+    QmXml::NoteAttribute(kElement, "Position");
     ePosition = PlayerPosition::StringToEnum(kElement.Attribute("Position"));
     if (ePosition >= PlayerPosition::NUM_POSITIONS)
         return false;
     bReceiver = IsBack(ePosition);
-    if (!QmXml::ReadAttribute(&kElement, "ReceiverRank", iReceiverRank))
+    if (!QmXml::ProbeAttribute(&kElement, "ReceiverRank", iReceiverRank))
         QM_REPORT("No ReceiverRank set in play for receiver.\n");
 
     if (const TiXmlElement* pkProperties = QmXml::Child(&kElement, "ReceiverProperties"))
     {
-        if (!QmXml::ReadAttribute(pkProperties, "BarkTime", fBarkTime))
+        if (!QmXml::ProbeAttribute(pkProperties, "BarkTime", fBarkTime))
             QM_REPORT("No barktime set in play for receiver.\n");
         QmXml::ReadAttribute(pkProperties, "ThrowType", iThrowType);
         if (iThrowType < 0 || iThrowType > MAX_THROW_TYPE)

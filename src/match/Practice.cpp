@@ -2,6 +2,7 @@
 
 #include "InGameUI/screens/UIPlaySelectScreen.h"
 #include "core/app/PCVarnelApp.h"
+#include "core/framework/ManagerLog.h"
 #include "match/FullPlaybook.h"
 #include "match/MatchContext.h"
 #include "match/practice/PracticeScript.h"
@@ -114,8 +115,16 @@ std::unique_ptr<Practice> s_spInstance;
 Practice* Practice::GetInstance()
 {
     if (!s_spInstance)
+    {
         s_spInstance = std::make_unique<Practice>();
+        ManagerLog::NoteMade("Practice");
+    }
     return s_spInstance.get();
+}
+
+bool Practice::Exists()
+{
+    return s_spInstance != nullptr;
 }
 
 void Practice::DestroyInstance()
@@ -160,8 +169,6 @@ void Practice::ShowMessage(int iLesson, bool bResetScore, bool bPlaceBall)
         TheScreens().GetScreen<IGUI::UIPlaySelectScreen>()->AutoSelectPracticePlay();
         m_kPendingStart = kStart;
     }
-    if (TheMatch().GetRequestedState() == MatchState::PlayInProgress)
-        m_kPendingStart = kStart;
     if (m_kPendingStart)
         return LetMatchRun();
     if (!bWasPending)
@@ -193,12 +200,11 @@ void Practice::LetMatchRun()
 
 void Practice::PauseForLesson(int iLesson)
 {
-    // The free lessons open on a text over a still match. A free handler lesson that starts again after
-    // a play goes on where it was, with no text, so the match has to run. A hold that the last lesson
-    // left on would keep the match still after the text is gone, so it never outlives its lesson.
+    // The free lessons open on a text over a still match. A hold that the last lesson left on would keep
+    // the match still after the text is gone, so it never outlives its lesson.
     const bool bOpensOnText = iLesson == LESSON_FREE_TOSS || iLesson == LESSON_FREE_HANDLER;
     GetApp()->SetWorldHold(false);
-    if (bOpensOnText && !m_spScript->IsFirstSubStepAsked())
+    if (bOpensOnText)
         PracticeScript::Pause();
     else
         PracticeScript::Resume();
@@ -216,7 +222,7 @@ void Practice::ResetDrill(int iLesson)
     const LessonRecord& kLesson = LESSONS[iLesson];
     const bool bDrill = iLesson != LESSON_FREE_PLAY && iLesson != LESSON_FULL_PRACTICE;
     m_kRules = {};
-    m_kRules.bLessonStarted = true;
+    TheWorld().SetPracticeStarted();
     m_kRules.bNoDefense = kLesson.Has(NO_DEFENSE);
     m_kRules.bInputLock = kLesson.Has(INPUT_LOCK);
     m_kRules.bLessonTeam = kLesson.Has(LESSON_TEAM);
@@ -261,17 +267,19 @@ bool Practice::ArrangePossession(int iLesson)
 void Practice::ChooseLessonPlay()
 {
     m_pkLessonPlay = FindUserPlay(false, LESSONS[m_iLesson].pcPlay);
-    if (TheMatch().GetState() != MatchState::PlayInProgress)
-        PracticeScript::GetUserTeam().SetChosenPlay(m_pkLessonPlay);
+    PracticeScript::GetUserTeam().SetChosenPlay(m_pkLessonPlay);
 }
 
 void Practice::AbandonRunningPlay()
 {
     PracticeScript::CutPlayShort();
+    // A play handed over earlier in this frame has had its end, which the new lesson has just forgotten;
+    // skipping one more end would swallow the end of the next play, which the lesson waits for.
     m_kRules.bSkipNextPlayEnd = TheMatch().GetRequestedState() != MatchState::PlayOver;
     m_kRules.bCountDowns = false;
 
-    // The kick and defense lessons open by asking the user to choose, so nothing is chosen for him.
+    // The kick and defense lessons ask the user to choose; a forced play would replace his kick, and the kick
+    // lesson would wait for it for ever.
     m_kRules.bForcedPlayPending = m_iLesson != LESSON_KICKS && m_iLesson != LESSON_DEFENSE;
     if (!m_pkLessonPlay)
         m_pkLessonPlay = FindUserPlay(false, "Fetch!");

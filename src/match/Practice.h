@@ -36,7 +36,6 @@ enum Lesson : int
 /// What the running lesson changes about the game.
 struct PracticeRules
 {
-    bool bLessonStarted = false; ///< Special balls take no damage.
     /// The defense stands aside and lets the user be; the camera leaves it out of its framing.
     bool bNoDefense = false;
 
@@ -138,6 +137,7 @@ public:
 
     /// The practice driver, created on first use.
     static Practice* GetInstance();
+    static bool Exists();
     /// Deletes it when the match ends.
     static void DestroyInstance();
 

@@ -2,6 +2,7 @@
 
 #include "Obstacle/ObstacleMessages.h"
 #include "characters/Character.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDebugSystem.h"
 #include "engine/scene/Node.h"
@@ -48,7 +49,10 @@ int GetTreatSign(const Character& kPlayer)
 ScoreManager* ScoreManager::GetInstance()
 {
     if (!s_spInstance)
+    {
         s_spInstance = std::make_unique<ScoreManager>();
+        ManagerLog::NoteMade("ScoreManager");
+    }
     return s_spInstance.get();
 }
 

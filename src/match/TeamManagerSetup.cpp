@@ -214,10 +214,11 @@ Vec3 TeamManager::AdjustForKick(const PlayerDescription& kDescription, const Cha
 
 void TeamManager::ResetPlaySelection()
 {
-    PracticeRules& kRules = DrillRules();
     m_pkChosenPlay = nullptr;
-    if (m_eSide == SIDE_AWAY && kRules.bForcedPlayPending)
+    // Without a practice driver no lesson forces a play, and asking for its rules would make one.
+    if (m_eSide == SIDE_AWAY && Practice::Exists() && DrillRules().bForcedPlayPending)
     {
+        PracticeRules& kRules = DrillRules();
         m_pkChosenPlay = Practice::GetInstance()->GetLessonPlay();
         kRules.bForcedPlayPending = !kRules.bForcedPlayOnce;
     }

@@ -74,9 +74,9 @@ void PollController(int iController)
     ThePlay().SetSkipRequest(iController, bBothButtons && !TheSettings().IsPractice());
 }
 
-/// Dogs catch only while treats are being chosen. A treat still in the air after that is lost, and one that a
-/// dog swallowed as the snap cut its eating short is eaten all the same: either way none is left out to hold
-/// every later choice of treats.
+/// Dogs catch only while treats are being chosen, and a cadence begun before the list was opened may end the
+/// choice with the snap. A treat still in the air then is lost, and one being eaten is eaten all the same:
+/// either way none is left out, or no later list of treats could ever be closed.
 void EndTreatToss(TeamManager& kTeam)
 {
     if (kTeam.GetSelectedTreat() != TREAT_NONE)

@@ -36,7 +36,12 @@ FieldManager& Field()
 
 Ball::Ball(int iKind, std::string kModelFile) : m_iKind(iKind), m_kModelFile(std::move(kModelFile)) {}
 
-Ball::~Ball() = default;
+Ball::~Ball()
+{
+    // The ball lets go of its collision record with its model, so that none outlives the match.
+    if (m_pkCollisionNode)
+        CollisionManager::RemoveCollisionInfo(m_pkCollisionNode);
+}
 
 bool Ball::Initialize(const engine::Transform& kPlacement)
 {

@@ -7,7 +7,6 @@
 #include "engine/base/Random.h"
 #include "match/GameStateManager.h"
 #include "match/PlayManager.h"
-#include "match/Practice.h"
 #include "world/WorldManager.h"
 
 namespace
@@ -107,7 +106,7 @@ float Ball::RollDamage(float fMin, float fMax)
 
 void Ball::AddSpecialTimeDelta(float fDelta)
 {
-    if (!Practice::GetInstance()->GetRules().bLessonStarted)
+    if (!WorldManager::GetInstance()->IsPracticeStarted())
         m_fPendingDamage += fDelta;
 }
 

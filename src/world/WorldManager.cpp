@@ -168,7 +168,9 @@ bool WorldManager::CleanupPlay()
         if (pkTeam)
             pkTeam->ResetPlaySelection();
     }
-    PlayManager::GetInstance()->Reset();
+    // The teardown of a match that was never built finds no play to reset, and makes none.
+    if (PlayManager::Exists())
+        PlayManager::GetInstance()->Reset();
     m_pkBallCarrier = nullptr;
     return true;
 }

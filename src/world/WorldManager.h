@@ -36,8 +36,8 @@ public:
     void UpdateInput(float fTime);
     void Update(float fTime, float fFrameSeconds);
     void RenderWorld();
-    /// Tears the match down and deletes the world.
-    void Terminate();
+    /// Tears the match down and deletes the world, if there is one.
+    static void Terminate();
 
     /// Lines the teams up and spots the ball, once both sides hold a play.
     bool SetupPlay();
@@ -103,6 +103,9 @@ public:
     /// Set by whoever resumes the match, so that the same key press does not pause it again.
     void SetJustResumed() { m_bJustResumed = true; }
     bool IsJustResumed() const { return m_bJustResumed; }
+    /// Set when a practice lesson starts: from then on special balls take no damage.
+    void SetPracticeStarted() { m_bPracticeStarted = true; }
+    bool IsPracticeStarted() const { return m_bPracticeStarted; }
 
     void LoadCharacterBank(const std::string& kFolder);
     /// The quarterbacks' voices, for the side in possession.
@@ -120,8 +123,7 @@ private:
     bool BuildField();
     void AssembleScene();
     bool Populate();
-    void TerminateServices();
-    void ReleaseScene();
+    void TearDown();
 
     void UpdateMatch(float fStep);
     void UpdatePlay(float fStep, bool bFirstFrame);
@@ -162,4 +164,5 @@ private:
     float m_fGameClock = 0.0f;
     float m_fHoldCountdown = 0.0f;
     bool m_bJustResumed = false;
+    bool m_bPracticeStarted = false;
 };

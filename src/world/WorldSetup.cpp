@@ -8,6 +8,7 @@
 #include "core/app/PCVarnelApp.h"
 #include "core/config/GameplayConfiguration.h"
 #include "core/config/TuningData.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
@@ -44,7 +45,10 @@ WorldManager::~WorldManager() = default;
 WorldManager* WorldManager::GetInstance()
 {
     if (!gs_pkInstance)
+    {
         gs_pkInstance.reset(new WorldManager);
+        ManagerLog::NoteMade("WorldManager");
+    }
     return gs_pkInstance.get();
 }
 
@@ -146,35 +150,31 @@ bool WorldManager::Populate()
 
 void WorldManager::Terminate()
 {
-    CleanupPlay();
-    TerminateServices();
-    ReleaseScene();
-    CameraManager::GetInstance()->Terminate();
-    MessageDispatcher::ClearAll();
-    InputManager::GetInstance().Terminate();
-    GameStateManager::DestroyInstance();
-    PlayManager::DestroyInstance();
-    ScoreManager::DestroyInstance();
-    TuningData::Terminate();
-
+    // Every ending of a match comes here, and takes down only what was made, so that it makes nothing anew.
+    if (!gs_pkInstance)
+        return;
+    gs_pkInstance->TearDown();
     GetApp()->SetGamePause(false);
     GetApp()->ApplyPauseState();
     SoundManager::GetInstance().PostGlobalEvent("Resume_Audio");
     gs_pkInstance.reset();
 }
 
-void WorldManager::TerminateServices()
+void WorldManager::TearDown()
 {
+    CleanupPlay();
+
     // A build that failed before the field stood has started no scene and made no character.
-    if (m_spRoot)
+    const bool bBuilt = m_spRoot != nullptr;
+    if (bBuilt)
     {
         ScriptManager::GetInstance()->StopScript(m_fGameClock);
         ScriptManager::GetInstance()->UnloadScript(m_fGameClock);
     }
-    EffectManager::GetInstance()->Terminate();
-    ParticleManager::GetInstance()->Terminate();
+    EffectManager::Terminate();
+    ParticleManager::Terminate();
     CursorManager::Terminate();
-    if (m_spRoot)
+    if (bBuilt)
     {
         m_spHomeTeam->Terminate();
         m_spAwayTeam->Terminate();
@@ -183,10 +183,7 @@ void WorldManager::TerminateServices()
     FullPlaybook::Terminate();
     ObstacleManager::Terminate();
     Practice::DestroyInstance();
-}
 
-void WorldManager::ReleaseScene()
-{
     // The characters go while the managers that they take leave of are still there.
     m_spBarkIcon = nullptr;
     m_spFootball = nullptr;
@@ -199,4 +196,12 @@ void WorldManager::ReleaseScene()
         m_pkShadowManager->Terminate();
     m_pkCollisionManager.reset();
     engine::GetDefaultFog() = {};
+
+    CameraManager::Terminate();
+    MessageDispatcher::ClearAll();
+    InputManager::GetInstance().Terminate();
+    GameStateManager::DestroyInstance();
+    PlayManager::DestroyInstance();
+    ScoreManager::DestroyInstance();
+    TuningData::Terminate();
 }

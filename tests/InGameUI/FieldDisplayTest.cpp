@@ -1,6 +1,10 @@
 #include "InGameUI/ScreenFixture.h"
 
+#include "InGameUI/SceneUtilities.h"
+#include "InGameUI/hud/BarkIcon.h"
 #include "InGameUI/hud/HUD.h"
+#include "core/config/TuningData.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/Node.h"
 #include "match/Practice.h"
 #include "match/ScoreManager.h"
@@ -91,6 +95,37 @@ TEST_F(FieldDisplay, ABarkComesAndGoesAndTheBoneAppearsWithTheThrow)
     EXPECT_TRUE(RunUntil([] { return IsDrawn("Bone:RingShape"); }, 2.0f));
     Shoot("bone");
     EXPECT_TRUE(RunUntil([] { return !IsDrawn("polySurface9"); }, 5.0f));
+}
+
+TEST_F(FieldDisplay, ABarkTakesTheColourOfTheQuarterbackCallingOnlyWhileHisSideHasTheBall)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    const Character* pkQuarterback = GetTeam(SIDE_AWAY).GetQuarterback();
+    ASSERT_TRUE(pkQuarterback && pkQuarterback->IsUserControlled());
+    const Color kPlayersColor =
+        TuningData::GetInstance()
+            ->m_kGeneral.m_kCursorData.m_akColorSets.at(pkQuarterback->GetControllingUser())
+            .m_kDiffuse;
+
+    struct Case
+    {
+        PlayerPosition::Enum ePosition;
+        TeamSide eWithBall;
+        Color kExpected;
+    };
+    for (const Case& kCase : {Case{PlayerPosition::WR1, SIDE_AWAY, kPlayersColor},
+                              Case{PlayerPosition::WR2, SIDE_HOME, Color(0.4263f, 1.0f, 0.422f)}})
+    {
+        Dog& kDog = DogAt(kCase.ePosition);
+        ASSERT_FALSE(kDog.IsUserControlled());
+        World().SetSideWithBall(kCase.eWithBall);
+        World().GetBarkIcon()->ShowOnDog(&kDog, World().GetGameClock());
+        const engine::Material* pkMaterial =
+            Util_FindMaterial(kDog.GetBallAttachNode()->FindByName("polySurface9"));
+        ASSERT_NE(pkMaterial, nullptr);
+        EXPECT_EQ(pkMaterial->emissive, kCase.kExpected) << kCase.eWithBall;
+    }
 }
 
 TEST_F(FieldDisplay, TheArfTextsKeepToTheCarriersSideAndAHiddenScoreboardStandsStill)

@@ -1,5 +1,5 @@
 #include "InGameUI/ScreenFixture.h"
-
+#include "InGameUI/screens/UIJoinOptionsScreen.h"
 #include "core/config/UI_OutputData.h"
 #include "input/InputManager.h"
 #include "input/WiiInputVocabulary.h"
@@ -167,4 +167,28 @@ TEST_F(Joining, WithPeopleOnBothSidesTheNewPlayerPicksATeamAndEachSideItsPlay)
     EXPECT_TRUE(Shows(SCREEN_PLAY_SELECT, "READY!"));
     EXPECT_EQ(Match().GetState(), MatchState::PlaySelect);
     Shoot("ready");
+}
+
+TEST_F(Joining, OptionsForAControllerWithoutSettingsChangeNoneAndStillClose)
+{
+    // Only controllers 0 to 3 have settings; the screen must not reach past them for anybody else.
+    UI_OutputData::Options& kOptions = UI_OutputData::GetInstance().m_kOptions;
+    const UI_OutputData::Options kBefore = kOptions;
+    auto* pkScreen = Screens().GetScreen<UIJoinOptionsScreen>();
+    for (int iController : {NO_CONTROLLER, MAX_NUM_WIIMOTES})
+    {
+        pkScreen->SetController(iController);
+        GetApp()->SetPaused(true, true);
+        Screens().ShowScreen(SCREEN_JOIN_OPTIONS);
+        Step(3);
+        pkScreen->HandleButton(FindButton(SCREEN_JOIN_OPTIONS, "DONE"));
+        Step(3);
+        EXPECT_FALSE(drive::IsScreenShown(SCREEN_JOIN_OPTIONS)) << iController;
+        EXPECT_FALSE(GetApp()->IsGamePaused()) << iController;
+        EXPECT_EQ(kOptions.m_abAutoSwap, kBefore.m_abAutoSwap) << iController;
+        EXPECT_EQ(kOptions.m_abAutoTackle, kBefore.m_abAutoTackle) << iController;
+    }
+    // Nobody has drawn a panel or a ball for such a player.
+    EXPECT_GE(m_reports.Count("does not exist"), 2);
+    m_reports.Clear();
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/movie/Movie.h"
 #include "match/FootballPlay.h"
+#include "match/Practice.h"
 #include "match/ScoreManager.h"
 #include "world/Football.h"
 
@@ -201,6 +202,50 @@ TEST_F(TreatsAndBalls, AListHoldsThePlayAndOffersOnlyWhatIsLeft)
     Shoot("treat eaten");
 }
 
+TEST_F(TreatsAndBalls, ASnapWhileATreatIsOutLeavesNoneOutToHoldTheNextChoice)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    UI_OutputData::GetInstance().m_akTeams[SIDE_AWAY].m_aiTreats = {0, 2, 0, 0};
+    ASSERT_TRUE(CallAPass());
+    Click(SCREEN_TREATS_AND_BALLS, "TREATS");
+    Click(SCREEN_TREATS_AND_BALLS, "violet");
+    ASSERT_EQ(GetTeam(SIDE_AWAY).GetSelectedTreat(), TREAT_BOOST);
+    ASSERT_TRUE(GetTeam(SIDE_AWAY).IsTreatOut());
+
+    // A cadence that began before the list was opened may still end in the snap.
+    Play().RequestState(PlayState::SnapMotion);
+    Step(2);
+    EXPECT_EQ(GetTeam(SIDE_AWAY).GetSelectedTreat(), TREAT_NONE);
+    EXPECT_FALSE(GetTeam(SIDE_AWAY).IsTreatOut()) << "the next list could never be closed";
+}
+
+using OverlaysOnTheLine = ScreenFixture;
+
+TEST_F(OverlaysOnTheLine, ShowWhileTheOffenseHoldsTheButtonInPlaceOfTheScoreboard)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    Screens().HideScreen(SCREEN_TREATS_AND_BALLS);
+    Step(2);
+    ASSERT_FALSE(HUD::GetInstance()->IsScoreboardHidden());
+
+    Hand().Hold(engine::MouseButton::Right, true);
+    Step(10);
+    EXPECT_TRUE(HUD::GetInstance()->IsScoreboardHidden()) << "while it is held";
+    Shoot("play overlays");
+    Hand().Hold(engine::MouseButton::Right, false);
+    Step(2);
+    EXPECT_FALSE(HUD::GetInstance()->IsScoreboardHidden());
+
+    // A lesson that shows them keeps them up without a button, and the scoreboard with them.
+    Practice::GetInstance()->GetRules().bPlayOverlaysShown = true;
+    Hand().Hold(engine::MouseButton::Right, true);
+    Step(10);
+    EXPECT_FALSE(HUD::GetInstance()->IsScoreboardHidden());
+    Hand().Hold(engine::MouseButton::Right, false);
+    Practice::GetInstance()->GetRules().bPlayOverlaysShown = false;
+}
+
 using PauseMenu = ScreenFixture;
 
 TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
@@ -218,7 +263,7 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
     EXPECT_TRUE(HUD::GetInstance()->IsScoreboardHidden());
     Step(30);
     Shoot("options");
-    EXPECT_TRUE(IsDrawnOver(SCREEN_TREATS_AND_BALLS, "TREATS")) << "the options darken what was open before";
+    EXPECT_FALSE(IsDrawnOver(SCREEN_TREATS_AND_BALLS, "TREATS")) << "the movie is all that the options draw";
 
     GetApp()->GetMovies().front()->SetVariable("_root.iSettingMusic", 3);
     PressEscape();

@@ -194,17 +194,33 @@ TEST_F(Props, ASearchPicksByItsMode)
          {std::pair(ObstacleSearchMode::Nearest, 5001), std::pair(ObstacleSearchMode::MostArf, 5002),
           std::pair(ObstacleSearchMode::FewestArf, 5003)})
     {
-        m_pkDog->m_kSearch = {.bSearching = true, .eMode = eMode, .kFacing = UNIT_Z};
+        m_pkDog->m_kSearch = {.bSearching = true, .eMode = eMode};
         Obstacles().UpdateCharacter(m_pkDog);
         EXPECT_EQ(m_pkDog->m_kSearch.kCandidate.pkObstacle, Obstacles().FindObstacle(iID));
     }
 
     // The prop he would run into wins over the nearest, which offered first, and ends the search.
-    m_pkDog->m_kSearch = {.bSearching = true, .eMode = ObstacleSearchMode::Nearest, .kFacing = UNIT_Z};
+    m_pkDog->m_kSearch = {.bSearching = true, .eMode = ObstacleSearchMode::Nearest};
     m_pkDog->m_kAvoid.pkObstacle = Obstacles().FindObstacle(5002);
     Obstacles().UpdateCharacter(m_pkDog);
     EXPECT_EQ(m_pkDog->m_kSearch.kCandidate.pkObstacle, Obstacles().FindObstacle(5002));
     EXPECT_FALSE(m_pkDog->m_kSearch.bSearching);
+}
+
+TEST_F(Props, ASearchLooksWhereTheDogIsFacing)
+{
+    // Two props at the same distance, one ahead of him and one behind; his team attacks either way.
+    ASSERT_TRUE(Build({MakeObstacle(Basic, 1, {0, 0, -600}, {{"ArfPoints", 5}}),
+                       MakeObstacle(Basic, 2, {0, 0, 600}, {{"ArfPoints", 5}})}));
+    StartRun();
+    for (const auto& [fHeading, iAhead] : {std::pair(-1.0f, 5001), std::pair(1.0f, 5002)})
+    {
+        RunAt(ZERO, {0.0f, 0.0f, fHeading});
+        Step();
+        m_pkDog->m_kSearch = {.bSearching = true, .eMode = ObstacleSearchMode::Nearest};
+        Obstacles().UpdateCharacter(m_pkDog);
+        EXPECT_EQ(m_pkDog->m_kSearch.kCandidate.pkObstacle, Obstacles().FindObstacle(iAhead)) << fHeading;
+    }
 }
 
 TEST_F(Props, ATriggerPaysOnceAVisitAndNotDuringItsCooldown)

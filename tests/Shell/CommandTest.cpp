@@ -111,6 +111,25 @@ TEST_F(Commands, AnErrorMessageTakesTheInputUntilItIsAnswered)
     EXPECT_TRUE(GetApp()->IsQuitPosted());
 }
 
+TEST_F(Commands, TheRightButtonGoesBackAsTheEscapeKeyDoes)
+{
+    const auto rightClick = [this]
+    {
+        m_harness.GetHand().Click(engine::MouseButton::Right);
+        m_harness.Step(drive::FRAMES_PER_SECOND);
+    };
+    Click({"quickMatch", "settings"});
+    rightClick();
+    EXPECT_TRUE(drive::FindMovieButton("play").has_value());
+    rightClick();
+    WaitFor("Title");
+    rightClick();
+    EXPECT_TRUE(drive::FindMovieButton("confirmQuit").has_value());
+    rightClick();
+    EXPECT_FALSE(drive::FindMovieButton("confirmQuit").has_value());
+    EXPECT_FALSE(GetApp()->IsQuitPosted());
+}
+
 TEST_F(Commands, RandomClicksAndKeysFindNoDeadEnd)
 {
     drive::PlayLog log;

@@ -15,6 +15,20 @@ class Season : public MenuFixture
 protected:
     static UserProfile::Career& Career() { return Shell().GetProfile().GetCurrentCareer(); }
     static int Dollars() { return Shell().GetProfile().m_iDoggyDollars; }
+
+    /// The scenes that stand behind the menus now.
+    static std::vector<const engine::SceneObject*> Backgrounds()
+    {
+        std::vector<const engine::SceneObject*> kScenes;
+        for (const engine::Node* pkNode : GetApp()->GetScene()->FindAll<engine::Node>())
+        {
+            if (pkNode->GetName() != "Backgrounds")
+                continue;
+            for (const Ref<engine::SceneObject>& spScene : pkNode->GetChildren())
+                kScenes.push_back(spScene.Get());
+        }
+        return kScenes;
+    }
 };
 
 TEST(Schedule, HasElevenDifferentOpponentsAndEndsWithTheChampion)
@@ -194,6 +208,19 @@ TEST_F(Season, TheCurrentProfileFollowsItsSlotWhenAnEarlierOneIsDeleted)
     EXPECT_FALSE(Shell().GetProfile().m_bFilled);
     Click({"back", "load", "slot0"});
     EXPECT_EQ(Shell().GetProfile().m_kName, "Bo");
+}
+
+TEST_F(Season, EveryMenuStandsInFrontOfOneSceneAndTheShopInItsOwn)
+{
+    CreateProfile("Rex");
+    ASSERT_TRUE(m_harness.RunUntil([] { return Backgrounds().size() == 1; }, 10.0f));
+    const std::vector<const engine::SceneObject*> kHome = Backgrounds();
+
+    Click({"shop"});
+    ASSERT_TRUE(m_harness.RunUntil([&] { return Backgrounds() != kHome; }, 10.0f));
+    EXPECT_EQ(Backgrounds().size(), 1u);
+    Click({"back"});
+    EXPECT_TRUE(m_harness.RunUntil([&] { return Backgrounds() == kHome; }, 10.0f));
 }
 
 } // namespace

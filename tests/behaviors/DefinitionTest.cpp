@@ -150,6 +150,11 @@ TEST(Intercept, TheChaserTakesTheBestLine)
     EXPECT_FLOAT_EQ(crossing->fTime, 2.0f);
     EXPECT_LT(engine::Distance(crossing->kPoint, Vec3(300, 0, 400)), 0.1f);
 
+    // A faster runner who comes up from behind passes the chaser twice; the first heading tried, not the
+    // earlier meeting, decides.
+    EXPECT_NEAR(meet({{200, 0, -1000}, {0, 0, 1}, 400.0f})->fTime, 6.585f, 0.01f);
+    EXPECT_NEAR(meet({{200, 0, 1000}, {0, 0, -1}, 400.0f})->fTime, 1.620f, 0.01f);
+
     EXPECT_FLOAT_EQ(meet({{0, 0, 400}, {0, 0, 1}, 300.0f})->fTime, 10.0f) << "running away too fast";
     EXPECT_FALSE(meet({{0, 0, 400}, {1, 0, 0}, 300.0f})) << "crossing too fast";
     EXPECT_FALSE(SolveIntercept({{0, 0, 400}, {}, 0}, {}));

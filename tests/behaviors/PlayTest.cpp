@@ -1,8 +1,15 @@
 // The shipped trees and plays, from the snap on.
 #include "InGameUI/hud/HUD.h"
 #include "behaviors/BehaviorMath.h"
+#include "behaviors/DynamicBehavior.h"
+#include "characters/CharacterTuning.h"
+#include "core/framework/MessageDispatcher.h"
 #include "drive/players/Bot.h"
+#include "match/Practice.h"
 #include "support/MatchFixture.h"
+#include "world/collision/CollisionMessageData.h"
+
+#include <gmock/gmock.h>
 
 namespace
 {
@@ -19,7 +26,7 @@ class BehaviorPlay : public MatchFixture
 {
 protected:
     /// Lines up with the user on offense; the bot plays until then.
-    void LineUpUser(std::string_view offense, std::string_view defense)
+    void LineUpUser(std::string_view offense, std::string_view defense, float settle = 0.5f)
     {
         drive::MatchSetup setup = PlainSetup();
         setup.hasPlayer = true;
@@ -35,7 +42,7 @@ protected:
         Hand().ReleaseButtons();
         ASSERT_NO_FATAL_FAILURE(LineUp(offense, defense));
         m_line = Match().GetLineOfScrimmagePoint();
-        Wait(0.5f);
+        Wait(settle);
     }
 
     /// Snaps for the user, who then leaves the mouse alone: routes and coverage run on undisturbed.
@@ -48,11 +55,64 @@ protected:
         ASSERT_TRUE(RunToState(PlayState::QBPossession, 2.0f));
     }
 
+    /// The user's punt, from the two clicks to the ball in the air.
+    void PuntForTheUser()
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUpUser("Big Dog Punt", "Punt Return"));
+        Click();
+        Wait(0.4f);
+        Click();
+        Wait(0.5f);
+        Hand().Move({0, -60});
+        ASSERT_TRUE(RunToState(PlayState::BallPassed, 3.0f));
+    }
+
+    /// A lunging rusher knocks him down from the front.
+    static void KnockDown(Character& victim)
+    {
+        Dog& rusher = DogAt(LB);
+        rusher.BeginLunge();
+        auto hit = std::make_unique<CollisionMessageData>();
+        hit->m_pkMsgChar = &rusher;
+        hit->m_kOwnNormal = victim.GetForward();
+        hit->m_kOtherNormal = -victim.GetForward();
+        MessageDispatcher::PostMessage("Collision", &victim, std::move(hit));
+    }
+
+    /// The play states entered from now until the ball is dead, or for that long.
+    std::vector<PlayState> RecordStates(float seconds)
+    {
+        std::vector<PlayState> states;
+        RunUntil(
+            [&]
+            {
+                if (Play().HasStateChanged())
+                    states.push_back(Play().GetState());
+                return Play().GetState() >= PlayState::Incomplete;
+            },
+            seconds);
+        return states;
+    }
+
+    /// While practice locks the input, neither a click nor the computer's wait starts the cadence.
+    void ExpectHeldOnTheLine(const std::function<void()>& callCadence)
+    {
+        PracticeRules& rules = Practice::GetInstance()->GetRules();
+        rules.bInputLock = true;
+        callCadence();
+        Wait(3.0f);
+        EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+
+        rules.bInputLock = false;
+        callCadence();
+        EXPECT_TRUE(RunToState(PlayState::Cadence, 2.5f));
+    }
+
     drive::Hand& Hand() { return m_harness->GetHand(); }
     void Wait(float seconds) { Step(static_cast<int>(seconds / STEP)); }
-    void Click()
+    void Click(engine::MouseButton button = engine::MouseButton::Left)
     {
-        Hand().Click();
+        Hand().Click(button);
         Step(5);
     }
 
@@ -66,6 +126,48 @@ protected:
 
     Vec3 m_line{0.0f};
 };
+
+TEST_F(BehaviorPlay, TheClickThatCalledThePlayDoesNotAlsoStartTheCadence)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Fetch!", "Long Pass", 0.0f));
+    Step();
+    Click();
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+    Click();
+    EXPECT_EQ(Play().GetState(), PlayState::Cadence);
+}
+
+TEST_F(BehaviorPlay, TheBackButtonReturnsTheCadenceToTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Fetch!", "Long Pass"));
+    Click();
+    ASSERT_EQ(Play().GetState(), PlayState::Cadence);
+    Click(engine::MouseButton::Right);
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+
+    // Snap and back together: back wins.
+    Wait(0.5f);
+    Click();
+    ASSERT_EQ(Play().GetState(), PlayState::Cadence);
+    Hand().Hold(engine::MouseButton::Left, true);
+    Hand().Hold(engine::MouseButton::Right, true);
+    Step();
+    Hand().ReleaseButtons();
+    Step(4);
+    EXPECT_EQ(Play().GetState(), PlayState::OnTheLine);
+}
+
+TEST_F(BehaviorPlay, PracticesInputLockKeepsTheUsersQuarterbackOnTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Fetch!", "Long Pass"));
+    ExpectHeldOnTheLine([this] { Click(); });
+}
+
+TEST_F(BehaviorPlay, PracticesInputLockKeepsTheComputersQuarterbackOnTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+    ExpectHeldOnTheLine([] {});
+}
 
 TEST_F(BehaviorPlay, ReceiversRunTheirRoutesAndZonesGiveGroundBeforeTakingThem)
 {
@@ -150,6 +252,82 @@ TEST_F(BehaviorPlay, TheUsersPuntWaitsForTwoClicksAndAFlick)
     EXPECT_GT(target.y, 25.0f);
     EXPECT_NEAR(target.x, 0.0f, 6.0f);
     EXPECT_FALSE(meter.IsShown());
+}
+
+TEST_F(BehaviorPlay, APunterKnockedDownAfterTheKickAsksForNoSecondSnap)
+{
+    ASSERT_NO_FATAL_FAILURE(PuntForTheUser());
+    Step();
+    Human& punter = Quarterback();
+    ASSERT_EQ(punter.GetControllingUser(), -1) << "the kick hands the punter to the computer";
+
+    KnockDown(punter);
+    Step(2);
+    ASSERT_TRUE(punter.GetInterruptStack().HasChildren());
+    const std::vector<PlayState> states = RecordStates(8.0f);
+    EXPECT_THAT(states, testing::Contains(PlayState::PuntedBall));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapBall)));
+}
+
+TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterAfterTheSnapOnlySwings)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp("Big Dog Punt", "Punt Return"));
+    ASSERT_TRUE(RunToState(PlayState::SnapBall, 5.0f));
+    World().GetOffenseTeam()->AddController(0);
+    ASSERT_EQ(Quarterback().GetControllingUser(), 0);
+
+    Step(2);
+    Click();
+    Click();
+    EXPECT_GE(Play().GetState(), PlayState::SnapBall);
+    Hand().Move({0, -60});
+    const std::vector<PlayState> states = RecordStates(4.0f);
+    EXPECT_THAT(states, testing::Contains(PlayState::BallPassed));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::Cadence)));
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
+}
+
+TEST_F(BehaviorPlay, AMishapUsedUpInTheDriveIsRolledAgainButNeverBecomesAThrow)
+{
+    const struct
+    {
+        const char* pcName;
+        float afPercents[3]; ///< fumble, shank, run
+        float afLimits[3];
+        PlayState eExpected;
+        int DriveCounters::*piCounted;
+    } CASES[] = {
+        {"a fumble gives way to a shank",
+         {50, 51, 0},
+         {0, 9, 9},
+         PlayState::PossessionToPassed,
+         &DriveCounters::iShanks},
+        {"a run gives way to a fumble", {60, 0, 41}, {9, 9, 0}, PlayState::Fumble, &DriveCounters::iFumbles},
+        {"no other mishap has a roll", {101, 0, 0}, {0, 9, 9}, PlayState::Fumble, &DriveCounters::iFumbles},
+        {"all are used up", {101, 0, 0}, {0, 0, 0}, PlayState::Fumble, &DriveCounters::iFumbles},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+        auto& checks =
+            const_cast<CharacterTuning&>(Quarterback().GetBallCarrierTuning()).kRECEIVER_THROW_Checks;
+        checks.kNotTargetingProp = {.fPercThrowOne = 0,
+                                    .fPercThrowTwo = 0,
+                                    .fPercThrowThree = 0,
+                                    .fPercQBRun = kCase.afPercents[2],
+                                    .fPercShank = kCase.afPercents[1],
+                                    .fPercFumble = kCase.afPercents[0]};
+        checks.kMaxPerPossession = {
+            .fMaxQBRun = kCase.afLimits[2], .fMaxShank = kCase.afLimits[1], .fMaxFumble = kCase.afLimits[0]};
+        Match().GetDriveCounters() = {};
+
+        ASSERT_TRUE(RunToState(PlayState::QBPossession, 10.0f));
+        EXPECT_TRUE(RunUntil([] { return Play().GetState() > PlayState::QBPossession; }, 1.5f));
+        EXPECT_EQ(Play().GetState(), kCase.eExpected);
+        EXPECT_EQ(Match().GetDriveCounters().*kCase.piCounted, 1);
+    }
 }
 
 TEST_F(BehaviorPlay, TheComputerThrowsToAReceiverAndPuntsToTheSideCalled)

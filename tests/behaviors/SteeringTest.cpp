@@ -1,4 +1,5 @@
 // Single nodes on a real dog, in a match that stands still.
+#include "behaviors/BehaviorData.h"
 #include "behaviors/BehaviorMath.h"
 #include "behaviors/Definitions.h"
 #include "characters/Soloist.h"
@@ -78,7 +79,9 @@ TEST_F(BehaviorSteering, EveryTypeIsBuiltClonedAndRun)
         // The clone must not lean on its source, which is gone before the clone runs.
         const Ref<Behavior> clone = Build(owner, definition).front()->Clone();
         const Ref<Behavior> original = Build(owner, definition).front();
-        EXPECT_STREQ(typeid(*clone.Get()).name(), typeid(*original.Get()).name());
+        const Behavior& cloned = *clone;
+        const Behavior& source = *original;
+        EXPECT_STREQ(typeid(cloned).name(), typeid(source).name());
         for (const Ref<Behavior>& node : {original, clone})
         {
             node->SetTarget(&DogAt(PlayerPosition::LB), true);
@@ -104,6 +107,63 @@ TEST_F(BehaviorSteering, ADogArrivesWhereverThePointLies)
         EXPECT_LT(Finish(Give(*m_dog, "GoToPoint", GoTo(PointAt(goal)))), 4.0f);
         EXPECT_LT(Util_DistanceXZ(m_dog->GetPosition(), goal), 1.3f * YARD);
     }
+}
+
+TEST_F(BehaviorSteering, AShapedTurnThatSpeedsUpStillArrivesAndGivesItsRateBack)
+{
+    // A point a right angle aside at 4 yards, seen at 2 yards a second: to face it within the whole way
+    // takes a quarter turn a second, within half the way a half turn.
+    const float ownRate = m_dog->m_kTurn.fRate;
+    const auto start = [&](float share)
+    {
+        Place(*m_dog, GetOpenGround(), engine::UNIT_Z);
+        const auto data = MakeRef<GoToPointData>();
+        data->kPoint = m_dog->GetPosition() + Vec3(4, 0, 0) * YARD;
+        data->m_fCompletionDistance = YARD;
+        data->m_bShapeTurn = true;
+        data->m_fMinTurnRate = 0.0f;
+        data->m_fTurnTimeFactor = share;
+        const Ref<Behavior> node =
+            Build(*m_dog, "<Behavior Type='GoToPoint'>" + GoTo() + "</Behavior>").front();
+        node->SetData(data);
+        m_dog->StopMainBehaviors();
+        m_dog->SetSpeed(2.0f * YARD);
+        m_dog->PushBehavior(node);
+        StepAlone(*m_dog);
+        return node;
+    };
+    start(0.5f);
+    EXPECT_NEAR(m_dog->m_kTurn.fRate, std::numbers::pi_v<float>, 0.01f);
+    m_dog->StopMainBehaviors();
+    EXPECT_EQ(m_dog->m_kTurn.fRate, ownRate);
+
+    // Then the dog speeds up, and at the rate it started with it would circle the point.
+    EXPECT_LT(Finish(start(1.0f)), 3.0f);
+    EXPECT_GT(m_dog->m_fCurrentSpeed, 4.0f * YARD);
+    EXPECT_EQ(m_dog->m_kTurn.fRate, ownRate);
+}
+
+TEST_F(BehaviorSteering, AGoingNodeWithoutItsStateForcesNoneAndTheWildcardLeavesTheAnimation)
+{
+    const auto runWith = [&](const std::string& name)
+    {
+        const Ref<Behavior> node =
+            Give(*m_dog, "GoToPoint", "<GoToPoint " + name + ">" + PointAt(GetOpenGround()) + "</GoToPoint>");
+        const int reportsBefore = m_reports.Count("Can't set next state to NULL");
+        for (int frame = 0; frame < 3; ++frame)
+            StepAlone(*m_dog);
+        return m_reports.Count("Can't set next state to NULL") - reportsBefore;
+    };
+    Place(*m_dog, m_start, engine::UNIT_Z);
+    EXPECT_EQ(runWith(""), 3);
+    EXPECT_EQ(m_reports.Count("GoToPoint must have an active anim defined"), 1);
+    EXPECT_EQ(runWith("ActiveAnimName='NoSuchState'"), 3);
+
+    SetRunning(0.0f);
+    const std::string_view before = m_dog->GetAnimMachine()->GetCurrentStateName();
+    EXPECT_EQ(runWith("ActiveAnimName='***'"), 0);
+    EXPECT_EQ(m_dog->GetAnimMachine()->GetCurrentStateName(), before);
+    m_reports.Clear();
 }
 
 TEST_F(BehaviorSteering, APointListIsRunInOrder)

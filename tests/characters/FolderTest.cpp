@@ -2,6 +2,7 @@
 #include "characters/CharacterDefinitions.h"
 #include "characters/npc/NPCManager.h"
 #include "characters/npc/Pickup.h"
+#include "core/config/CharacterConfiguration.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/base/Files.h"
 #include "support/MatchFixture.h"
@@ -123,5 +124,32 @@ TEST(BehaviorLayers, AFolderLiesOverItsSizeAndThatOverItsKind)
         Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
     }
     EXPECT_EQ(RefCounted::GetLiveCount(), objects);
+}
+
+using QuarterbackFolderTest = MatchFixture;
+
+TEST_F(QuarterbackFolderTest, AQuarterbacksCompanionSequenceComesFromHisLauncherOrHisEmptyHands)
+{
+    StartMatch();
+    Human& quarterback = Quarterback();
+    const auto companion = [&](int animation)
+    {
+        bool synchronised = true;
+        const int sequence = quarterback.GetLauncherItemInfo(animation, synchronised);
+        return std::pair(sequence, synchronised);
+    };
+    const auto& [handsAnimation, handsSequence] = *quarterback.GetConfig()->m_kNoBallOverlays.begin();
+    EXPECT_EQ(companion(handsAnimation), std::pair(handsSequence, true));
+    World().SetBallCarrier(&quarterback);
+    EXPECT_EQ(companion(handsAnimation), std::pair(Character::NO_COMPANION, false));
+
+    const auto& launchers = quarterback.GetConfig()->m_kLaunchers;
+    const auto withOverlays = std::ranges::find_if(launchers, [](const LauncherInfo& launcher)
+                                                   { return !launcher.m_kOverlays.empty(); });
+    ASSERT_NE(withOverlays, launchers.end());
+    quarterback.EquipLauncher(withOverlays->m_iItemType, false);
+    const auto& [swingAnimation, swingSequence] = *withOverlays->m_kOverlays.begin();
+    EXPECT_EQ(companion(swingAnimation), std::pair(swingSequence, false));
+    quarterback.UnequipLauncher();
 }
 } // namespace

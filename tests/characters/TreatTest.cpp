@@ -183,4 +183,14 @@ TEST_F(ModifierTest, TheSeasonMakesTheComputerBetterUpToItsLimit)
     EXPECT_FLOAT_EQ(SpeedAtScore(0, 0), 1200.0f);
     UI_OutputData::GetInstance().m_eGameMode = GAME_MODE_EXHIBITION;
 }
+TEST_F(ModifierTest, AQuarterbackPlaysAtHisTuningsSpeedWhateverHisSize)
+{
+    for (TeamManager* team : {World().GetOffenseTeam(), World().GetDefenseTeam()})
+    {
+        Human& quarterback = *team->GetRosterQuarterback();
+        EXPECT_EQ(quarterback.m_fBaseSpeed, quarterback.GetActiveCharacterTuning().kSpeed.fRunningSpeed);
+        EXPECT_GT(quarterback.m_fBaseSpeed, 400.0f);
+    }
+}
+
 } // namespace

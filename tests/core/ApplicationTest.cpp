@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace
 {
 class Application : public testing::Test
@@ -132,6 +134,22 @@ TEST(ApplicationFailure, AMatchThatCannotBeBuiltLeadsBackToTheMenus)
     EXPECT_TRUE(kHarness.GetApp().HasSwitchedOnce());
     EXPECT_FALSE(kHarness.GetApp().IsMatchCurrent());
     EXPECT_EQ(kHarness.Finish(), 0);
+}
+
+TEST(ApplicationCalendar, EverySeedOfAnUnattendedRunReadsAPlausibleDateOfItsOwn)
+{
+    ReportCapture kReports;
+    const ScratchMedia kEmpty;
+    std::set<std::int64_t> kMoments;
+    for (const unsigned uiSeed : {0u, 1u, 32'343u, 3'298'083u, 4'294'967'295u})
+    {
+        drive::Harness kHarness({.seed = uiSeed, .mediaFolder = kEmpty.GetRoot()});
+        const int iYear = engine::GetLocalTime().year;
+        EXPECT_TRUE(iYear >= 1970 && iYear <= 2106) << uiSeed << " reads " << iYear;
+        kMoments.insert(engine::GetCalendarSeconds());
+        EXPECT_EQ(kHarness.Finish(), 0);
+    }
+    EXPECT_EQ(kMoments.size(), 5u);
 }
 
 TEST(ApplicationFailure, StartUpFailsCleanlyWithoutItsMedia)

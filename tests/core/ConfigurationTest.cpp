@@ -56,7 +56,7 @@ TEST_F(Configuration, TheLocalFileSeedsTheSettingsAndTheRosters)
     EXPECT_THAT(kAway.m_aiControllers, ElementsAre(2, 3, -1, -1));
     EXPECT_THAT(kAway.m_aiQBItems, ElementsAre(0, 1, 1, 3, 0, 1));
     EXPECT_THAT(kAway.m_aaiDogItems, ElementsAre(ElementsAre(0, 0, 2, 0), ElementsAre(0, 0, 0, 3)));
-    EXPECT_EQ(m_kReports.Count("No 'Home' node [LocalGpConfig.xml]"), 1);
+    EXPECT_EQ(m_kReports.Count("No 'Home' node\n  in LocalGpConfig.xml line"), 1);
     EXPECT_EQ(m_kReports.Count("the 'Side' attribute of the 'P' node"), 1);
 
     const TeamConfiguration& kTeam = *spConfig->GetTeamConfiguration(SIDE_AWAY);

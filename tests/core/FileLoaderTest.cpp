@@ -1,4 +1,5 @@
 #include "core/framework/QmDOMTool.h"
+#include "core/framework/QmDebugSystem.h"
 #include "engine/animation/Actor.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/ModelFile.h"
@@ -71,7 +72,7 @@ TEST_F(FileLoader, ChecksAnXmlRootAndLoadsItAllTheSame)
         {R"(<A Version="two" Type="Config"/>)", true, "a.xml, no 'Version' specifier"},
         {R"(<A Version="2"/>)", true, "no 'Type' specifier--should be 'Config'"},
         {R"(<A Version="2" Type="config"/>)", true, "file type config and expected type Config"},
-        {"<A>\n<B></A>", false, "Failed to load a.xml! [line 2"},
+        {"<A>\n<B></A>", false, "Failed to load a.xml!\n  a.xml line 2, column 4: Error reading end tag."},
         {"", false, "Failed to load a.xml!"},
     };
     for (const auto& kCase : CASES)
@@ -88,6 +89,87 @@ TEST_F(FileLoader, ChecksAnXmlRootAndLoadsItAllTheSame)
             EXPECT_EQ(m_kReports.Count("QmDOMTool::LoadFile"), 1); // every breach is the loader's
         }
     }
+}
+
+TEST_F(FileLoader, AFileWithoutAnElementIsNotLoaded)
+{
+    for (const char* pszText : {"<?xml version=\"1.0\"?>", "<!-- Version=\"1\" -->", "<?xm"})
+    {
+        SCOPED_TRACE(pszText);
+        m_kReports.Clear();
+        m_kMedia.Write("a.xml", pszText);
+        QmDOMTool kFile("a.xml");
+        EXPECT_FALSE(kFile.LoadFile(true, 1, 1, "Config"));
+        EXPECT_EQ(kFile.GetRoot(), nullptr);
+        EXPECT_EQ(m_kReports.Count("Failed to load a.xml!"), 1);
+    }
+}
+
+TEST_F(FileLoader, ABrokenFileIsReportedOnceWhateverTheFlagAndAMissingOneOnlyWhenAsked)
+{
+    EXPECT_FALSE(QmDOMTool("a.xml").LoadFile(false, 1, 1, nullptr));
+    EXPECT_EQ(m_kReports.Count(), 0);
+
+    m_kMedia.Write("a.xml", "<A Version=\"1\">\n    <B>\n</A>");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(QmDOMTool("a.xml").LoadFile(false, 1, 1, nullptr));
+    EXPECT_THAT(m_kReports.Lines(),
+                ElementsAre(testing::EndsWith(" - a.xml line 3, column 1: Error reading end tag.")));
+}
+
+TEST_F(FileLoader, AValueThatDoesNotConvertIsReportedOnceWhereItWasWritten)
+{
+    m_kMedia.Write("a.xml", R"(<A Version="1" Count="many">
+        <Speed>fast</Speed><On>yes</On>
+        <Spot>1, 2</Spot><Fine>3</Fine><Empty/>
+    </A>)");
+    QmDOMTool kFile("a.xml");
+    ASSERT_TRUE(kFile.LoadFile(true, 1, 1, nullptr));
+    const TiXmlElement* pkRoot = kFile.GetRoot();
+
+    int iCount = 7;
+    float fSpeed = 7.0f;
+    bool bOn = true;
+    Vec3 kSpot(7.0f);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_FALSE(QmXml::ReadAttribute(pkRoot, "Count", iCount));
+        EXPECT_FALSE(QmXml::ReadChild(pkRoot, "Speed", fSpeed));
+        EXPECT_FALSE(QmXml::ReadChild(pkRoot, "On", bOn));
+        EXPECT_FALSE(QmXml::ReadChild(pkRoot, "Spot", kSpot));
+        EXPECT_FALSE(QmXml::ReadChild(pkRoot, "Empty", fSpeed));
+        EXPECT_FALSE(QmXml::ReadChild(pkRoot, "Missing", fSpeed));
+        EXPECT_FALSE(QmXml::ReadAttribute(pkRoot, "Missing", iCount));
+    }
+    EXPECT_EQ(std::tuple(iCount, fSpeed, bOn, kSpot), std::tuple(7, 7.0f, true, Vec3(7.0f)));
+    float fFine = 0.0f;
+    EXPECT_TRUE(QmXml::ReadChild(pkRoot, "Fine", fFine));
+    EXPECT_EQ(fFine, 3.0f);
+
+    EXPECT_THAT(m_kReports.Lines(),
+                ElementsAre(testing::EndsWith(" - a.xml line 1: <A Count=\"many\"> is not a whole number"),
+                            testing::EndsWith(" - a.xml line 2: <Speed>fast</Speed> is not a number"),
+                            testing::EndsWith(" - a.xml line 2: <On>yes</On> is not TRUE or FALSE"),
+                            testing::EndsWith(" - a.xml line 3: <Spot>1, 2</Spot> is not three numbers")));
+}
+
+TEST_F(FileLoader, AReportAfterAProbeNamesTheProbedPlaceOnItsSecondLine)
+{
+    m_kMedia.Write("a.xml", "<A Version=\"1\">\n<Jump Type=\"high\"/></A>");
+    QmDOMTool kFile("a.xml");
+    ASSERT_TRUE(kFile.LoadFile(true, 1, 1, nullptr));
+    const TiXmlElement* pkJump = QmXml::Child(kFile.GetRoot(), "Jump");
+
+    int iType = -1;
+    EXPECT_FALSE(QmXml::ProbeAttribute(pkJump, "Type", iType));
+    QM_REPORT("No usable jump type\n");
+    QM_REPORT("Nothing more to say\n");
+    QmXml::Child(pkJump, "Height");
+    QM_REPORT("No height\n");
+    EXPECT_THAT(m_kReports.Lines(),
+                ElementsAre(testing::EndsWith("No usable jump type\n  in a.xml line 2: <Jump Type=\"high\">"),
+                            testing::EndsWith("Nothing more to say"),
+                            testing::EndsWith("No height\n  in a.xml line 2: <Jump> has no <Height>")));
 }
 
 TEST_F(FileLoader, RemembersDocumentsAndFailuresUntilTheCacheIsCleared)

@@ -1,5 +1,5 @@
-#include "core/app/CommandLine.h"
-#include "core/app/LoadingScreen.h"
+#include "app/CommandLine.h"
+#include "app/LoadingScreen.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/Qm2DString.h"
 #include "core/framework/QmCullingProcess.h"

@@ -27,10 +27,11 @@ TEST(CharacterTuning, ValuesSetScaleShiftOrBound)
     const std::tuple<const char*, float, float> CASES[] = {
         {"0.5", 50, 50},      {"-3", -300, -300}, {"x1.5", 300, 300}, {"+2", 400, 400},
         {"sub0.5", 150, 150}, {"max5", 500, 200}, {"max1", 100, 100}, {"min5", 500, 500},
-        {"min1", 100, 200},   {"X2", 0, 0},       {"", 0, 0}};
+        {"min1", 100, 200},   {"X2", 0, 0},       {"", 0, 0},         {"fast", 0, 0}};
     for (const auto& [pszText, fParsed, fApplied] : CASES)
     {
         SCOPED_TRACE(pszText);
+        ReportCapture kReports;
         CharacterTuning kDirect;
         Parse(kDirect, RunningSpeed("2"));
         CharacterTuning kModified = kDirect;
@@ -44,6 +45,13 @@ TEST(CharacterTuning, ValuesSetScaleShiftOrBound)
         kModified.ApplyModifyData(kModifyData);
         EXPECT_FLOAT_EQ(kModified.kSpeed.fRunningSpeed, fApplied);
         EXPECT_EQ(kModified.kCatch.fChanceToCatch, 0.25f);
+
+        // A text that is no number reads as 0, and says so, in both kinds of parse.
+        const bool bNumber = fParsed != 0 || fApplied != 0;
+        const std::string kReport = "line 1: <RunningSpeed>" + std::string(pszText) +
+                                    "</RunningSpeed> is not a number, so it counts as 0";
+        EXPECT_EQ(kReports.Count(kReport), bNumber ? 0 : 2);
+        EXPECT_EQ(kReports.Count(), bNumber ? 0 : 2);
     }
 }
 
@@ -216,7 +224,7 @@ TEST_F(TuningFiles, GeneralValuesAreConvertedAndFaultsKeepDefaults)
     EXPECT_EQ(std::tuple(kLevel.m_kTopTier.m_iType, kLevel.m_kTopTier.m_uiMask, kLevel.m_kLowerTier.m_uiMask),
               std::tuple(8, 8u, 0u));
     EXPECT_EQ(kData.m_kPickupData.m_kBoxes.at(1).m_iDoggieDollarsMax, 30);
-    EXPECT_EQ(m_kReports.Count("\"currentElement\") failed! [TuningData.xml]"), 1);
+    EXPECT_EQ(m_kReports.Count("\"currentElement\") failed!\n  in TuningData.xml line"), 1);
     EXPECT_EQ(m_kReports.Count("out of range"), 1);
     EXPECT_EQ(m_kReports.Count("Failed to load"), 1); // the chain stops at the first missing file
 }

@@ -197,6 +197,62 @@ TEST_F(Lessons, ShowTheKickMeterOnlyWhenTheLessonBeforeLeftItUnlocked)
     EXPECT_FALSE(isMeterShown()) << "the downs lesson locked it";
 }
 
+TEST_F(Lessons, ChosenDuringAPlayEndItAtOnceAndForceNoPlayOnThoseThatAskForOne)
+{
+    Enter();
+    for (const int lesson : {LESSON_THROW, LESSON_KICKS, LESSON_DEFENSE})
+    {
+        SCOPED_TRACE(testing::Message() << "lesson " << lesson);
+        drive::Pupil pupil(1);
+        ASSERT_TRUE(Choose(LESSON_DOWNS));
+        ASSERT_TRUE(PlayUntil(pupil, [] { return drive::IsPlayLive() && !GetApp()->IsGamePaused(); }));
+        ASSERT_TRUE(Choose(lesson));
+
+        // Left to the dead-ball pause, the play would run on under the new lesson, which would take its
+        // carrier for a catch of its own.
+        const float deadAt = WorldManager::GetInstance()->GetGameClock();
+        ASSERT_TRUE(PlayUntil(pupil,
+                              []
+                              {
+                                  return GameStateManager::GetInstance()->GetState() !=
+                                             MatchState::PlayInProgress ||
+                                         PlayManager::GetInstance()->GetState() <= PlayState::Cadence;
+                              }));
+        EXPECT_LT(WorldManager::GetInstance()->GetGameClock() - deadAt, 0.5f);
+
+        // The kick and defense lessons open by asking for a play: the one chosen is played.
+        EXPECT_TRUE(Finish(lesson));
+    }
+}
+
+TEST_F(Lessons, ChosenDuringPlaySelectionStartAfterThePlayHasBegun)
+{
+    Enter();
+    for (const int lesson : {LESSON_FREE_TOSS, LESSON_KICKS, LESSON_DEFENSE, LESSON_FREE_HANDLER})
+    {
+        SCOPED_TRACE(testing::Message() << "lesson " << lesson);
+        drive::Pupil pupil(1);
+        ASSERT_TRUE(Choose(LESSON_FREE_PLAY));
+        ASSERT_TRUE(PlayUntil(pupil, [] { return drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }));
+        ASSERT_TRUE(Choose(lesson));
+        EXPECT_TRUE(Finish(lesson));
+    }
+}
+
+TEST_F(Lessons, ChosenWhileTheHandlerLessonHoldsTheMatchDoNotKeepItHeld)
+{
+    Enter();
+    for (const int lesson : {LESSON_FREE_TOSS, LESSON_FREE_HANDLER})
+    {
+        SCOPED_TRACE(testing::Message() << "lesson " << lesson);
+        drive::Pupil pupil(1);
+        ASSERT_TRUE(Choose(LESSON_HANDLER));
+        ASSERT_TRUE(PlayUntil(pupil, [] { return GetApp()->IsWorldHeld(); }));
+        ASSERT_TRUE(Choose(lesson));
+        EXPECT_TRUE(Finish(lesson));
+    }
+}
+
 TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)
 {
     Enter();

@@ -133,6 +133,47 @@ TEST_F(Audio, AVariantNeverComesTwiceRunning)
     EXPECT_EQ(std::adjacent_find(loud.begin(), loud.end()), loud.end());
 }
 
+TEST_F(Audio, ALongSoundIsHeardRightThroughAndLoops)
+{
+    constexpr float LONG_SECONDS = 6.0f; // long enough to be decoded as it plays
+    const std::string path = GetScratchPath("varnel-long-bank");
+    WriteFile(path,
+              EncodeBank({.events = {{"Play_Song", {{.bus = AudioBus::Music, .sounds = {0}, .loop = true}}},
+                                     {"Play_Speech", {{.sounds = {0}}}},
+                                     {"Stop_Song", {{.kind = Kind::Stop, .target = "Play_Song"}}}},
+                          .sounds = {EncodeSound(MakeTone(LONG_SECONDS, 0.4f), SoundEncoding::Vorbis)}}));
+    ASSERT_TRUE(m_engine.LoadBank("long", path));
+    std::filesystem::remove(path);
+
+    bool ended = false;
+    m_engine.PostEvent("Play_Speech", DOG, [&ended] { ended = true; });
+    float quietest = 1.0f;
+    for (float heard = 0.0f; heard < LONG_SECONDS - 0.2f; heard += 0.1f)
+        quietest = std::min(quietest, Listen().x);
+    EXPECT_GT(quietest, 0.2f);
+    Listen(0.5f);
+    EXPECT_LT(Listen().x, SILENT);
+    EXPECT_TRUE(ended);
+
+    m_engine.PostEvent("Play_Song", DOG);
+    for (float heard = 0.0f; heard < LONG_SECONDS * 1.5f; heard += 0.1f)
+        quietest = std::min(quietest, Listen().x);
+    EXPECT_GT(quietest, 0.2f);
+    m_engine.PostEvent("Stop_Song", DOG);
+    EXPECT_LT(Listen().x, SILENT);
+}
+
+TEST_F(Audio, ASoundLongUnheardIsDecodedAgain)
+{
+    m_engine.PostEvent("Play_Bark", DOG);
+    const float first = Listen().x;
+    Listen(0.6f);
+    SleepUntil(GetRealTime() + 60.0);
+    m_engine.Update();
+    m_engine.PostEvent("Play_Bark", DOG);
+    EXPECT_NEAR(Listen().x, first, 0.01f);
+}
+
 struct SilentAudio : Audio
 {
     SilentAudio() : Audio(AudioOutput::Silent) {}
@@ -166,6 +207,42 @@ TEST(SoundBankFile, IsTheSameEveryTimeAndSurvivesDamage)
         for (const Bytes& sound : DecodeBank(damaged).value_or(SoundBank()).sounds)
             MeasureSound(sound);
     }
+}
+
+// A sound file says how long it is; Ogg pages also carry checksums. The samples of a WAV file carry none.
+TEST(SoundBankFile, RefusesASoundOrActionThatIsNotWhatItSays)
+{
+    const SoundBank bank = MakeBank();
+    const Bytes& wav = bank.sounds[0];
+    const Bytes& ogg = bank.sounds[2];
+    ASSERT_TRUE(MeasureSound(wav) && MeasureSound(ogg));
+
+    Bytes scrambledOgg = ogg;
+    scrambledOgg[ogg.size() / 2] ^= 0x10;
+    Bytes longerWav = wav;
+    longerWav.push_back(0);
+    const std::pair<const char*, Bytes> sounds[] = {
+        {"an Ogg page with a changed byte", scrambledOgg},
+        {"Ogg cut short", Bytes(ogg.begin(), ogg.end() - 1)},
+        {"WAV cut short", Bytes(wav.begin(), wav.end() - 2)},
+        {"WAV with more than it says", longerWav},
+    };
+    for (const auto& [name, sound] : sounds)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(MeasureSound(sound));
+        EXPECT_FALSE(DecodeSound(sound));
+    }
+
+    SoundBank looping = bank;
+    looping.sounds = {wav};
+    looping.events = {{"Play_Loop", {{.sounds = {0}, .loop = true}}}};
+    Bytes flagged = EncodeBank(looping);
+    ASSERT_TRUE(DecodeBank(flagged));
+    const std::size_t loopFlag = flagged.size() - wav.size() - 8 - 9; // before the sounds and two floats
+    ASSERT_EQ(flagged[loopFlag], 1);
+    flagged[loopFlag] = 2;
+    EXPECT_FALSE(DecodeBank(flagged));
 }
 
 } // namespace

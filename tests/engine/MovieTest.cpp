@@ -1,4 +1,5 @@
 #include "engine/movie/MovieManager.h"
+#include "engine/movie/OutlineFont.h"
 
 #include "engine/Scenery.h"
 #include "engine/app/Window.h"
@@ -178,6 +179,24 @@ TEST_P(MovieTest, ReportsAScriptThatIsBrokenOrHostile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, MovieTest, testing::Values(RendererKind::OpenGL, RendererKind::OpenGLES));
+
+/// FreeType forgives a font much, so the loader checks the tables' places and checksums first.
+TEST(OutlineFont, RefusesAFontThatIsCutShortOrChanged)
+{
+    for (const char* name : {"LeagueSpartan-Black.otf", "Quicksand-Bold.ttf"})
+    {
+        SCOPED_TRACE(name);
+        const Bytes font = ReadFile(std::string("../MediaDemo/Win32/UI/Localization/") + name).value();
+        ASSERT_TRUE(OutlineFont::Load(font));
+        for (const std::size_t at : {font.size() / 4, font.size() / 2, font.size() - 3})
+        {
+            Bytes changed = font;
+            changed[at] ^= 0x04;
+            EXPECT_FALSE(OutlineFont::Load(changed)) << at;
+            EXPECT_FALSE(OutlineFont::Load(std::span(font).first(at))) << at;
+        }
+    }
+}
 
 } // namespace
 } // namespace engine

@@ -5,6 +5,9 @@
 #include "engine/scene/Light.h"
 #include "engine/scene/ModelFile.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/gltf/Extras.h"
+
+#include <stb/stb_image_write.h>
 
 #include <filesystem>
 #include <random>
@@ -110,14 +113,141 @@ TEST(Loaders, AnswerDamageWithAReportAndNothing)
     }
 }
 
+Bytes EncodeJpeg(const Image& image)
+{
+    constexpr int QUALITY = 90;
+    Bytes bytes;
+    const auto append = [](void* out, void* data, int size)
+    {
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        static_cast<Bytes*>(out)->insert(static_cast<Bytes*>(out)->end(), first, first + size);
+    };
+    stbi_write_jpg_to_func(append, &bytes, image.width, image.height, 4, image.pixels.data(), QUALITY);
+    return bytes;
+}
+
+/// The file, whole and valid glTF, with one thing in it changed.
+Bytes Retell(const Bytes& file, void (*lie)(gltf::Document&))
+{
+    gltf::Document document(file);
+    lie(document);
+    return document.Encode();
+}
+
+void SetExtra(gltf::Value& extras, const std::string& name, gltf::Value value)
+{
+    gltf::Value::Object fields =
+        extras.IsObject() ? extras.Get<gltf::Value::Object>() : gltf::Value::Object();
+    fields[name] = std::move(value);
+    extras = gltf::Value(std::move(fields));
+}
+
+/// Sets the first number of an accessor's list in the buffer itself.
+void SetFirstNumber(gltf::Document& document, int accessor, float number)
+{
+    const tinygltf::Accessor& list = document.model.accessors.at(accessor);
+    const tinygltf::BufferView& view = document.model.bufferViews.at(list.bufferView);
+    std::memcpy(&document.model.buffers.at(0).data.at(view.byteOffset + list.byteOffset), &number,
+                sizeof number);
+}
+
+tinygltf::Node& FindNode(gltf::Document& document, const std::string& name)
+{
+    return *std::ranges::find(document.model.nodes, name, &tinygltf::Node::name);
+}
+
+// A scrambled file that is still valid glTF: every list states its range, and extras hold only what the
+// writer writes, as the writer writes it.
+TEST(Loaders, ReportAFileThatLiesAboutWhatItHolds)
+{
+    using Lie = void (*)(gltf::Document&);
+    const std::pair<const char*, Lie> modelLies[] = {
+        {"a position outside its stated range", [](gltf::Document& d)
+         { SetFirstNumber(d, d.model.meshes[0].primitives[0].attributes["POSITION"], 4e4f); }},
+        {"a key time outside its stated range",
+         [](gltf::Document& d) { SetFirstNumber(d, d.model.animations[0].samplers[0].input, -1.0f); }},
+        {"a misnamed field",
+         [](gltf::Document& d) { SetExtra(FindNode(d, "camera").extras, "hiden", gltf::Value(true)); }},
+        {"a cycle that does not exist",
+         [](gltf::Document& d)
+         {
+             gltf::Value& extras = FindNode(d, "skinned").extras;
+             gltf::Value controller = extras.Get("controller");
+             SetExtra(controller, "cycle", gltf::Value(7));
+             SetExtra(extras, "controller", controller);
+         }},
+        {"a shape that does not exist",
+         [](gltf::Document& d)
+         {
+             gltf::Value& extras = d.model.nodes[0].extras;
+             gltf::Value volume = extras.Get("volume");
+             SetExtra(volume, "shape", gltf::Value(3));
+             SetExtra(extras, "volume", volume);
+         }},
+        {"a list that is no list",
+         [](gltf::Document& d) { SetExtra(d.model.nodes[0].extras, "data", gltf::Value(5)); }},
+        {"a flag that is no flag", [](gltf::Document& d)
+         { SetExtra(d.model.materials[0].extras, "lit", gltf::Value(std::string("yes"))); }},
+    };
+    const Bytes model = EncodeModel(*MakeSampler());
+    ASSERT_TRUE(DecodeModel(Retell(model, [](gltf::Document&) {}), "told"));
+    for (const auto& [lie, tell] : modelLies)
+    {
+        SCOPED_TRACE(lie);
+        const CollectedReports reports;
+        EXPECT_FALSE(DecodeModel(Retell(model, tell), "lying"));
+        EXPECT_THAT(reports.lines, testing::ElementsAre(testing::HasSubstr("'lying' is damaged")));
+    }
+
+    SequenceData sequence;
+    sequence.tracks = {MakeSlide()};
+    sequence.textKeys = {{0.5f, "bark"}};
+    const std::pair<const char*, Lie> sequenceLies[] = {
+        {"a key time outside its stated range",
+         [](gltf::Document& d) { SetFirstNumber(d, d.model.animations[0].samplers[0].input, 9.0f); }},
+        {"a value outside its stated range",
+         [](gltf::Document& d) { SetFirstNumber(d, d.model.animations[0].samplers[0].output, 1e5f); }},
+        {"a misnamed field",
+         [](gltf::Document& d) { SetExtra(d.model.scenes[0].extras, "durtion", gltf::Value(1.0)); }},
+        {"a cycle that does not exist",
+         [](gltf::Document& d) { SetExtra(d.model.scenes[0].extras, "cycle", gltf::Value(3)); }},
+        {"a text key that is no text",
+         [](gltf::Document& d)
+         {
+             gltf::Value::Array keys{
+                 gltf::Value(gltf::Value::Object{{"time", gltf::Value(0.5)}, {"text", gltf::Value(2)}})};
+             SetExtra(d.model.scenes[0].extras, "textKeys", gltf::Value(std::move(keys)));
+         }},
+        {"a channel that moves nothing that we know",
+         [](gltf::Document& d) { d.model.animations[0].channels[0].target_path = "weights"; }},
+    };
+    const Bytes clip = EncodeSequence(sequence);
+    ASSERT_TRUE(DecodeSequence(Retell(clip, [](gltf::Document&) {}), "told"));
+    for (const auto& [lie, tell] : sequenceLies)
+    {
+        SCOPED_TRACE(lie);
+        const CollectedReports reports;
+        EXPECT_FALSE(DecodeSequence(Retell(clip, tell), "lying"));
+        EXPECT_THAT(reports.lines, testing::ElementsAre(testing::HasSubstr("'lying' is damaged")));
+    }
+}
+
 TEST(Loaders, AnswerAPictureThatIsMissingOrDamagedWithAReportAndNothing)
 {
     const Image picture = Image::Filled(4, 4, {10, 20, 30, 255});
     const Bytes png = EncodePng(picture);
     const Bytes model = EncodePictureModel(picture);
     const std::string path = GetScratchPath("varnel-picture") + ".NIF";
+    Bytes changedPng = png;
+    changedPng[png.size() / 2] ^= 0x01;
+    const Bytes tga = EncodeTga(picture);
+    const Bytes jpeg = EncodeJpeg(picture);
+    ASSERT_TRUE(DecodeImage(tga) && DecodeImage(jpeg));
     const std::pair<const char*, Bytes> cases[] = {
         {"truncated picture", Bytes(png.begin(), png.begin() + png.size() / 2)},
+        {"a picture with a changed byte", changedPng},
+        {"a packed TGA cut short", Bytes(tga.begin(), tga.end() - 1)},
+        {"a JPEG cut short", Bytes(jpeg.begin(), jpeg.end() - 2)},
         {"truncated picture file", Bytes(model.begin(), model.begin() + model.size() / 2)},
         {"a model instead", EncodeModel(*MakeSampler())},
         {"nonsense", Bytes(300, 0x89)},

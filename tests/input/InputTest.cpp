@@ -193,7 +193,7 @@ TEST_F(Input, AFaultySchemeKeepsItsSoundEvents)
     Load(R"(<Motions><Motion Type="Wiggle"/></Motions><Buttons><ButtonEvent Type="Single"><TriggerStates>
         <State/><State>FETCH</State><State>PLAYER_PASS</State></TriggerStates></ButtonEvent></Buttons>)");
     EXPECT_EQ(Frame(), "x");
-    EXPECT_EQ(m_kReports.Count("[Scheme.xml]"), 4);
+    EXPECT_EQ(m_kReports.Count("Scheme.xml"), 4);
 
     // A scheme that cannot be read leaves the controller without events.
     m_kScheme.ReloadFile("Missing.xml");

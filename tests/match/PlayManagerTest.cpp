@@ -1,5 +1,11 @@
+#include "InGameUI/UIManager.h"
+#include "InGameUI/screens/UIARFBonusScreen.h"
+#include "core/sound/SoundManager.h"
+#include "drive/harness/GameView.h"
+#include "engine/audio/AudioEngine.h"
 #include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
+#include "world/effects/EffectManager.h"
 
 namespace
 {
@@ -81,6 +87,33 @@ protected:
     }
 
     static ScoreManager& Score() { return *ScoreManager::GetInstance(); }
+
+    /// What the dead ball brought: the type of the effect of that instance, and whether the announcer called
+    /// it.
+    struct Call
+    {
+        std::string kEffectType;
+        bool bAnnounced = false;
+        bool bPossessionShown = false;
+    };
+
+    /// Ends the play with these events and listens to the dead ball until the next call.
+    Call EndAndListen(std::uint32_t uiFlags, const char* pcInstance, const char* pcAnnouncement)
+    {
+        Call kCall;
+        Play().SetEndOfPlayFlags(uiFlags);
+        EXPECT_TRUE(RunUntil([] { return Play().GetState() >= Incomplete; }, 1.0f));
+        Step(2);
+        if (const auto* pkEffect = EffectManager::GetInstance()->FindActiveEffect(pcInstance))
+            kCall.kEffectType = pkEffect->kType;
+        const auto* pkScreen = IGUI::UIManager::GetInstance()->GetScreen<IGUI::UIARFBonusScreen>();
+        kCall.bPossessionShown = drive::IsScreenShown(IGUI::SCREEN_ARF_BONUS) &&
+                                 pkScreen->GetKind() == IGUI::UIARFBonusScreen::Kind::POSSESSION;
+        const engine::AudioEngine& kAudio = *SoundManager::GetInstance().GetEngine();
+        kCall.bAnnounced = RunUntil([&] { return kAudio.CountVoices(pcAnnouncement) > 0; }, 3.0f);
+        EXPECT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlaySelect; }));
+        return kCall;
+    }
 };
 
 TEST_F(PlayEnding, TheFirstMatchingEventDecides)
@@ -248,5 +281,68 @@ TEST_F(PlayEnding, TheClockRunsFromTheSnapToTheWhistle)
     Step(drive::FRAMES_PER_SECOND);
     EndPlay(EOP_FUMBLE);
     EXPECT_NEAR(Score().GetQuarterClock(), fBefore - 1.0f, 3 * STEP);
+}
+TEST_F(PlayEnding, APossessionsFirstDownsClimbThePraiseTableAndATurnoverStartsItAgain)
+{
+    constexpr const char* PRAISE[] = {"Play_good_job",    "Play_going_strong", "Play_hot_dog",
+                                      "Play_romp_n_roll", "Play_furrocios",    "Play_super_dogs",
+                                      "Play_super_dogs"};
+    LineUp();
+    const TeamSide eOffense = Match().GetOffenseSide();
+    for (size_t i = 0; i < std::size(PRAISE); ++i)
+    {
+        SCOPED_TRACE(i);
+        LineUp();
+        ASSERT_EQ(Match().GetOffenseSide(), eOffense);
+        GiveBall(OFFENSE, 45);
+        const Call kCall = EndAndListen(EOP_TACKLE, "FirstDown", PRAISE[i]);
+        EXPECT_EQ(kCall.kEffectType, "FirstDown" + std::to_string(std::min<size_t>(i + 1, 6)));
+        EXPECT_TRUE(kCall.bAnnounced);
+    }
+
+    LineUp();
+    Match().SetDown(GameStateManager::LAST_DOWN);
+    GiveBall(OFFENSE, 55);
+    EXPECT_TRUE(EndAndListen(EOP_TACKLE, "FirstDown", "Play_good_job").bPossessionShown);
+    LineUp();
+    ASSERT_EQ(Match().GetOffenseSide(), OtherSide(eOffense));
+    GiveBall(OFFENSE, 45);
+    const Call kCall = EndAndListen(EOP_TACKLE, "FirstDown", "Play_good_job");
+    EXPECT_EQ(kCall.kEffectType, "FirstDown1");
+    EXPECT_TRUE(kCall.bAnnounced);
+}
+
+TEST_F(PlayEnding, AFailedFourthDownAnnouncesWhoseBallItIs)
+{
+    const struct
+    {
+        const char* pcName;
+        int iDown;
+        float fYardsToGoal;
+        std::uint32_t uiFlags;
+        const char* pcInstance;
+        const char* pcEffectType;
+        const char* pcAnnouncement;
+        bool bPossessionShown;
+    } CASES[] = {
+        {"third down short", 3, 55, EOP_TACKLE, "FirstDown", "", "Play_good_job", false},
+        {"fourth down short", 4, 55, EOP_TACKLE, "FirstDown", "", "Play_good_job", true},
+        {"fourth down past", 4, 45, EOP_TACKLE, "FirstDown", "FirstDown1", "Play_good_job", false},
+        {"out short", 4, 55, EOP_CARRIER_OUT_OF_BOUNDS, "Out_of_bounds", "Out_of_bounds",
+         "Play_out_of_bounds", true},
+        {"out on third down", 3, 55, EOP_CARRIER_OUT_OF_BOUNDS, "Out_of_bounds", "Out_of_bounds",
+         "Play_out_of_bounds", false},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(kCase.pcName);
+        LineUp();
+        Match().SetDown(kCase.iDown);
+        GiveBall(OFFENSE, kCase.fYardsToGoal);
+        const Call kCall = EndAndListen(kCase.uiFlags, kCase.pcInstance, kCase.pcAnnouncement);
+        EXPECT_EQ(kCall.kEffectType, kCase.pcEffectType);
+        EXPECT_EQ(kCall.bAnnounced, *kCase.pcEffectType != '\0');
+        EXPECT_EQ(kCall.bPossessionShown, kCase.bPossessionShown);
+    }
 }
 } // namespace

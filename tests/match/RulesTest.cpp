@@ -236,7 +236,7 @@ TEST_F(Rules, OvertimeHasNoClockAndEndsWithTheFirstScore)
 TEST_F(Rules, ATiedMatchGoesToAnotherCoinFlipAndADecidedOneBackToTheMenus)
 {
     LineUp();
-    const auto EndRegulation = [this](int iHome, int iAway)
+    const auto EndRegulation = [](int iHome, int iAway)
     {
         Score().SetScore(SIDE_HOME, iHome);
         Score().SetScore(SIDE_AWAY, iAway);

@@ -79,6 +79,39 @@ TEST_F(Team, NobodyLinesUpBehindTheEndLine)
     }
 }
 
+TEST_F(Team, AFlockRunsFromTheFarthestFromItsGoalToTheNearestWhoLeadsAndIsFollowedInTurn)
+{
+    LineUp();
+    for (Character* pkPlayer : Offense().GetLineup())
+        pkPlayer->m_kFlock = {};
+
+    // Side by side, each so far from where it is going; the two followers both like the leader's right.
+    Dog& kFive = DogAt(WR1);
+    Dog& kNine = DogAt(WR2);
+    Dog& kOne = DogAt(RB);
+    for (const auto& [pkDog, kAt, fToGoal] :
+         {std::tuple(&kFive, Vec3(-100, 0, 0), 50.0f), std::tuple(&kNine, Vec3(-80, 0, 30), 90.0f),
+          std::tuple(&kOne, Vec3(0, 0, 0), 10.0f)})
+    {
+        Place(*pkDog, kAt, engine::UNIT_Z);
+        pkDog->SetSteeringGoal({.eMode = SteeringGoal::Mode::Point, .kPoint = kAt + Vec3(0, 0, fToGoal)});
+    }
+    kOne.m_kFlock = {.pkNext = &kFive};
+    kFive.m_kFlock = {.pkNext = &kNine, .bLeader = true};
+    kNine.m_kFlock = {.pkNext = &kOne};
+
+    Offense().SortPreCollisions(World().GetGameClock());
+    EXPECT_EQ(kNine.m_kFlock.pkNext, &kFive);
+    EXPECT_EQ(kFive.m_kFlock.pkNext, &kOne);
+    EXPECT_EQ(kOne.m_kFlock.pkNext, &kNine);
+    EXPECT_TRUE(kOne.m_kFlock.bLeader);
+    EXPECT_FALSE(kFive.m_kFlock.bLeader || kNine.m_kFlock.bLeader);
+    // The follower nearer the front chose first and took the place that both wanted.
+    EXPECT_EQ(kFive.m_kFlock.pkChosenMember, &kOne);
+    EXPECT_EQ(kFive.m_kFlock.iChosenSlot, FlockState::SLOT_RIGHT);
+    EXPECT_EQ(kNine.m_kFlock.pkChosenMember, &kFive);
+}
+
 TEST_F(Team, GivesEachUserTheBestFreeCharacterAndLetsThemTakeTurns)
 {
     LineUp();

@@ -154,10 +154,9 @@ TEST(Media, EverySoundEventThatIsAskedForIsInABank)
         EXPECT_TRUE(kOffered.contains(engine::ToLower(kEvent))) << kEvent;
 }
 
-/// The files that every character's folder and every field's folder must hold, as the code names them.
-std::vector<std::string> ListComposedFiles()
+/// The files that every character's folder must hold, and the pictures of each quarterback.
+void AddCharacterFiles(std::vector<std::string>& kFiles)
 {
-    std::vector<std::string> kFiles;
     for (int iID = 0; iID < CharacterIDs::NUM_IDS; ++iID)
     {
         const std::string kFolder = CharacterIDs::GetDirString(iID);
@@ -175,6 +174,10 @@ std::vector<std::string> ListComposedFiles()
               "VSTextures/" + kFolder + "_VS_right.NIF", "EndZoneLogos/" + kFolder + "_EndZone_Logo_BM.NIF"})
             kFiles.push_back(kFile);
     }
+}
+
+void AddNumberedFiles(std::vector<std::string>& kFiles)
+{
     // Numbered families, some of which a match picks at random: a dog's number, the loading screen's hint.
     struct Family
     {
@@ -199,6 +202,10 @@ std::vector<std::string> ListComposedFiles()
         for (int iNumber = kFamily.iFirst; iNumber <= kFamily.iLast; ++iNumber)
             kFiles.push_back(engine::Format(kFamily.pszFormat, iNumber));
     }
+}
+
+void AddItemAndPanelFiles(std::vector<std::string>& kFiles)
+{
     // The icons of the special balls and the treats, whose names the catalogue puts together.
     for (int iItem = 0; iItem < ItemModelTable::NUM_ITEMS; ++iItem)
     {
@@ -212,6 +219,11 @@ std::vector<std::string> ListComposedFiles()
         kFiles.push_back(engine::Format("HUD/CoinflipPanels/panel_height%d.NIF", iHeight));
     for (int iID = CharacterIDs::DogIDStart; iID < CharacterIDs::DogIDEnd; ++iID)
         kFiles.push_back(std::string("HUD/dog portraits/") + CharacterIDs::GetDirString(iID) + ".NIF");
+}
+
+/// The files that every field's folder must hold, and the pictures of its ends.
+void AddFieldFiles(std::vector<std::string>& kFiles)
+{
     for (int iField = 0; iField < FieldIDs::NUM_IDS; ++iField)
     {
         const std::string kFolder = FieldIDs::GetDirString(iField);
@@ -226,6 +238,14 @@ std::vector<std::string> ListComposedFiles()
         for (const char* pszEnd : {"_north.NIF", "_south.NIF"})
             kFiles.push_back("HUD/CoinflipFieldDirection/" + kFolder + pszEnd);
     }
+}
+
+/// The files that every character's folder and every field's folder must hold, as the code names them.
+std::vector<std::string> ListComposedFiles()
+{
+    std::vector<std::string> kFiles;
+    for (const auto AddFiles : {AddCharacterFiles, AddNumberedFiles, AddItemAndPanelFiles, AddFieldFiles})
+        AddFiles(kFiles);
     return kFiles;
 }
 

@@ -16,6 +16,12 @@
 
 #include <gtest/gtest.h>
 
+/// Play states read by name in a test's failures.
+inline void PrintTo(PlayState state, std::ostream* out)
+{
+    *out << PlayManager::GetPlayStateName(state);
+}
+
 class MatchFixture : public testing::Test
 {
 protected:

@@ -1,6 +1,7 @@
 // Flights, bounces and their consequences, with the ball stepped alone while the teams stand still.
 #include "Obstacle/ObstacleManager.h"
 #include "engine/scene/Node.h"
+#include "match/Practice.h"
 #include "support/MatchFixture.h"
 #include "world/WorldMath.h"
 #include "world/collision/CollisionManager.h"
@@ -98,7 +99,14 @@ TEST_F(BallTest, AKickThatLeavesTheFieldEndsThePlayWhereItWentOut)
     Fly(5.0f);
     EXPECT_TRUE(Play().GetEndOfPlayFlags() & EOP_BALL_OUT_OF_PLAY);
     ASSERT_TRUE(MatchBall().GetOutOfBoundsPoint());
-    EXPECT_NEAR(Field().WorldToFieldCoordCore(*MatchBall().GetOutOfBoundsPoint()).fLateral, 0.0f, 0.5f);
+    const FieldCoord kOut = Field().WorldToFieldCoordCore(*MatchBall().GetOutOfBoundsPoint());
+    EXPECT_NEAR(kOut.fLateral, 0.0f, 0.5f);
+
+    // Nobody holds it, and the next play starts level with where it went out.
+    const float fLine = Match().GetLineOfScrimmage().fLongitudinal;
+    ASSERT_GT(std::abs(kOut.fLongitudinal - fLine), 5.0f);
+    ASSERT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlaySelect; }));
+    EXPECT_NEAR(Match().GetLineOfScrimmage().fLongitudinal, kOut.fLongitudinal, 0.5f);
 }
 
 TEST_F(BallTest, AKickPastThePostsMissesAndOneBetweenThemScores)
@@ -155,5 +163,23 @@ TEST_F(BallTest, ASpecialBallWearsOutInTwoStagesAndAnOrdinaryOneNever)
         EXPECT_EQ(kSpecial.GetSpecialState(), eState);
         EXPECT_EQ(kSpecial.GetHitPoints() > 0.0f, eState != Ball::STATE_SPENT);
     }
+}
+
+TEST_F(BallTest, ASpecialBallTakesNoDamageOnceALessonHasStarted)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    World().GetOffenseTeam()->SelectBall(1);
+    Ball& kSpecial = MatchBall();
+    kSpecial.SetHitPoints(10.0f);
+    Practice::DestroyInstance();
+    kSpecial.AddSpecialTimeDelta(-4.0f);
+    kSpecial.UpdateSpecialTimer();
+    EXPECT_EQ(kSpecial.GetHitPoints(), 6.0f);
+    EXPECT_FALSE(Practice::Exists()) << "the ball's wear is the world's business";
+
+    World().SetPracticeStarted();
+    kSpecial.AddSpecialTimeDelta(-4.0f);
+    EXPECT_FALSE(kSpecial.UpdateSpecialTimer());
+    EXPECT_EQ(kSpecial.GetHitPoints(), 6.0f);
 }
 } // namespace

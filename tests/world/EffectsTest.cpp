@@ -21,8 +21,8 @@ protected:
 
     ~EffectsTest() override
     {
-        EffectManager::GetInstance()->Terminate();
-        ParticleManager::GetInstance()->Terminate();
+        EffectManager::Terminate();
+        ParticleManager::Terminate();
     }
 
     void WriteList(const std::string& kFile, const std::string& kEntries)
@@ -66,6 +66,18 @@ TEST_F(EffectsTest, AnEffectTakesItsPlaceAndItsSceneFromItsEntry)
     while (EffectManager::GetInstance()->StartEffectInMap(EFFECT_MAP_GLOBAL, "Placed", {}))
         continue;
     EXPECT_EQ(EffectManager::GetInstance()->GetActiveEffectCount(), EffectManager::MAX_ACTIVE_EFFECTS);
+}
+
+TEST_F(EffectsTest, AStartThatTheFullLoadRingTurnsAwayFails)
+{
+    WriteList("Park/Effects.xml", R"(<Effect Type="Loose" File="Puff.nif"/>)");
+    EffectManager& kEffects = *EffectManager::GetInstance();
+    kEffects.LoadEffectsForField("Park");
+    for (const char* pcName : {"1", "2", "3", "4", "5", "6"})
+        EXPECT_TRUE(kEffects.StartEffectInMap(EFFECT_MAP_GLOBAL, "Loose", pcName)) << pcName;
+    EXPECT_FALSE(kEffects.StartEffectInMap(EFFECT_MAP_GLOBAL, "Loose", "7"));
+    EXPECT_FALSE(kEffects.FindActiveEffect("7"));
+    EXPECT_EQ(kEffects.GetActiveEffectCount(), 6);
 }
 
 TEST_F(EffectsTest, ParticlesWithoutAModelOrACountStartNothing)

@@ -56,8 +56,8 @@ protected:
 
     ~FieldTest() override
     {
-        EffectManager::GetInstance()->Terminate();
-        ParticleManager::GetInstance()->Terminate();
+        EffectManager::Terminate();
+        ParticleManager::Terminate();
     }
 
     static engine::Node& Add(engine::Node& kParent, const std::string& kName, const Vec3& kPosition = {})
@@ -295,9 +295,26 @@ TEST_F(FieldTest, AMissingSceneOrFlagFailsTheLoadWithAReport)
         EXPECT_FALSE(Load());
         EXPECT_EQ(m_kReports.Count(pcNode), 1);
     }
+}
+
+TEST_F(FieldTest, AFieldWithoutRouteFlagsIsReportedAndHasNoMarkers)
+{
+    PlantFlags(Straight);
     m_kFlags.SetName("Bunting");
-    EXPECT_FALSE(Load());
+    ASSERT_TRUE(Load());
     EXPECT_EQ(m_kReports.Count("No route flags"), 1);
+    m_kReports.Clear();
+
+    // Nothing is on the field, and every yard is one point with no heading.
     EXPECT_EQ(m_kField.WorldToFieldCoordCore({}), (FieldCoord{-1.0f, -1.0f}));
+    FieldCoord kSpot{10.0f, 50.0f};
+    EXPECT_EQ(engine::Flatten(m_kField.FieldToWorld(kSpot, true)), Vec3(0.0f));
+    EXPECT_NEAR(m_kField.GetCorridorCenter(kSpot), FIELD_WIDTH / 2.0f, 0.01f);
+    EXPECT_EQ(m_kField.GetFieldHeading(kSpot, DIRECTION_NORTH), 0.0f);
+    float fLeft = 0.0f;
+    float fRight = 0.0f;
+    m_kField.GetCameraOffsets(kSpot, 3.0f, fLeft, fRight);
+    EXPECT_EQ(std::pair(fLeft, fRight), std::pair(3.0f, 3.0f));
+    EXPECT_FALSE(m_kField.IsLeftWallNear(kSpot, 1000.0f));
 }
 } // namespace

@@ -17,6 +17,8 @@
 #include "world/effects/EffectManager.h"
 #include "world/effects/ParticleManager.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -127,6 +129,31 @@ TEST(CollisionInfoTest, TheMasksFollowTheArtAndARemovedRecordCanBeAddedAgain)
         for (const auto& [pcName, iMask] : kCase.kData)
             spNode->GetExtraData().Remove(pcName);
     }
+
+    // Given its record again, a node reads its art afresh.
+    const ReportCapture kReports;
+    CollisionManager::AddCollisionInfo(5000, spNode);
+    spNode->GetExtraData().Set("PhysBlock", 256);
+    CollisionManager::AddCollisionInfo(5001, spNode);
+    EXPECT_EQ(kReports.Count("Adding Coll. Info. on 5001 more than once"), 1);
+    ASSERT_TRUE(CollisionManager::GetCollisionInfo(spNode));
+    EXPECT_EQ(CollisionManager::GetCollisionInfo(spNode)->m_iID, 5001);
+    EXPECT_EQ(CollisionManager::GetCollisionInfo(spNode)->m_uiPhysBlockMask, 256u);
+    CollisionManager::RemoveCollisionInfo(spNode);
+    EXPECT_FALSE(CollisionManager::GetCollisionInfo(spNode));
+    EXPECT_EQ(kReports.Count("No Coll. Info."), 1);
+}
+
+TEST_F(WorldTest, TheRecordsOfTheMatchOutliveAnyOtherCollisionManager)
+{
+    StartMatch();
+    {
+        const CollisionManager kOther;
+    }
+    const Character& kDog = DogAt(PlayerPosition::LB);
+    for (const Character* pkCharacter : {static_cast<const Character*>(&Quarterback()), &kDog})
+        EXPECT_TRUE(CollisionManager::GetCollisionInfo(pkCharacter->GetPivotNode()));
+    EXPECT_TRUE(CollisionManager::GetCollisionInfo(MatchBall().GetCollisionNode()));
 }
 
 TEST_F(WorldTest, AfterATurnoverTheWorldWaitsWhileTheCameraSwingsRound)
@@ -148,6 +175,26 @@ TEST_F(WorldTest, AfterATurnoverTheWorldWaitsWhileTheCameraSwingsRound)
     const CameraPose& kPose = Cameras().GetPose();
     EXPECT_FALSE(Cameras().WorldToScreen(2.0f * kPose.kLocation - kPose.kViewpoint, kScreen));
     EXPECT_LT(kScreen.y, 0.0f);
+}
+
+TEST_F(WorldTest, ScenerySteppingIntoViewFadesToItsLevelAndStaysThere)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    engine::SceneObject& kPosts = *Field().GetFieldScene()->FindByName("northPosts");
+    engine::Mesh& kMesh = *kPosts.FindAll<engine::Mesh>().front();
+    const engine::Camera& kCamera = *Cameras().GetGameCamera();
+    const Vec3 kEye = kCamera.GetWorldTranslate();
+    kPosts.SetTranslate(glm::mix(kEye, Cameras().GetPose().kViewpoint, 0.3f) - 200.0f * engine::UNIT_Y);
+    kPosts.UpdateTransforms();
+
+    std::vector<float> kAlphas;
+    for (int iFrame = 0; iFrame < 20; ++iFrame)
+    {
+        Step();
+        kAlphas.push_back(kMesh.GetMaterial().alpha);
+    }
+    EXPECT_NEAR(kAlphas[10], 0.25f + 0.75f / 12.0f, 0.01f);
+    EXPECT_THAT(std::vector(kAlphas.begin() + 12, kAlphas.end()), testing::Each(testing::FloatEq(0.25f)));
 }
 
 TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)

@@ -14,6 +14,7 @@ local layer, layer_births, layers_seen = nil, {}, {}
 local scales = {}
 local pointer, hovered, pressed, last_repeat
 local was_down = true -- a press that began before this menu is not a click in it
+local was_right_down = true
 local shaken, shaken_at = nil, 0
 local explained -- the disabled spot that the player has pointed at or clicked, not one that appeared under the pointer
 
@@ -160,10 +161,15 @@ local function handle_input(menu, input)
     local has_moved = pointer and input and (pointer.x ~= input.x or pointer.y ~= input.y)
     pointer = stage.cursors > 0 and input or nil
     if not pointer then
-        hovered, pressed, was_down = nil, nil, true
+        hovered, pressed, was_down, was_right_down = nil, nil, true, true
         return
     end
-    for _, key in ipairs(input.keys) do
+    local keys = input.keys
+    if input.right_down and not was_right_down then
+        keys = { "escape", table.unpack(keys) } -- the right button goes back, as the escape key does
+    end
+    was_right_down = input.right_down
+    for _, key in ipairs(keys) do
         if key == "escape" and layer.on_escape then
             ui.sound "Back"
             layer.on_escape()
@@ -241,7 +247,7 @@ local function draw()
 end
 
 --- Plays a menu: open() once the game's data is there, frame() to describe it, back() for the escape key and
---- key(name) for the others, which returns true when the key has closed something.
+--- the right button, and key(name) for the others, which returns true when the key has closed something.
 function ui.run(menu)
     local is_open = false
     function stage.on_frame(seconds, input)

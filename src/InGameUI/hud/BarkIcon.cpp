@@ -18,11 +18,19 @@ constexpr int POP_UP_SEQUENCE = 0;
 constexpr float ICON_SCALE = 3.0f;
 constexpr Color DEFAULT_COLOR(0.4263f, 1.0f, 0.422f);
 
+/// The quarterback of the side with the ball, while that side is on offense.
+const Character* FindCallingQuarterback()
+{
+    const WorldManager& kWorld = *WorldManager::GetInstance();
+    const TeamSide eSide = kWorld.GetSideWithBall();
+    const TeamManager* pkTeam = eSide == SIDE_HOME || eSide == SIDE_AWAY ? kWorld.GetTeam(eSide) : nullptr;
+    return pkTeam && pkTeam->GetRole() == TeamRole::Offense ? pkTeam->GetQuarterback() : nullptr;
+}
+
 /// The colour of the dog's player, or else of the quarterback that it is calling to.
 Color ChooseColor(const Character& kDog)
 {
-    const Character* pkPlayed =
-        kDog.IsUserControlled() ? &kDog : WorldManager::GetInstance()->GetOffenseTeam()->GetQuarterback();
+    const Character* pkPlayed = kDog.IsUserControlled() ? &kDog : FindCallingQuarterback();
     const TuningData* pkTuning = TuningData::GetInstance();
     if (!pkPlayed || !pkPlayed->IsUserControlled() || !pkTuning)
         return DEFAULT_COLOR;

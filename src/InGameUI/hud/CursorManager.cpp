@@ -2,6 +2,7 @@
 
 #include "InGameUI/hud/Cursors.h"
 #include "InGameUI/hud/StudioLight.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/QmFileLoader.h"
 #include "engine/animation/Actor.h"
 #include "engine/scene/Camera.h"
@@ -23,7 +24,10 @@ std::unique_ptr<CursorManager> s_pkInstance;
 CursorManager* CursorManager::GetInstance()
 {
     if (!s_pkInstance)
+    {
         s_pkInstance.reset(new CursorManager());
+        ManagerLog::NoteMade("CursorManager");
+    }
     return s_pkInstance.get();
 }
 

@@ -33,6 +33,13 @@ void AddLabel(UIContainerObject& kPanel, const char* pcText, const UITextStyle& 
                    {kOffset.x, kOffset.y, 0.5f, 0.1f, TOP_CENTER, eAnchor});
 }
 
+/// A player's own byte of a per-player setting. Only controllers 0 to 3 have one.
+bool* GetPlayerSetting(std::array<bool, MAX_NUM_WIIMOTES>& abSetting, int iController)
+{
+    const bool bHasByte = iController >= 0 && iController < MAX_NUM_WIIMOTES;
+    return bHasByte ? &abSetting[static_cast<size_t>(iController)] : nullptr;
+}
+
 using UIEHOJoinOptionsButtonSelected = UIEHOButtonSelected<>;
 using UIEHOJoinOptionsScreenButtonSelected = UIEHOScreenOperation<&UIJoinOptionsScreen::HandleButton>;
 } // namespace
@@ -54,12 +61,13 @@ void UIJoinOptionsScreen::RadioPair::Show(int iController, bool bOn) const
     Select(bOn);
 }
 
-void UIJoinOptionsScreen::RadioPair::Press(const UIButton* pkButton, bool& bSetting) const
+void UIJoinOptionsScreen::RadioPair::Press(const UIButton* pkButton, bool* pbSetting) const
 {
     if (pkButton != pkOn && pkButton != pkOff)
         return;
-    bSetting = pkButton == pkOn;
-    Select(bSetting);
+    if (pbSetting)
+        *pbSetting = pkButton == pkOn;
+    Select(pkButton == pkOn);
 }
 
 UIJoinOptionsScreen* UIJoinOptionsScreen::Create()
@@ -114,9 +122,11 @@ void UIJoinOptionsScreen::Show(const UIObjectShowParams* pkParams)
     SetAccessMask(AccessFor(m_iController));
     m_pkPanel->SetTexture(GetPanelPicture(m_iController));
 
-    const auto& kSettings = UI_OutputData::GetInstance().m_kOptions;
-    m_kAutoSwap.Show(m_iController, kSettings.m_abAutoSwap.at(m_iController));
-    m_kAutoTackle.Show(m_iController, kSettings.m_abAutoTackle.at(m_iController));
+    auto& kSettings = UI_OutputData::GetInstance().m_kOptions;
+    const bool* pbAutoSwap = GetPlayerSetting(kSettings.m_abAutoSwap, m_iController);
+    const bool* pbAutoTackle = GetPlayerSetting(kSettings.m_abAutoTackle, m_iController);
+    m_kAutoSwap.Show(m_iController, pbAutoSwap && *pbAutoSwap);
+    m_kAutoTackle.Show(m_iController, pbAutoTackle && *pbAutoTackle);
     UIScreen::Show(pkParams);
 }
 
@@ -129,8 +139,8 @@ void UIJoinOptionsScreen::HandleButton(UIButton* pkButton)
     }
 
     auto& kSettings = UI_OutputData::GetInstance().m_kOptions;
-    m_kAutoSwap.Press(pkButton, kSettings.m_abAutoSwap.at(m_iController));
-    m_kAutoTackle.Press(pkButton, kSettings.m_abAutoTackle.at(m_iController));
+    m_kAutoSwap.Press(pkButton, GetPlayerSetting(kSettings.m_abAutoSwap, m_iController));
+    m_kAutoTackle.Press(pkButton, GetPlayerSetting(kSettings.m_abAutoTackle, m_iController));
     RefreshControllerAssignments();
 }
 } // namespace IGUI

@@ -32,8 +32,8 @@ private:
         /// Dresses both buttons in a player's colour and selects one.
         void Show(int iController, bool bOn) const;
 
-        /// Changes the setting when the button is one of the pair.
-        void Press(const UIButton* pkButton, bool& bSetting) const;
+        /// Selects the button when it is one of the pair, and changes the setting when there is one.
+        void Press(const UIButton* pkButton, bool* pbSetting) const;
     };
 
     RadioPair AddSetting(const char* pcName, const char* pcOn, const char* pcOff, float fY);

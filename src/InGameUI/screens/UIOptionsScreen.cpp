@@ -32,13 +32,7 @@ UIOptionsScreen* UIOptionsScreen::Create()
     return UIManager::Build<UIOptionsScreen>();
 }
 
-// The movie draws only its panel: the match behind it is darkened as under the pause menu, so that the
-// screens left open there stay out of the way.
-UIOptionsScreen::UIOptionsScreen() : UIScreen(WhilePaused::TAKE_INPUT)
-{
-    CreateVisual(UITextureParams{PICTURE_WHITE_BLOCK, FILL_PARENT, Color(BLACK)});
-    SetAlpha(BACKDROP_ALPHA, false);
-}
+UIOptionsScreen::UIOptionsScreen() : UIScreen(WhilePaused::TAKE_INPUT) {}
 
 UIOptionsScreen::~UIOptionsScreen()
 {

@@ -112,14 +112,14 @@ void ChangePoseOnPositionInfo::LoadIndividual(const TiXmlElement& kElement)
             QM_REPORT("AnimState must have at least one position.\n");
         for (const TiXmlElement* pkPosition : Children(pkPose, "Position"))
         {
-            const char* pszPosition = pkPosition->GetText();
-            if (!pszPosition)
+            std::string kPosition;
+            if (!QmXml::Probe(pkPosition, kPosition))
                 QM_REPORT("No position string given.\n");
-            else if (const size_t uiIndex = PlayerPosition::StringToEnum(pszPosition);
+            else if (const size_t uiIndex = PlayerPosition::StringToEnum(kPosition.c_str());
                      uiIndex < m_akStates.size())
                 m_akStates[uiIndex] = kState;
             else
-                QM_REPORT("%s is an invalid position.\n", pszPosition);
+                QM_REPORT("%s is an invalid position.\n", kPosition.c_str());
         }
     }
 }

@@ -14,7 +14,7 @@ void ChangeRegionInfo::LoadIndividual(const TiXmlElement& kElement)
     const TiXmlElement* pkRegion = Child(&kElement, "ChangeRegion");
     if (!pkRegion)
         return;
-    if (!ReadAttribute(pkRegion, "RegionID", m_iRegionID))
+    if (!QmXml::ProbeAttribute(pkRegion, "RegionID", m_iRegionID))
         QM_REPORT("ChangeRegion has no RegionID");
     else if (m_iRegionID < 0)
         QM_REPORT("Target Region can't be negative.\n");
@@ -38,16 +38,16 @@ void ChangePlayStateInfo::LoadIndividual(const TiXmlElement& kElement)
     const TiXmlElement* pkChange = Child(&kElement, "ChangePlayState");
     if (!pkChange)
         return;
-    const char* pszState = pkChange->Attribute("State");
-    if (!pszState)
+    std::string kState;
+    if (!QmXml::ProbeAttribute(pkChange, "State", kState))
     {
         QM_REPORT("Play State must have name.\n");
         return;
     }
-    m_eState = PlayManager::GetPlayStateFromString(pszState);
+    m_eState = PlayManager::GetPlayStateFromString(kState);
     if (m_eState == PlayState::Unknown)
     {
-        QM_REPORT("%s is an invalid play state.\n", pszState);
+        QM_REPORT("%s is an invalid play state.\n", kState.c_str());
         QM_REPORT("Invalid State.\n");
         m_eState = PlayState::NullState;
     }

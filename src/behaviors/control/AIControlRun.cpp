@@ -66,7 +66,7 @@ void AIControlRun::InheritQuarterbackProp()
 
 void AIControlRun::PostChildUpdate(float fDeltaTime)
 {
-    m_kDownfield = m_pkOwner->m_kSearch.kFacing = GetDownfield(*m_pkOwner);
+    m_kDownfield = GetDownfield(*m_pkOwner);
     m_fBackwardsTime =
         Dot(m_pkOwner->GetForward(), m_kDownfield) < 0.0f ? m_fBackwardsTime + fDeltaTime : 0.0f;
     UpdateWander();

@@ -129,6 +129,10 @@ void UserHumanControlKick::OnCoreStart()
         m_ePhase = Phase::Waiting;
         m_kSweep = {};
     }
+    // A user who takes the kicker over after the snap has only the swing left: the meter's first two
+    // clicks would call for the cadence and the snap a second time.
+    else if (m_ePhase == Phase::Waiting || m_ePhase == Phase::Sweep)
+        m_ePhase = Phase::Swing;
     ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
 }
 
@@ -250,9 +254,14 @@ void AIHumanControlKick::OnCoreStart()
     const auto& kChecks = m_pkOwner->GetActiveCharacterTuning().kPLAY_SELECT_Checks.kCPUKick;
     m_bKicked = false;
     m_fDelay = engine::Lerp(kChecks.fMinDelay, kChecks.fMaxDelay, RandomUnit());
-    RequestUnlessKickoff(PlayState::SnapMotion);
-    if (Match().IsSpecialScrimmagePlay())
-        ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "PuntLoop"));
+    // Started again once the ball is snapped (after a knock, or on taking over from the user), the kicker
+    // must not call for a second snap, just as the user's meter keeps its phase then.
+    if (Play().GetState() < PlayState::SnapMotion)
+    {
+        RequestUnlessKickoff(PlayState::SnapMotion);
+        if (Match().IsSpecialScrimmagePlay())
+            ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "PuntLoop"));
+    }
     ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
 }
 

@@ -156,7 +156,8 @@ AIHumanControlScramble::Odds AIHumanControlScramble::GetOdds() const
     return bProp ? Odds(kChecks.kTargetingProp) : Odds(kChecks.kNotTargetingProp);
 }
 
-/// A mishap that has happened often enough in this drive gives way to another mishap, while one is left.
+/// A roll on a mishap that has happened often enough in this drive is drawn again, until it lands on a mishap
+/// that may still happen or every mishap has been found used up. Rolls on throws are drawn again too.
 int AIHumanControlScramble::Roll(const Odds& kOdds) const
 {
     const auto& kLimits = m_pkOwner->GetActiveCharacterTuning().kRECEIVER_THROW_Checks.kMaxPerPossession;
@@ -165,18 +166,44 @@ int AIHumanControlScramble::Roll(const Odds& kOdds) const
                               static_cast<float>(kCounts.iShanks) < kLimits.fMaxShank,
                               static_cast<float>(kCounts.iQBRuns) < kLimits.fMaxQBRun, false};
 
-    const int iRoll = RollBetween(0, HIGHEST_ROLL);
-    const Mishap eMishap = kOdds.GetMishap(iRoll);
+    int iRoll = RollBetween(0, HIGHEST_ROLL);
+    Mishap eMishap = kOdds.GetMishap(iRoll);
     if (eMishap == NUM_MISHAPS || abAllowed[eMishap])
         return iRoll;
 
-    std::vector<int> kAllowedRolls;
-    for (int i = 0; i <= HIGHEST_ROLL; ++i)
+    if (!CanRedrawEnd(kOdds, abAllowed))
+        return iRoll;
+
+    std::array<bool, NUM_MISHAPS> abFoundUsedUp{};
+    abFoundUsedUp[eMishap] = true;
+    while (!std::ranges::all_of(abFoundUsedUp, std::identity{}))
     {
-        if (abAllowed[kOdds.GetMishap(i)])
-            kAllowedRolls.push_back(i);
+        iRoll = RollBetween(0, HIGHEST_ROLL);
+        eMishap = kOdds.GetMishap(iRoll);
+        if (eMishap == NUM_MISHAPS)
+            continue;
+        if (abAllowed[eMishap])
+            return iRoll;
+        abFoundUsedUp[eMishap] = true;
     }
-    return kAllowedRolls.empty() ? iRoll : kAllowedRolls[engine::Random() % kAllowedRolls.size()];
+    return iRoll;
+}
+
+/// A mishap without a single roll of its own is never landed on, so drawing again would go on for ever unless
+/// an allowed mishap has rolls, or every mishap has.
+bool AIHumanControlScramble::CanRedrawEnd(const Odds& kOdds, std::span<const bool> kAllowed)
+{
+    std::array<bool, NUM_MISHAPS + 1> abHasRolls{};
+    for (int i = 0; i <= HIGHEST_ROLL; ++i)
+        abHasRolls[kOdds.GetMishap(i)] = true;
+    bool bAllHaveRolls = true;
+    for (int i = 0; i < NUM_MISHAPS; ++i)
+    {
+        if (kAllowed[i] && abHasRolls[i])
+            return true;
+        bAllHaveRolls = bAllHaveRolls && abHasRolls[i];
+    }
+    return bAllHaveRolls;
 }
 
 void AIHumanControlScramble::Decide()

@@ -50,6 +50,7 @@ private:
 
     Odds GetOdds() const;
     int Roll(const Odds& kOdds) const;
+    static bool CanRedrawEnd(const Odds& kOdds, std::span<const bool> kAllowed);
     void Decide();
     size_t FindTreatHolder() const;
     size_t ChooseReceiver(const Odds& kOdds, float fRoll) const;

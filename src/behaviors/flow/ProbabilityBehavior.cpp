@@ -19,7 +19,7 @@ NamedTransitions ReadTransitions(const TiXmlElement* pkParent)
     {
         ProbabilityBehaviorInfo::Transition& kTransition = kTransitions.emplace_back();
         ReadAttribute(pkElement, "Name", kTransition.kName);
-        if (!ReadAttribute(pkElement, "Perc", kTransition.fPercentage))
+        if (!QmXml::ProbeAttribute(pkElement, "Perc", kTransition.fPercentage))
             QM_REPORT("No percentage given for transition.\n");
     }
     return kTransitions;

@@ -2,19 +2,23 @@
 
 #include "behaviors/BehaviorUtil.h"
 #include "behaviors/BehaviorXml.h"
+#include "characters/animation/AnimationState.h"
+#include "characters/animation/AnimationStateMachine.h"
+#include "core/framework/QmText.h"
 
 using namespace BehaviorUtil;
 using namespace BehaviorXml;
 
 namespace
 {
-/// An arc to a point turns through twice the angle at which the point is first seen.
-float GetArcTurnRate(const Character& kRunner, const Vec3& kPoint)
+/// An arc to a point turns through twice the angle at which the point is first seen, in the time given.
+float GetArcTurnRate(const Character& kRunner, const Vec3& kPoint, float fTimeFactor)
 {
-    Vec3 kDirection = Flatten(kPoint - kRunner.GetPosition());
+    Vec3 kDirection = kPoint - kRunner.GetPosition();
     const float fDistance = engine::Unitize(kDirection);
     const float fAngle = engine::SafeAcos(Dot(kRunner.GetForward(), kDirection));
-    return fDistance > 0.0f ? 2.0f * fAngle * kRunner.m_fCurrentSpeed / fDistance : 0.0f;
+    const float fTime = fDistance * fTimeFactor;
+    return fTime > 0.0f ? 2.0f * fAngle * kRunner.m_fCurrentSpeed / fTime : 0.0f;
 }
 } // namespace
 
@@ -46,13 +50,14 @@ std::vector<std::string> GoToPointInfo::GetAnimationReferences() const
 GoToPoint::GoToPoint(const GoToPointInfo& kInfo, Character* pkOwner)
     : Behavior(kInfo, pkOwner), m_kGoal(kInfo.m_kGoal),
       m_pkActiveState(FindAnimation(*pkOwner, kInfo.m_kActiveAnimName)),
+      m_bHoldsAnimation(m_pkActiveState || Util_CompareWithWildcard(kInfo.m_kActiveAnimName) != 0),
       m_fCompletionDistance(kInfo.m_fCompletionYards * UNITS_PER_YARD)
 {
 }
 
 GoToPoint::GoToPoint(const GoToPoint& kSource)
     : Behavior(kSource), m_kGoal(kSource.m_kGoal), m_pkActiveState(kSource.m_pkActiveState),
-      m_fCompletionDistance(kSource.m_fCompletionDistance)
+      m_bHoldsAnimation(kSource.m_bHoldsAnimation), m_fCompletionDistance(kSource.m_fCompletionDistance)
 {
 }
 
@@ -65,7 +70,7 @@ void GoToPoint::SetGoal(const PointData& kGoal, float fCompletionDistance)
 void GoToPoint::OnCoreStart()
 {
     Behavior::OnCoreStart();
-    HoldAnimation(*m_pkOwner, m_pkActiveState);
+    HoldActiveState();
     if (m_spData)
         ApplyData();
     m_pkOwner->SetDesiredSpeedMultiplier(m_kGoal.fSpeedMult, false);
@@ -89,18 +94,26 @@ void GoToPoint::ApplyData()
 
 void GoToPoint::ShapeTurn(const GoToPointData& kData)
 {
-    const float fShare = kData.m_fTurnTimeFactor;
-    const float fRate = fShare > 0.0f ? GetArcTurnRate(*m_pkOwner, m_kGoal.kPoint) / fShare : 0.0f;
+    const float fRate = GetArcTurnRate(*m_pkOwner, m_kGoal.kPoint, kData.m_fTurnTimeFactor);
     m_fSavedTurnRate = std::exchange(m_pkOwner->m_kTurn.fRate, std::max(fRate, kData.m_fMinTurnRate));
+}
+
+// A name that the machine lacks holds the owner in no state at all, which the machine reports every frame.
+void GoToPoint::HoldActiveState()
+{
+    AnimationStateMachine* pkMachine = m_pkOwner->GetAnimMachine();
+    if (m_bHoldsAnimation && pkMachine && pkMachine->GetCurrentState() != m_pkActiveState)
+        pkMachine->ForceState(m_pkActiveState);
 }
 
 void GoToPoint::PostChildUpdate(float)
 {
-    HoldAnimation(*m_pkOwner, m_pkActiveState);
-    // Bumped off its arc, a runner would circle the point for ever.
+    HoldActiveState();
+    // At the rate he started with, a runner who speeds up or is bumped off his arc circles the point for
+    // ever.
     if (m_fSavedTurnRate)
         m_pkOwner->m_kTurn.fRate =
-            std::max(m_pkOwner->m_kTurn.fRate, GetArcTurnRate(*m_pkOwner, m_kGoal.kPoint));
+            std::max(m_pkOwner->m_kTurn.fRate, GetArcTurnRate(*m_pkOwner, m_kGoal.kPoint, 1.0f));
     if (m_pkOwner->IsOnObstacle())
         HeadFor(*m_pkOwner, m_kGoal.kPoint);
     else

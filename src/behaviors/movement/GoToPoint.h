@@ -45,9 +45,11 @@ protected:
 private:
     void ApplyData();
     void ShapeTurn(const GoToPointData& kData);
+    void HoldActiveState();
 
-    /// Null, as for the wildcard, leaves the animation alone.
     AnimationState* m_pkActiveState = nullptr;
+    /// The wildcard leaves the animation alone.
+    bool m_bHoldsAnimation = true;
     float m_fCompletionDistance = 0.0f;
     std::optional<float> m_fSavedTurnRate;
 };

@@ -8,24 +8,63 @@
 using namespace BehaviorUtil;
 using namespace BehaviorXml;
 
-/// The chaser matches the target's motion across the line between them, and closes with what speed is left.
+namespace
+{
+constexpr float LONGEST_CHASE = 10.0f;    // seconds
+constexpr float SLOWEST_CLOSING = 0.001f; // units a second; any slower and the two never meet on that axis
+
+/// Seconds until the gap along one axis closes; 0 when the two hardly close on it.
+float TimeToClose(float fGap, float fChaserSpeed, float fTargetSpeed)
+{
+    const float fClosing = fChaserSpeed - fTargetSpeed;
+    return std::abs(fClosing) > SLOWEST_CLOSING ? fGap / fClosing : 0.0f;
+}
+} // namespace
+
+/// The chaser's heading keeps the gap between them on its line. Of the two headings that do, the first
+/// that meets the target ahead in time is taken; none of them, or a meeting beyond ten seconds, sends the
+/// chaser toward where the target will be in ten seconds.
 std::optional<Interception> SolveIntercept(const Mover& kTarget, const Mover& kChaser)
 {
-    constexpr float LONGEST_CHASE = 10.0f;
-
-    Vec3 kLine = Flatten(kTarget.kPosition - kChaser.kPosition);
-    const float fDistance = engine::Unitize(kLine);
-    const Vec3 kVelocity = Flatten(kTarget.kDirection) * kTarget.fSpeed;
-    const float fFleeing = Dot(kVelocity, kLine);
-    const float fSpeedLeftSq =
-        kChaser.fSpeed * kChaser.fSpeed - engine::LengthSquared(kVelocity - kLine * fFleeing);
-    if (kChaser.fSpeed <= 0.0f || fSpeedLeftSq < 0.0f)
+    const Vec3 kGap = Flatten(kTarget.kPosition - kChaser.kPosition);
+    const Vec3 kCourse = Flatten(kTarget.kDirection);
+    const float fTargetSpeed = kTarget.fSpeed;
+    const float fChaserSpeed = kChaser.fSpeed;
+    if (fChaserSpeed == 0.0f || (kGap.x == 0.0f && kGap.z == 0.0f))
         return std::nullopt;
 
-    const float fClosing = std::sqrt(fSpeedLeftSq) - fFleeing;
-    const float fTime = fClosing * LONGEST_CHASE > fDistance ? fDistance / fClosing : LONGEST_CHASE;
-    const Vec3 kHeading = Util_DirectionXZ(kChaser.kPosition, kTarget.kPosition + kVelocity * fTime);
-    return Interception{fTime, Flatten(kChaser.kPosition) + kHeading * kChaser.fSpeed * fTime};
+    // The heading's x follows from its z; on a gap straight across the field the two swap roles.
+    const bool bAcross = !std::isfinite(kGap.x / kGap.z * kGap.x / kGap.z);
+    const int iFrom = bAcross ? 0 : 2;
+    const int iOther = bAcross ? 2 : 0;
+    const float fSlope = kGap[iOther] / kGap[iFrom];
+    const float fShift = fTargetSpeed / fChaserSpeed * (kCourse[iFrom] * fSlope - kCourse[iOther]);
+    const float a = fSlope * fSlope + 1.0f;
+    const float b = -2.0f * fShift * fSlope;
+    const float c = fShift * fShift - 1.0f;
+    const float fDiscriminant = b * b - 4.0f * a * c;
+    if (fDiscriminant < 0.0f)
+        return std::nullopt;
+
+    Vec3 kHeading(0.0f);
+    float fTime = 0.0f;
+    for (const float fRoot :
+         {(-b + std::sqrt(fDiscriminant)) / (2.0f * a), (-b - std::sqrt(fDiscriminant)) / (2.0f * a)})
+    {
+        kHeading[iFrom] = fRoot;
+        kHeading[iOther] = fSlope * fRoot - fShift;
+        fTime = TimeToClose(kGap[iOther], fChaserSpeed * kHeading[iOther], fTargetSpeed * kCourse[iOther]);
+        if (fTime <= 0.0f)
+            fTime = TimeToClose(kGap[iFrom], fChaserSpeed * kHeading[iFrom], fTargetSpeed * kCourse[iFrom]);
+        if (fTime > 0.0f)
+            break;
+    }
+    if (!(fTime > 0.0f) || fTime > LONGEST_CHASE)
+    {
+        fTime = LONGEST_CHASE;
+        kHeading = Util_DirectionXZ(kChaser.kPosition, kTarget.kPosition + kCourse * fTargetSpeed * fTime);
+    }
+    return Interception{fTime, Flatten(kChaser.kPosition) + kHeading * fChaserSpeed * fTime};
 }
 
 bool IsInterceptImminent(const Character& kTarget, const Character& kChaser, float fWithinTime)

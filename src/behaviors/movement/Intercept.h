@@ -19,8 +19,8 @@ struct Interception
     Vec3 kPoint{0.0f};
 };
 
-/// When and where a chaser who takes the best line meets the target. A meeting further off than ten
-/// seconds is given as where the chaser gets to in that time. Nothing when no line leads to the target.
+/// When and where a chaser on a straight line meets the target. A meeting further off than ten seconds, or
+/// none ahead, is given as where the chaser gets to in that time. Nothing when no line leads to the target.
 std::optional<Interception> SolveIntercept(const Mover& kTarget, const Mover& kChaser);
 /// Will the chaser meet the target in less than that time?
 bool IsInterceptImminent(const Character& kTarget, const Character& kChaser, float fWithinTime);

@@ -25,14 +25,14 @@ void AnimationStateMachineInfo::ParseOverlayAnims(const TiXmlElement& kMachine)
     for (const TiXmlElement* pkEntry : QmXml::Children(QmXml::Child(&kMachine, "OverlayAnims"), "Entry"))
     {
         int iType = -1;
-        if (!QmXml::ReadAttribute(pkEntry, "Type", iType) || iType < 0 || iType >= NUM_OVERLAY_TYPES)
+        if (!QmXml::ProbeAttribute(pkEntry, "Type", iType) || iType < 0 || iType >= NUM_OVERLAY_TYPES)
         {
             QM_REPORT("Error parsing type from entry element of overlay anims.\n");
             continue;
         }
 
         OverlayInfo kOverlay{.bDefined = true};
-        if (!QmXml::ReadAttribute(pkEntry, "ClipID", kOverlay.iClipID))
+        if (!QmXml::ProbeAttribute(pkEntry, "ClipID", kOverlay.iClipID))
             QM_REPORT("Error parsing ID from entry element of overlay anims.\n");
         QmXml::ReadAttribute(pkEntry, "EaseIn", kOverlay.fEaseIn);
         QmXml::ReadAttribute(pkEntry, "EaseOut", kOverlay.fEaseOut);

@@ -41,9 +41,7 @@ bool Matches(SMMachine::StatePattern kLinkEnd, SMMachine::StatePattern kAsked)
 
 void SMStateInfo::Load(const TiXmlElement& kElement)
 {
-    if (const char* pcName = kElement.Attribute("Name"))
-        m_kName = pcName;
-    else
+    if (!QmXml::ProbeAttribute(&kElement, "Name", m_kName))
         QM_REPORT("State must have a name.\n");
 }
 
@@ -189,6 +187,7 @@ void SMMachine::SetNextState(SMState* pkState)
 
 void SMMachine::ForceState(SMState* pkState)
 {
+    // Forced into no state the machine waits for nothing, so its clips still hand on to their successors.
     m_bLocked = pkState != nullptr;
     m_pkDesired = nullptr;
     SetNextState(pkState);

@@ -11,9 +11,9 @@ Ref<SMState> TimeWindowLoopAnimationStateInfo::CreateState() const
 
 void TimeWindowLoopAnimationStateInfo::LoadIndividual(const TiXmlElement& kElement)
 {
-    if (!QmXml::ReadChild(&kElement, "WindowTimeLower", m_fLower))
+    if (!QmXml::ProbeChild(&kElement, "WindowTimeLower", m_fLower))
         QM_REPORT("Requires a lower time parameter.\n");
-    if (!QmXml::ReadChild(&kElement, "WindowTimeUpper", m_fUpper))
+    if (!QmXml::ProbeChild(&kElement, "WindowTimeUpper", m_fUpper))
         QM_REPORT("Requires an upper time parameter.\n");
 }
 

@@ -1,5 +1,6 @@
 // The game's one application object. It owns the two modes, front end and match, and the fade that leads from
-// one to the other; the pause; the window mode; the movie player; and the loading screen.
+// one to the other; the pause; the window mode; the movie player; and the loading screen. It is declared
+// here, where the match that pauses and holds it can see it, and built in app/, above both modes.
 #pragma once
 
 #include "core/framework/QmGameShell.h"

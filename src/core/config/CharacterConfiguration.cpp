@@ -248,7 +248,7 @@ void CharacterConfiguration::ParseBehaviorOverrides(const TiXmlElement* pkOverri
     for (const TiXmlElement* pkEntry : Children(pkOverrides, "Entry"))
     {
         int iSlot = -1;
-        if (!QmXml::ReadAttribute(pkEntry, "Type", iSlot))
+        if (!QmXml::ProbeAttribute(pkEntry, "Type", iSlot))
             QM_REPORT("Invalid parse behavior override of %s config file.\n", GetFolder().c_str());
         if (!IsOverrideSlot(iSlot))
             continue;

@@ -7,24 +7,46 @@
 
 QmDOMTool::QmDOMTool(std::string_view kFileName) : m_kFileName(kFileName) {}
 
+QmDOMTool::~QmDOMTool()
+{
+    QmXml::EndDocument(m_kDocument);
+}
+
 bool QmDOMTool::LoadDocument(bool bReportFailure)
 {
     const std::string kPath = QmFileLoader::FindFile(m_kFileName);
     const std::optional<engine::Bytes> kBytes = kPath.empty() ? std::nullopt : engine::ReadFile(kPath);
 
     m_kDocument.Clear();
+    QmXml::BeginDocument(m_kDocument, kPath);
+    m_kDocument.SetValue(m_kFileName.c_str()); // every value read from it can name its file
     if (kBytes)
         m_kDocument.Parse(std::string(kBytes->begin(), kBytes->end()).c_str());
-    m_bLoaded = kBytes && !m_kDocument.Error();
+    // A declaration or a comment alone parses, but gives the readers no element to start from.
+    m_bLoaded = kBytes && !m_kDocument.Error() && m_kDocument.RootElement();
+    m_kError = !kPath.empty() && !m_bLoaded ? DescribeError() : "";
 
     if (!m_bLoaded && bReportFailure)
     {
-        const std::string kWhere =
-            engine::Format("line %d: %s", m_kDocument.ErrorRow(), m_kDocument.ErrorDesc());
-        const QmDebugSystem::FileScope kScope(kBytes ? kWhere : m_kFileName);
+        const QmDebugSystem::FileScope kScope(m_kFileName);
+        QmDebugSystem::NoteDetail(m_kError);
         QM_REPORT("Failed to load %s!\n", m_kFileName.c_str());
     }
+    // A modder's broken file is worth a report even where a missing one is not; once is enough.
+    else if (!m_kError.empty() && ms_kReportedErrors.insert(kPath + m_kError).second)
+    {
+        const QmDebugSystem::FileScope kScope(m_kFileName);
+        QM_REPORT("%s\n", m_kError.c_str());
+    }
     return m_bLoaded;
+}
+
+std::string QmDOMTool::DescribeError() const
+{
+    if (!m_kDocument.Error())
+        return m_kFileName + (m_kDocument.RootElement() ? " cannot be read" : " holds no element");
+    return engine::Format("%s line %d, column %d: %s", m_kFileName.c_str(), m_kDocument.ErrorRow(),
+                          m_kDocument.ErrorCol(), m_kDocument.ErrorDesc());
 }
 
 bool QmDOMTool::LoadFile(bool bReportFailure, int iLowestVersion, int iHighestVersion, const char* pszType)
@@ -33,7 +55,7 @@ bool QmDOMTool::LoadFile(bool bReportFailure, int iLowestVersion, int iHighestVe
         return false;
 
     int iVersion = 0;
-    const bool bHasVersion = QmXml::ReadAttribute(GetRoot(), "Version", iVersion);
+    const bool bHasVersion = QmXml::ProbeAttribute(GetRoot(), "Version", iVersion);
     if (!bHasVersion)
         QM_REPORT("Out-of-date XML file %s, no 'Version' specifier\n", m_kFileName.c_str());
 
@@ -46,13 +68,14 @@ bool QmDOMTool::LoadFile(bool bReportFailure, int iLowestVersion, int iHighestVe
                   "to %i\n",
                   m_kFileName.c_str(), iVersion, iLowestVersion, iHighestVersion);
     }
+    QmDebugSystem::ForgetPlace();
     return true;
 }
 
 std::optional<std::string> QmDOMTool::FindTypeMismatch(const char* pszExpected) const
 {
     std::string kType;
-    if (!QmXml::ReadAttribute(GetRoot(), "Type", kType))
+    if (!QmXml::ProbeAttribute(GetRoot(), "Type", kType))
     {
         return engine::Format("Out-of-date XML file %s, no 'Type' specifier--should be '%s'\n",
                               m_kFileName.c_str(), pszExpected);

@@ -5,12 +5,16 @@
 #include "core/framework/QmXml.h"
 
 #include <optional>
+#include <set>
 
 class QmDOMTool
 {
 public:
     /// The name is relative to the media root; the packed extension is applied to it.
     explicit QmDOMTool(std::string_view kFileName);
+    ~QmDOMTool();
+    QmDOMTool(const QmDOMTool&) = delete;
+    QmDOMTool& operator=(const QmDOMTool&) = delete;
 
     /// Loads the file and checks its root. False only when it cannot be read or parsed.
     bool LoadFile(bool bReportFailure, int iLowestVersion, int iHighestVersion, const char* pszType);
@@ -21,6 +25,8 @@ public:
     /// Null until a load has succeeded.
     const TiXmlElement* GetRoot() const;
     const std::string& GetFileName() const { return m_kFileName; }
+    /// Where and why the file that is there failed to parse; empty when it loaded or is missing.
+    const std::string& GetError() const { return m_kError; }
 
     /// Sets an attribute to a float with five decimals.
     static void SetFloatAttribute(TiXmlElement& kElement, const char* pszName, float fValue);
@@ -28,8 +34,13 @@ public:
 private:
     /// What is wrong with the root's "Type", or nothing. LoadFile reports it, as it reports every breach.
     std::optional<std::string> FindTypeMismatch(const char* pszExpected) const;
+    std::string DescribeError() const;
+
+    /// The broken files reported so far, with their errors.
+    static inline std::set<std::string> ms_kReportedErrors;
 
     std::string m_kFileName;
+    std::string m_kError;
     TiXmlDocument m_kDocument;
     bool m_bLoaded = false;
 };

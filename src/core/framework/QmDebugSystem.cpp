@@ -19,6 +19,9 @@ std::recursive_mutex s_kMutex;
 QmDebugSystem::Sink s_kSink;
 int s_iReportCount = 0;
 thread_local std::string s_kDataFile;
+thread_local QmDebugSystem::Place s_kPlace;
+thread_local bool s_bHasPlace = false;
+thread_local std::string s_kDetail;
 
 void Write(const std::string& kLine)
 {
@@ -63,11 +66,50 @@ void ReportForEngine(const std::string& kMessage)
 QmDebugSystem::FileScope::FileScope(std::string_view kFile)
     : m_kOuterFile(std::exchange(s_kDataFile, std::string(kFile)))
 {
+    ForgetPlace();
 }
 
 QmDebugSystem::FileScope::~FileScope()
 {
     s_kDataFile = std::move(m_kOuterFile);
+    ForgetPlace();
+}
+
+std::string QmDebugSystem::Place::Describe() const
+{
+    const std::string kWhere =
+        (kFile.empty() ? "" : kFile + " ") + engine::Format("line %d: <%s", iLine, kElement.c_str());
+    if (!kMissingChild.empty())
+        return kWhere + "> has no <" + kMissingChild + ">";
+    if (kAttribute.empty())
+        return kWhere + ">" + kText + "</" + kElement + ">";
+    return kWhere + (bFound ? " " + kAttribute + "=\"" + kText + "\">" : "> has no " + kAttribute);
+}
+
+void QmDebugSystem::NotePlace(Place kPlace)
+{
+    s_bHasPlace = !kPlace.kElement.empty(); // a place that nothing was read from names nothing
+    s_kPlace = std::move(kPlace);
+    s_kDetail.clear();
+}
+
+void QmDebugSystem::NoteDetail(std::string kDetail)
+{
+    s_kDetail = std::move(kDetail);
+    s_bHasPlace = false;
+}
+
+void QmDebugSystem::ForgetPlace()
+{
+    s_bHasPlace = false;
+    s_kDetail.clear();
+}
+
+std::optional<QmDebugSystem::Place> QmDebugSystem::TakePlace()
+{
+    if (!std::exchange(s_bHasPlace, false))
+        return std::nullopt;
+    return std::move(s_kPlace);
 }
 
 QmDebugSystem::ThresholdScope::ThresholdScope(int iThreshold)
@@ -97,8 +139,13 @@ void QmDebugSystem::Report(const Site& kSite, const char* pszFormat, ...)
     std::string kLine = ToOneLine(GetPrefix(kSite) + engine::FormatList(pszFormat, kArguments));
     va_end(kArguments);
 
-    if (!s_kDataFile.empty() && kLine.find(s_kDataFile) == std::string::npos)
+    // A complaint about a value says on its second line where the value was written.
+    const std::string kDetail =
+        std::exchange(s_bHasPlace, false) ? "in " + s_kPlace.Describe() : std::exchange(s_kDetail, {});
+    const std::string kPlace = kDetail.empty() ? "" : "\n  " + kDetail;
+    if (!s_kDataFile.empty() && (kLine + kPlace).find(s_kDataFile) == std::string::npos)
         kLine += " [" + s_kDataFile + "]";
+    kLine += kPlace;
 
     const std::lock_guard kLock(s_kMutex);
     ++s_iReportCount;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,30 @@ public:
     private:
         int m_iOuterThreshold;
     };
+
+    /// Where in a data file a value was read: a report made soon after names it on a second line.
+    struct Place
+    {
+        std::string kFile; ///< empty when the document has no name
+        int iLine = 0;
+        std::string kElement;
+        std::string kAttribute;    ///< empty for the element's own text
+        std::string kMissingChild; ///< a child element that was looked for and is not there
+        bool bFound = false;       ///< whether the attribute is there
+        std::string kText;
+
+        /// "Dogs/Config.xml line 12: <Size>Small</Size>", or what was looked for and is missing.
+        std::string Describe() const;
+    };
+
+    /// Notes the place of the value just read, for the next report; it is forgotten when that report has
+    /// named it, when the data file's scope ends, and at the next frame.
+    static void NotePlace(Place kPlace);
+    /// Notes the second line of the next report.
+    static void NoteDetail(std::string kDetail);
+    static void ForgetPlace();
+    /// The noted place, now forgotten.
+    static std::optional<Place> TakePlace();
 
     using Sink = std::function<void(const std::string& kLine)>;
 

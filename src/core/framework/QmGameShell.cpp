@@ -166,6 +166,8 @@ bool QmGameShell::MeasureTime()
 
 void QmGameShell::UpdateFrame()
 {
+    // A complaint in a later frame is about something else than the value last read.
+    QmDebugSystem::ForgetPlace();
     Application::UpdateFrame();
     GetCursor().Move(GetMouse().GetDelta());
 }

@@ -2,6 +2,7 @@
 // and leaves its target alone when it did not, so optional elements and attributes need no tests.
 #pragma once
 
+#include "core/framework/QmDebugSystem.h"
 #include "core/framework/Types.h"
 
 #include <tinyxml.h>
@@ -12,7 +13,7 @@
 
 namespace QmXml
 {
-/// The first child element of that name, or null.
+/// The first child element of that name, or null (which is noted as the place of a complaint).
 const TiXmlElement* Child(const TiXmlElement* pkParent, const char* pszName);
 
 /// The child elements of that name (all of them without a name), in document order.
@@ -32,11 +33,67 @@ bool Convert(std::string_view kText, Vec2& kValue);
 bool Convert(std::string_view kText, Vec3& kValue);
 bool Convert(std::string_view kText, std::string& kValue);
 
+/// What a text that fails to convert should have been: "a number", "TRUE or FALSE"...
+const char* Expectation(const float&);
+const char* Expectation(const int&);
+const char* Expectation(const bool&);
+const char* Expectation(const Vec2&);
+const char* Expectation(const Vec3&);
+const char* Expectation(const std::string&);
+
+/// Notes where a value is read from, so that a complaint about it can say where it was written.
+void NoteText(const TiXmlElement& kElement);
+void NoteAttribute(const TiXmlElement& kElement, const char* pszName);
+void NoteMissingChild(const TiXmlElement& kParent, const char* pszName);
+
+/// Where an attribute of the element was written, for a complaint made when its value is used.
+QmDebugSystem::Place PlaceOf(const TiXmlElement& kElement, const char* pszAttribute);
+
+/// Reports that the noted value is not what the reader expected.
+void ReportUnreadable(const char* pszExpectation);
+
+/// Between these, the mistakes in the file that the document was read from are reported once each in the
+/// run, however often the file is read.
+void BeginDocument(const TiXmlDocument& kDocument, const std::string& kPath);
+void EndDocument(const TiXmlDocument& kDocument);
+
+/// The Probe readers note the place and leave the complaint to the caller, whose next report names the
+/// place on its second line. The Read readers make the complaint themselves when a text is there and
+/// does not convert; an absent value is no mistake to them.
+template <class T>
+bool Probe(const TiXmlElement* pkElement, T& value)
+{
+    if (!pkElement)
+        return false;
+    NoteText(*pkElement);
+    return pkElement->GetText() && Convert(pkElement->GetText(), value);
+}
+
+template <class T>
+bool ProbeChild(const TiXmlElement* pkParent, const char* pszName, T& value)
+{
+    return Probe(Child(pkParent, pszName), value);
+}
+
+template <class T>
+bool ProbeAttribute(const TiXmlElement* pkElement, const char* pszName, T& value)
+{
+    if (!pkElement)
+        return false;
+    NoteAttribute(*pkElement, pszName);
+    const char* pszText = pkElement->Attribute(pszName);
+    return pszText && Convert(pszText, value);
+}
+
 /// Reads the element's own text.
 template <class T>
 bool Read(const TiXmlElement* pkElement, T& value)
 {
-    return pkElement && pkElement->GetText() && Convert(pkElement->GetText(), value);
+    if (Probe(pkElement, value))
+        return true;
+    if (pkElement && pkElement->GetText())
+        ReportUnreadable(Expectation(value));
+    return false;
 }
 
 /// Reads the text of the first child of that name.
@@ -49,7 +106,10 @@ bool ReadChild(const TiXmlElement* pkParent, const char* pszName, T& value)
 template <class T>
 bool ReadAttribute(const TiXmlElement* pkElement, const char* pszName, T& value)
 {
-    const char* pszText = pkElement ? pkElement->Attribute(pszName) : nullptr;
-    return pszText && Convert(pszText, value);
+    if (ProbeAttribute(pkElement, pszName, value))
+        return true;
+    if (pkElement && pkElement->Attribute(pszName))
+        ReportUnreadable(Expectation(value));
+    return false;
 }
 } // namespace QmXml

@@ -43,11 +43,13 @@ std::optional<ActorFile> ReadActor(const TiXmlElement& root, const std::string& 
 std::optional<ActorFile> LoadActorFile(const std::string& path)
 {
     const std::optional<Bytes> bytes = ReadFileOrReport(path);
-    if (!bytes)
-        return std::nullopt;
+    return bytes ? DecodeActorFile(*bytes, path) : std::nullopt;
+}
 
+std::optional<ActorFile> DecodeActorFile(std::span<const std::uint8_t> bytes, const std::string& path)
+{
     TiXmlDocument document;
-    document.Parse(std::string(bytes->begin(), bytes->end()).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    document.Parse(std::string(bytes.begin(), bytes.end()).c_str(), nullptr, TIXML_ENCODING_LEGACY);
     const TiXmlElement* root = document.Error() ? nullptr : document.FirstChildElement("Actor");
     std::optional<ActorFile> file = root ? ReadActor(*root, path) : std::nullopt;
     if (!file)

@@ -7,7 +7,9 @@
 // Files are relative to the actor file. Blend is the cross-fade into a sequence, in seconds.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct ActorFile
 /// The result holds full paths. Reports a missing or damaged file, or one that names a file outside the media
 /// root, and gives nothing.
 std::optional<ActorFile> LoadActorFile(const std::string& path);
+/// The same, for a file's bytes; the path places the files that it names.
+std::optional<ActorFile> DecodeActorFile(std::span<const std::uint8_t> bytes, const std::string& path);
 /// The file's text, with the paths written as they are.
 std::string EncodeActorFile(const ActorFile& file);
 

@@ -4,6 +4,8 @@
 #include "engine/base/Text.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/socket.h>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <sstream>
@@ -31,6 +35,30 @@ sockaddr_un MakeAddress(const std::string& name)
     address.sun_family = AF_UNIX;
     Format("%s-%u", name.c_str(), getuid()).copy(address.sun_path + 1, sizeof address.sun_path - 1);
     return address;
+}
+
+/// The X window that EndWithWindow watches.
+XID g_watchedWindow = 0;
+
+[[noreturn]] void EndAtOnce(const char* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+int EndOnDisplayError(Display* display, XErrorEvent* error)
+{
+    if (error->resourceid == g_watchedWindow)
+        EndAtOnce("The game's window was closed by another program, so the game has ended.");
+    std::array<char, 160> reason{};
+    XGetErrorText(display, error->error_code, reason.data(), reason.size());
+    EndAtOnce(Format("The display refused the game (%s), so the game has ended.", reason.data()).c_str());
+}
+
+int EndOnLostDisplay(Display*)
+{
+    EndAtOnce("The game lost its display, so the game has ended.");
 }
 
 const char* GetVariable(const char* name)
@@ -106,6 +134,17 @@ void KeepGraphicsDriversLoaded()
     // Outside the walk, which holds the loader's lock. The handles are never closed.
     for (const std::string& driver : drivers)
         dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+void EndWithWindow(SDL_Window* window)
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return;
+    g_watchedWindow = system.info.x11.window;
+    XSetErrorHandler(EndOnDisplayError);
+    XSetIOErrorHandler(EndOnLostDisplay);
 }
 
 void SetCommandLine(const std::string& text)

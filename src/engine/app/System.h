@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+
 namespace engine
 {
 
@@ -43,6 +45,11 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 /// the last drawing context and loads it afresh for the next one: each new window would pay for the loading
 /// again, and lose what the driver had made once for itself.
 void KeepGraphicsDriversLoaded();
+
+/// From now on the program ends at once, with one line on standard error and a non-zero status, when the
+/// desktop takes this window away or the connection to the display breaks. Nothing of a frame that is half
+/// done can be finished or taken down safely then. On a display without such errors it does nothing.
+void EndWithWindow(SDL_Window* window);
 
 /// Splits the text at blanks, keeping what stands in double quotes together, and remembers the words.
 void SetCommandLine(const std::string& text);

@@ -32,6 +32,9 @@ bool StartVideo(Display display)
                             display == Display::Offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, display == Display::Offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SYSTEM_SCALE, "1");
+    // A held cursor reads the travel of the desktop's own pointer, which every device moves: tablets, virtual
+    // machines and remote desktops make no raw mouse motion.
+    SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
@@ -130,6 +133,8 @@ bool Window::Open(bool embeddedProfile)
         return false;
     }
     KeepGraphicsDriversLoaded();
+    if (m_settings.display == Display::Desktop)
+        EndWithWindow(m_window);
     SDL_GL_SetSwapInterval(1);
     SetFullScreen(m_fullScreen);
     SetSystemCursorHidden(m_systemCursorHidden);
@@ -205,10 +210,6 @@ void Window::HandleMotion(Point position, Point travel)
     }
     const Point pointer = glm::round((Vec2(position - picture.corner) + 0.5f) * scale - 0.5f);
     m_desktopPointer = glm::clamp(pointer, Point(0), GetSize() - 1);
-
-    Point windowSize(0);
-    SDL_GetWindowSize(m_window, &windowSize.x, &windowSize.y);
-    m_atScreenEdge = m_fullScreen && glm::clamp(position, Point(1), windowSize - 2) != position;
 }
 
 /// Chooses the frame's mouse movement so that the cursor ends up where the desktop's pointer is.
@@ -228,14 +229,13 @@ void Window::FollowDesktopPointer()
     m_travel -= Vec2(wholePixels);
 }
 
-/// The desktop's pointer stops at the screen's edge and can leave a window. There, and while the cursor is
-/// held, we read the mouse's own travel instead.
+/// Only while the cursor is held does the mouse's travel stand apart from the desktop's pointer, which could
+/// otherwise leave the window. At any other time the cursor is where the desktop's pointer is.
 void Window::UpdateMouseMode()
 {
     const Point position = m_cursor.GetPositionAfter(m_mouse.GetDelta());
-    m_atScreenEdge = m_atScreenEdge && glm::clamp(position, Point(1), GetSize() - 2) != position;
     const bool focused = SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS;
-    const bool relative = focused && (m_cursor.IsHeld() || m_atScreenEdge);
+    const bool relative = focused && m_cursor.IsHeld();
     if (relative == m_relativeMode || SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE) != 0)
         return;
     m_relativeMode = relative;

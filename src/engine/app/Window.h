@@ -85,7 +85,6 @@ private:
     Keyboard m_keyboard;
     Cursor m_cursor;
     bool m_relativeMode = false;
-    bool m_atScreenEdge = false;
     std::optional<Point> m_desktopPointer; ///< in the picture's pixels, when it has moved in this frame
     Vec2 m_travel{0.0f};                   ///< relative motion not handed on yet
 };

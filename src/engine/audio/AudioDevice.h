@@ -31,6 +31,7 @@ public:
     Samples Render(int frames);
 };
 
+/// A whole sound, held by the output in 16 bits.
 class AudioBuffer
 {
 public:
@@ -45,11 +46,14 @@ private:
     unsigned m_name = 0;
 };
 
-/// Plays one buffer, which must outlive it. It starts paused, in the middle of the listener's head.
+/// Plays one buffer, which must outlive it, or a sound that it decodes as it goes. It starts paused, in the
+/// middle of the listener's head.
 class AudioChannel
 {
 public:
     AudioChannel(const AudioBuffer& buffer, bool loop, float pitch);
+    /// Holds only a second or two of the sound at a time: Feed must be called every frame or so.
+    AudioChannel(std::unique_ptr<SoundReader> reader, bool loop, float pitch);
     ~AudioChannel();
     AudioChannel(const AudioChannel&) = delete;
     AudioChannel& operator=(const AudioChannel&) = delete;
@@ -58,9 +62,17 @@ public:
     void Place(const Vec3& position, const Vec3& facing, float nearDistance);
     void SetPaused(bool paused);
     bool HasEnded() const;
+    /// For a decoded sound: replaces what has been heard with what comes next, and picks up after a stall.
+    void Feed();
 
 private:
+    struct Stream;
+
+    bool Refill(unsigned block);
+
     unsigned m_name = 0;
+    std::unique_ptr<Stream> m_stream;
+    bool m_paused = true;
 };
 
 } // namespace engine

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
-#include <thread>
 #include <utility>
 
 namespace engine
@@ -16,64 +15,85 @@ namespace
 {
 
 constexpr std::size_t MOST_VOICES = 128;
+/// Longer sounds are decoded as they play, a block at a time, rather than held whole.
+constexpr double LONGEST_HELD_SECONDS = 5.0;
+/// A decoded sound that nothing has played for this long is dropped, to be decoded again when next asked for.
+constexpr double KEPT_SECONDS = 30.0;
 
 } // namespace
 
 struct AudioEngine::Bank
 {
-    /// Long music takes a while to decode, so all sounds are decoded in the background as the bank loads.
+    /// A short sound is decoded in the background the first time that it is asked for, and kept while it is
+    /// heard now and then; a long one, the music above all, is decoded as it plays.
     struct Sound
     {
+        bool IsStreamed() const { return seconds > LONGEST_HELD_SECONDS; }
+
+        Bytes file;
         double seconds = 0.0;
-        std::future<Samples> samples;
+        double lastHeard = 0.0;
+        std::future<Samples> samples; ///< after the file, so that its decoding ends before the file goes
         std::unique_ptr<AudioBuffer> buffer;
     };
 
-    /// False when a sound is damaged.
-    bool Take(SoundBank contents, bool decode)
+    /// False when a sound is damaged. A bank that nobody hears keeps only the sounds' lengths.
+    bool Take(SoundBank contents, bool heard)
     {
         for (AudioEvent& event : contents.events)
             events[ToLower(event.name)] = std::move(event.actions);
-        for (const Bytes& file : contents.sounds)
+        sounds.reserve(contents.sounds.size());
+        for (Bytes& file : contents.sounds)
         {
             const std::optional<double> seconds = MeasureSound(file);
             if (!seconds)
                 return false;
-            sounds.push_back({.seconds = *seconds});
+            sounds.push_back({.file = heard ? std::move(file) : Bytes(), .seconds = *seconds});
         }
-        if (decode)
-            StartDecoding(std::move(contents.sounds));
         return true;
     }
 
-    void StartDecoding(std::vector<Bytes> files)
-    {
-        std::vector<std::promise<Samples>> results(files.size());
-        for (std::size_t i = 0; i < files.size(); ++i)
-            sounds[i].samples = results[i].get_future();
-        decoder = std::jthread(
-            [files = std::move(files), results = std::move(results)](const std::stop_token& stop) mutable
-            {
-                for (std::size_t i = 0; i < files.size() && !stop.stop_requested(); ++i)
-                    results[i].set_value(DecodeSound(files[i]).value_or(Samples()));
-            });
-    }
-
-    /// Null while the sound is still being decoded, unless told to wait.
-    const AudioBuffer* GetBuffer(std::uint32_t index, bool wait)
+    /// Null while a short sound is still being decoded, unless told to wait.
+    std::unique_ptr<AudioChannel> OpenChannel(std::uint32_t index, bool loop, float pitch, bool wait)
     {
         Sound& sound = sounds[index];
-        if (!sound.buffer &&
-            (wait || sound.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        if (sound.IsStreamed())
+        {
+            std::unique_ptr<SoundReader> reader = SoundReader::Open(sound.file);
+            return reader ? std::make_unique<AudioChannel>(std::move(reader), loop, pitch) : nullptr;
+        }
+        const AudioBuffer* buffer = GetBuffer(sound, wait);
+        return buffer ? std::make_unique<AudioChannel>(*buffer, loop, pitch) : nullptr;
+    }
+
+    const AudioBuffer* GetBuffer(Sound& sound, bool wait)
+    {
+        if (sound.buffer)
+            return sound.buffer.get();
+        if (wait)
+            sound.buffer = std::make_unique<AudioBuffer>(DecodeSound(sound.file).value_or(Samples()));
+        else if (!sound.samples.valid())
+            sound.samples = std::async(std::launch::async, [file = std::span<const std::uint8_t>(sound.file)]
+                                       { return DecodeSound(file).value_or(Samples()); });
+        else if (sound.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             sound.buffer = std::make_unique<AudioBuffer>(sound.samples.get());
         return sound.buffer.get();
+    }
+
+    /// Gives back the memory of the sounds that have not been heard for a while.
+    void ForgetUnheard(double now)
+    {
+        for (Sound& sound : sounds)
+        {
+            if (sound.buffer && now - sound.lastHeard > KEPT_SECONDS)
+                sound.buffer.reset();
+        }
     }
 
     std::string name;
     std::map<std::string, std::vector<AudioAction>> events;
     std::vector<Sound> sounds;
     std::map<const AudioAction*, std::size_t> lastVariants;
-    std::jthread decoder;
 };
 
 struct AudioEngine::Voice
@@ -262,10 +282,12 @@ void AudioEngine::SetVolumeThreshold(float decibels)
 void AudioEngine::Refresh(Voice& voice) const
 {
     const bool starts = m_device && !voice.channel && !voice.paused;
-    if (const AudioBuffer* buffer = starts ? voice.bank->GetBuffer(voice.sound, m_waitsForDecoding) : nullptr)
-        voice.channel = std::make_unique<AudioChannel>(*buffer, voice.action->loop, voice.pitch);
+    if (starts)
+        voice.channel =
+            voice.bank->OpenChannel(voice.sound, voice.action->loop, voice.pitch, m_waitsForDecoding);
     if (!voice.channel)
         return;
+    voice.channel->Feed();
 
     const float gain = voice.action->gain * voice.fade * GetBusGain(voice.action->bus);
     voice.channel->SetGain(gain < m_faintestGain ? 0.0f : gain);
@@ -294,7 +316,12 @@ void AudioEngine::Update()
 {
     AdvanceVoices();
     for (Voice& voice : m_voices)
+    {
         Refresh(voice);
+        voice.bank->sounds[voice.sound].lastHeard = m_lastTime;
+    }
+    for (const std::unique_ptr<Bank>& bank : m_banks)
+        bank->ForgetUnheard(m_lastTime);
 
     // A callback may post events of its own.
     for (std::shared_ptr<Posting>& posting : std::exchange(m_awaited, {}))

@@ -68,10 +68,12 @@ public:
         value = static_cast<Enum>(number);
     }
 
+    /// The writer writes 0 or 1, so anything else is damage.
     void Flag(bool& value)
     {
         std::uint8_t number = 0;
         Number(number);
+        m_intact = m_intact && number <= 1;
         value = number != 0;
     }
 

@@ -3,6 +3,8 @@
 
 #include "engine/base/Files.h"
 
+#include <memory>
+
 namespace engine
 {
 
@@ -73,6 +75,30 @@ Bytes EncodeSound(const Samples& samples, SoundEncoding encoding);
 std::optional<Samples> DecodeSound(std::span<const std::uint8_t> bytes);
 /// The length in seconds, without decoding; nothing when DecodeSound would refuse the sound.
 std::optional<double> MeasureSound(std::span<const std::uint8_t> bytes);
+
+/// Decodes a sound a block at a time, for one too long to hold whole. The bytes must outlive it.
+class SoundReader
+{
+public:
+    /// Null when DecodeSound would refuse the sound.
+    static std::unique_ptr<SoundReader> Open(std::span<const std::uint8_t> bytes);
+    ~SoundReader();
+    SoundReader(const SoundReader&) = delete;
+    SoundReader& operator=(const SoundReader&) = delete;
+
+    int GetRate() const;
+    int GetChannels() const;
+    /// Fills the block with the next interleaved samples, and gives how many it wrote: fewer at the end.
+    std::size_t Read(std::span<std::int16_t> block);
+    /// Back to the first sample, for a sound that loops.
+    void Rewind();
+
+private:
+    class File;
+    explicit SoundReader(std::unique_ptr<File> file);
+
+    std::unique_ptr<File> m_file;
+};
 
 Bytes EncodeBank(const SoundBank& bank);
 /// Nothing for a damaged bank.

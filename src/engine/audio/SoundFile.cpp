@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace engine
 {
@@ -86,39 +87,109 @@ public:
                                                        sf_close}; // closes while the rest still lives
 };
 
-std::uint32_t ComputeOggChecksum(std::span<const std::uint8_t> page)
+constexpr std::size_t OGG_SERIAL = 14;
+constexpr std::size_t OGG_CHECKSUM = 22;
+constexpr std::size_t OGG_SEGMENT_COUNT = 26;
+
+constexpr std::array<std::uint32_t, 256> OGG_CHECKSUM_TABLE = []
 {
     constexpr std::uint32_t POLYNOMIAL = 0x04C11DB7;
     constexpr std::uint32_t TOP_BIT = 0x80000000;
-    std::uint32_t checksum = 0;
-    for (const std::uint32_t byte : page)
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte)
     {
-        checksum ^= byte << 24;
+        std::uint32_t checksum = byte << 24;
         for (int bit = 0; bit < 8; ++bit)
             checksum = checksum & TOP_BIT ? (checksum << 1) ^ POLYNOMIAL : checksum << 1;
+        table[byte] = checksum;
+    }
+    return table;
+}();
+
+/// Of a page whose own checksum reads as zero.
+std::uint32_t ComputeOggChecksum(std::span<const std::uint8_t> page)
+{
+    std::uint32_t checksum = 0;
+    for (std::size_t at = 0; at < page.size(); ++at)
+    {
+        const std::uint8_t byte = at >= OGG_CHECKSUM && at < OGG_CHECKSUM + 4 ? 0 : page[at];
+        checksum = (checksum << 8) ^ OGG_CHECKSUM_TABLE[(checksum >> 24) ^ byte];
     }
     return checksum;
+}
+
+/// The length of the page at the front, or nothing when the file ends inside it.
+std::optional<std::size_t> MeasureOggPage(std::span<const std::uint8_t> file)
+{
+    if (file.size() <= OGG_SEGMENT_COUNT || file.size() <= OGG_SEGMENT_COUNT + file[OGG_SEGMENT_COUNT])
+        return std::nullopt;
+    std::size_t size = OGG_SEGMENT_COUNT + 1 + file[OGG_SEGMENT_COUNT];
+    for (const std::uint8_t segmentSize : file.subspan(OGG_SEGMENT_COUNT + 1, file[OGG_SEGMENT_COUNT]))
+        size += segmentSize;
+    return size <= file.size() ? std::optional(size) : std::nullopt;
 }
 
 /// The encoder draws the stream's serial number at random, which would make every build differ.
 void ClearOggSerialNumbers(std::span<std::uint8_t> file)
 {
-    constexpr std::size_t SERIAL = 14;
-    constexpr std::size_t CHECKSUM = 22;
-    constexpr std::size_t SEGMENT_COUNT = 26;
-
-    while (file.size() > SEGMENT_COUNT)
+    while (const std::optional<std::size_t> size = MeasureOggPage(file))
     {
-        std::size_t size = SEGMENT_COUNT + 1 + file[SEGMENT_COUNT];
-        for (const std::uint8_t segmentSize : file.subspan(SEGMENT_COUNT + 1, file[SEGMENT_COUNT]))
-            size += segmentSize;
-
-        std::memset(&file[SERIAL], 0, sizeof(std::uint32_t));
-        std::memset(&file[CHECKSUM], 0, sizeof(std::uint32_t));
-        const std::uint32_t checksum = ComputeOggChecksum(file.first(size));
-        std::memcpy(&file[CHECKSUM], &checksum, sizeof checksum);
-        file = file.subspan(size);
+        std::memset(&file[OGG_SERIAL], 0, sizeof(std::uint32_t));
+        const std::uint32_t checksum = ComputeOggChecksum(file.first(*size));
+        std::memcpy(&file[OGG_CHECKSUM], &checksum, sizeof checksum);
+        file = file.subspan(*size);
     }
+}
+
+std::uint32_t ReadLittleEndian(std::span<const std::uint8_t> bytes)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
+}
+
+/// Every page follows the one before, to the end of the file, with the checksum that it carries.
+bool IsWholeOgg(std::span<const std::uint8_t> file)
+{
+    while (!file.empty())
+    {
+        const std::optional<std::size_t> size = MeasureOggPage(file);
+        if (!size || std::memcmp(file.data(), "OggS", 4) != 0 ||
+            ComputeOggChecksum(file.first(*size)) != ReadLittleEndian(file.subspan(OGG_CHECKSUM)))
+            return false;
+        file = file.subspan(*size);
+    }
+    return true;
+}
+
+/// The container's size is the file's, and its chunks fill it.
+bool IsWholeWav(std::span<const std::uint8_t> file)
+{
+    constexpr std::size_t HEADER_SIZE = 12;
+    constexpr std::size_t CHUNK_HEADER_SIZE = 8;
+    if (file.size() < HEADER_SIZE || ReadLittleEndian(file.subspan(4)) != file.size() - CHUNK_HEADER_SIZE)
+        return false;
+    for (file = file.subspan(HEADER_SIZE); !file.empty();)
+    {
+        if (file.size() < CHUNK_HEADER_SIZE)
+            return false;
+        const std::size_t size = ReadLittleEndian(file.subspan(4)) + CHUNK_HEADER_SIZE;
+        const std::size_t padded = size + size % 2;
+        if (size > file.size())
+            return false;
+        file = file.subspan(std::min(padded, file.size()));
+    }
+    return true;
+}
+
+/// What a sound file's container says of itself holds. The samples themselves carry no check.
+bool IsWhole(std::span<const std::uint8_t> file)
+{
+    if (file.size() >= 4 && std::memcmp(file.data(), "OggS", 4) == 0)
+        return IsWholeOgg(file);
+    if (file.size() >= 4 && std::memcmp(file.data(), "RIFF", 4) == 0)
+        return IsWholeWav(file);
+    return false;
 }
 
 } // namespace
@@ -150,6 +221,8 @@ Bytes EncodeSound(const Samples& samples, SoundEncoding encoding)
 
 std::optional<Samples> DecodeSound(std::span<const std::uint8_t> bytes)
 {
+    if (!IsWhole(bytes))
+        return std::nullopt;
     MemoryFile file(bytes);
     if (!file.IsPlayable())
         return std::nullopt;
@@ -163,10 +236,55 @@ std::optional<Samples> DecodeSound(std::span<const std::uint8_t> bytes)
 
 std::optional<double> MeasureSound(std::span<const std::uint8_t> bytes)
 {
+    if (!IsWhole(bytes))
+        return std::nullopt;
     const MemoryFile file(bytes);
     if (!file.IsPlayable())
         return std::nullopt;
     return static_cast<double>(file.info.frames) / file.info.samplerate;
+}
+
+class SoundReader::File : public MemoryFile
+{
+public:
+    using MemoryFile::MemoryFile;
+};
+
+std::unique_ptr<SoundReader> SoundReader::Open(std::span<const std::uint8_t> bytes)
+{
+    auto file = std::make_unique<File>(bytes);
+    if (!file->IsPlayable())
+        return nullptr;
+    sf_command(file->handle.get(), SFC_SET_CLIPPING, nullptr,
+               SF_TRUE); // a loud Vorbis peak must not wrap round
+    return std::unique_ptr<SoundReader>(new SoundReader(std::move(file)));
+}
+
+SoundReader::SoundReader(std::unique_ptr<File> file) : m_file(std::move(file)) {}
+
+SoundReader::~SoundReader() = default;
+
+int SoundReader::GetRate() const
+{
+    return m_file->info.samplerate;
+}
+
+int SoundReader::GetChannels() const
+{
+    return m_file->info.channels;
+}
+
+std::size_t SoundReader::Read(std::span<std::int16_t> block)
+{
+    const std::size_t whole = block.size() - block.size() % GetChannels();
+    const sf_count_t count =
+        sf_read_short(m_file->handle.get(), block.data(), static_cast<sf_count_t>(whole));
+    return static_cast<std::size_t>(std::max<sf_count_t>(count, 0));
+}
+
+void SoundReader::Rewind()
+{
+    sf_seek(m_file->handle.get(), 0, SEEK_SET);
 }
 
 } // namespace engine

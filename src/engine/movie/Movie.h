@@ -26,13 +26,14 @@ struct MovieEnvironment;
 /// One frame's mouse and keyboard, as a movie gets it.
 struct MovieInput
 {
-    float pointerX = 0.0f; ///< pixels of the viewport, from the left
-    float pointerY = 0.0f; ///< from the top
-    bool isButtonDown = false;
+    float pointerX = 0.0f;     ///< pixels of the viewport, from the left
+    float pointerY = 0.0f;     ///< from the top
+    bool isButtonDown = false; ///< the left button
 
     /// The keys pressed in this frame: the character that a key types, or "enter", "escape", "backspace",
     /// "left", "right", "up" or "down".
     std::vector<std::string> keys;
+    bool isRightButtonDown = false;
 };
 
 /// Where the scripts' print goes.

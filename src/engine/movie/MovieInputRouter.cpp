@@ -41,8 +41,8 @@ void MovieInputRouter::Route(Movie& movie) const
 {
     const Mouse& mouse = m_application.GetMouse();
     const Vec2 pointer = m_application.GetCursor().GetPositionAfter(mouse.GetDelta());
-    movie.HandleInput(
-        {pointer.x, pointer.y, mouse.IsDown(MouseButton::Left), GetPressedKeys(m_application.GetKeyboard())});
+    movie.HandleInput({pointer.x, pointer.y, mouse.IsDown(MouseButton::Left),
+                       GetPressedKeys(m_application.GetKeyboard()), mouse.IsDown(MouseButton::Right)});
 }
 
 } // namespace engine

@@ -86,6 +86,8 @@ void PushInput(lua_State* lua, const MovieInput& input, const MovieStage& stage)
     lua_setfield(lua, -2, "y");
     lua_pushboolean(lua, input.isButtonDown);
     lua_setfield(lua, -2, "down");
+    lua_pushboolean(lua, input.isRightButtonDown);
+    lua_setfield(lua, -2, "right_down");
 
     lua_newtable(lua);
     lua_Integer count = 0;

@@ -5,7 +5,11 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
+#include <optional>
 
 namespace engine
 {
@@ -42,6 +46,64 @@ char32_t TakeCharacter(std::string_view& text)
     if (isUtf8)
         return code;
     return lead >= 0x80 && lead < 0x80 + WINDOWS_1252.size() ? WINDOWS_1252[lead - 0x80] : lead;
+}
+
+std::uint32_t ReadBigEndian(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 |
+           bytes[at + 3];
+}
+
+/// The sum of the big-endian words, the last one padded with zeros.
+std::uint32_t AddWords(std::span<const std::uint8_t> bytes)
+{
+    std::uint32_t sum = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += 4)
+    {
+        std::array<std::uint8_t, 4> word{};
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                    std::min<std::size_t>(4, bytes.size() - at), word.begin());
+        sum += ReadBigEndian(word, 0);
+    }
+    return sum;
+}
+
+/// FreeType reads a font's tables as it needs them and forgives much, so the directory is checked first:
+/// every table lies inside the file and has the checksum that the directory gives, and the file as a whole
+/// has the one that its header gives.
+bool HasSoundTables(std::span<const std::uint8_t> file)
+{
+    constexpr std::size_t DIRECTORY = 12;
+    constexpr std::size_t RECORD_SIZE = 16;
+    constexpr std::size_t ADJUSTMENT = 8; // where the header table keeps the file's checksum
+    constexpr std::uint32_t FILE_SUM = 0xB1B0AFBA;
+    if (file.size() < DIRECTORY)
+        return false;
+    const std::size_t tableCount = static_cast<std::size_t>(file[4]) << 8 | file[5];
+    if (file.size() < DIRECTORY + tableCount * RECORD_SIZE)
+        return false;
+
+    std::optional<std::size_t> adjustment;
+    std::uint32_t adjustmentSum = 0;
+    for (std::size_t record = DIRECTORY; record < DIRECTORY + tableCount * RECORD_SIZE; record += RECORD_SIZE)
+    {
+        const std::uint32_t offset = ReadBigEndian(file, record + 8);
+        const std::uint32_t length = ReadBigEndian(file, record + 12);
+        if (offset > file.size() || length > file.size() - offset)
+            return false;
+        std::uint32_t sum = AddWords(file.subspan(offset, length));
+        if (std::memcmp(&file[record], "head", 4) == 0)
+        {
+            if (length < ADJUSTMENT + 4)
+                return false;
+            adjustment = offset + ADJUSTMENT;
+            adjustmentSum = ReadBigEndian(file, *adjustment);
+            sum -= adjustmentSum;
+        }
+        if (sum != ReadBigEndian(file, record + 4))
+            return false;
+    }
+    return adjustment && FILE_SUM - (AddWords(file) - adjustmentSum) == adjustmentSum;
 }
 
 } // namespace
@@ -96,7 +158,7 @@ private:
 std::shared_ptr<const OutlineFont> OutlineFont::Load(std::span<const std::uint8_t> file)
 {
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0)
+    if (!HasSoundTables(file) || FT_Init_FreeType(&library) != 0)
         return nullptr;
     const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> libraryOwner(library,
                                                                                     &FT_Done_FreeType);

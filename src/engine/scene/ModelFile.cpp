@@ -15,11 +15,14 @@ Ref<Node> LoadModel(const std::string& path)
 std::optional<Image> LoadPicture(const std::string& path)
 {
     const std::optional<Bytes> bytes = ReadFileOrReport(path);
-    if (!bytes)
-        return std::nullopt;
-    if (std::optional<Image> image = DecodeImage(*bytes))
+    return bytes ? DecodePicture(*bytes, path) : std::nullopt;
+}
+
+std::optional<Image> DecodePicture(std::span<const std::uint8_t> bytes, const std::string& fileName)
+{
+    if (std::optional<Image> image = DecodeImage(bytes))
         return image;
-    return gltf::ReadGuarded(*bytes, path,
+    return gltf::ReadGuarded(bytes, fileName,
                              [](const gltf::Document& document)
                              {
                                  gltf::Require(document.model.nodes.empty() &&

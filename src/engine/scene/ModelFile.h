@@ -19,6 +19,7 @@ Bytes EncodeModel(Node& root);
 /// The picture of a model file that holds just one picture, or of a PNG, JPEG or TGA file. Safe on any
 /// thread.
 std::optional<Image> LoadPicture(const std::string& path);
+std::optional<Image> DecodePicture(std::span<const std::uint8_t> bytes, const std::string& fileName);
 /// A model file that holds just this picture.
 Bytes EncodePictureModel(const Image& image);
 

@@ -159,6 +159,8 @@ void PracticeScript::HoldWorld(bool bHold)
 void PracticeScript::CutPlayShort()
 {
     ThePlay().SetPlayDead();
+    ThePlay().SkipCelebration();
+    // At once, not after the dead-ball pause: the lesson's next steps would take that play for their own.
     ThePlay().EndNow();
 }
 

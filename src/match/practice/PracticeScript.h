@@ -46,7 +46,7 @@ public:
     /// Stops the match for a text, with the sound going on; and lets it run again.
     static void Pause();
     static void Resume();
-    /// Ends the running play at once.
+    /// Declares the ball dead and hands the play over at once, with no celebration.
     static void CutPlayShort();
 
     explicit PracticeScript(Practice& kPractice);
@@ -54,8 +54,6 @@ public:
     /// Forgets the lesson so far, and begins another at its first step.
     void Start(PracticeStep eFirstStep, bool bFromMenu);
     void SetStep(PracticeStep eStep) { m_eRequestedStep = eStep; }
-    /// True when the lesson that starts now is to go on from a later sub-step.
-    bool IsFirstSubStepAsked() const { return m_iFirstSubStep != 0; }
     void Update(float fStep);
 
 private:

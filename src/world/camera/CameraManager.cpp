@@ -1,6 +1,7 @@
 #include "world/camera/CameraManager.h"
 
 #include "core/app/PCVarnelApp.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/sound/SoundManager.h"
@@ -68,7 +69,10 @@ CameraManager::~CameraManager() = default;
 CameraManager* CameraManager::GetInstance()
 {
     if (!gs_pkInstance)
+    {
         gs_pkInstance.reset(new CameraManager);
+        ManagerLog::NoteMade("CameraManager");
+    }
     return gs_pkInstance.get();
 }
 
@@ -90,8 +94,11 @@ bool CameraManager::Initialize()
 
 void CameraManager::Terminate()
 {
-    EndMayaCamera();
-    SoundManager::GetInstance().UnregisterObject(m_spGameCamera);
+    // Ends only a manager that exists: asking for it here would make one, only to end it.
+    if (!gs_pkInstance)
+        return;
+    gs_pkInstance->EndMayaCamera();
+    SoundManager::GetInstance().UnregisterObject(gs_pkInstance->m_spGameCamera);
     gs_pkInstance.reset();
 }
 

@@ -54,8 +54,8 @@ public:
     bool Initialize();
     /// The step is real time, so that the camera moves while the world is held.
     void Update(float fStep);
-    /// Deletes the manager.
-    void Terminate();
+    /// Lets go of the camera and deletes the manager, if there is one.
+    static void Terminate();
 
     engine::Camera* GetGameCamera() const { return m_spGameCamera.Get(); }
     /// The camera that the match is seen through.

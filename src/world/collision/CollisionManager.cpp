@@ -20,6 +20,7 @@ namespace
 constexpr const char* INFO_DATUM = "CollInfo";
 constexpr int NO_HANDLE = 0;
 
+/// Each record lasts until its object lets go of it, whichever manager comes and goes meanwhile.
 std::unordered_map<int, CollisionInfo> gs_kRecords;
 int gs_iLastHandle = NO_HANDLE;
 
@@ -69,10 +70,7 @@ CollisionManager::CollisionManager()
     m_kBallGroup.pkGroup = std::make_unique<engine::CollisionGroup>();
 }
 
-CollisionManager::~CollisionManager()
-{
-    gs_kRecords.clear();
-}
+CollisionManager::~CollisionManager() = default;
 
 void CollisionManager::ResetStaticState()
 {
@@ -86,11 +84,9 @@ void CollisionManager::AddCollisionInfo(int iID, engine::SceneObject* pkObject)
 {
     if (!QM_ASSERT(pkObject))
         return;
-    if (gs_kRecords.contains(GetHandle(pkObject)))
-    {
+    // Given a record again, the object reads its art afresh; the old record would only be lost.
+    if (gs_kRecords.erase(GetHandle(pkObject)) > 0)
         QM_REPORT("Adding Coll. Info. on %d more than once\n", iID);
-        return;
-    }
     gs_kRecords[++gs_iLastHandle] = ReadInfo(iID, *pkObject);
     pkObject->GetExtraData().Set(INFO_DATUM, gs_iLastHandle);
 }

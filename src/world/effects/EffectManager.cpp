@@ -2,6 +2,7 @@
 
 #include "InGameUI/SceneUtilities.h"
 #include "core/config/GameplayConfiguration.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
@@ -34,7 +35,7 @@ EffectManager::EffectTemplate ReadTemplate(const EffectList& kList, const Effect
     kTemplate.bKeepResident |= kTemplate.bMultiPlay;
 
     EffectManager::Placement& kPlacement = kTemplate.kPlacement;
-    if (!QmXml::ReadChild(pkEffect, "Location", kPlacement.kPosition))
+    if (!QmXml::ProbeChild(pkEffect, "Location", kPlacement.kPosition))
         kList.ReportMissing("Location");
     QmXml::ReadChild(pkEffect, "Scale", kPlacement.fScale);
     QmXml::ReadChild(pkEffect, "CameraRelative", kPlacement.bCameraRelative);
@@ -102,15 +103,21 @@ EffectManager::~EffectManager() = default;
 EffectManager* EffectManager::GetInstance()
 {
     if (!gs_pkInstance)
+    {
         gs_pkInstance.reset(new EffectManager);
+        ManagerLog::NoteMade("EffectManager");
+    }
     return gs_pkInstance.get();
 }
 
 void EffectManager::Terminate()
 {
-    StopPlayEffects();
-    if (m_kLoads.iLoadID)
-        QmFileLoader::CancelBackgroundLoad(*m_kLoads.iLoadID);
+    // Ends only a manager that exists: asking for it here would make one, only to end it.
+    if (!gs_pkInstance)
+        return;
+    gs_pkInstance->StopPlayEffects();
+    if (const std::optional<int>& kLoadID = gs_pkInstance->m_kLoads.iLoadID)
+        QmFileLoader::CancelBackgroundLoad(*kLoadID);
     gs_pkInstance.reset();
 }
 
@@ -181,6 +188,7 @@ bool EffectManager::StartEffectInMap(int iMap, const std::string& kType, const s
                  Override(kTemplate.kPlacement, kOverrides)};
     if (spScene || QueueBackgroundLoad(pkEffect))
         return true;
+    // An effect that the full load ring turned away never plays, so its start has failed.
     FreeEffect(pkEffect);
     return false;
 }

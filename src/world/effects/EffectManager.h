@@ -64,8 +64,8 @@ public:
 
     /// The time is the application's, so effects go on while the world is held.
     void Update(float fTime);
-    /// Deletes the manager.
-    void Terminate();
+    /// Stops what runs and deletes the manager, if there is one.
+    static void Terminate();
 
     /// False when the EffectMap has no such type, the name is taken, or there is no room.
     bool StartEffectInMap(int iMap, const std::string& kType, const std::string& kInstanceName,

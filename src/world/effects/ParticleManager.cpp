@@ -1,5 +1,6 @@
 #include "world/effects/ParticleManager.h"
 
+#include "core/framework/ManagerLog.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
@@ -60,7 +61,10 @@ ParticleManager::~ParticleManager() = default;
 ParticleManager* ParticleManager::GetInstance()
 {
     if (!gs_pkInstance)
+    {
         gs_pkInstance.reset(new ParticleManager);
+        ManagerLog::NoteMade("ParticleManager");
+    }
     return gs_pkInstance.get();
 }
 

@@ -32,8 +32,8 @@ public:
     static bool InitializeFieldParticleGroup(engine::Node* pkFieldScene);
 
     void Update(float fClock);
-    /// Deletes the manager.
-    void Terminate();
+    /// Deletes the manager, if there is one.
+    static void Terminate();
 
     /// Posts "Start Particle Effect" to the manager.
     static void PostStart(MessageHandler* pkSender, const std::string& kType, const Vec3& kPosition);

@@ -109,7 +109,7 @@ bool FieldManager::ParseBoundaries()
     if (!pkContainer)
     {
         QM_REPORT("No route flags present in the field file (%s)\n", m_pkConfig->fieldFile.c_str());
-        return false;
+        return true;
     }
 
     pkContainer->SetHidden(false);

@@ -42,7 +42,7 @@ int ReadTerrainIndex(const QmDOMTool& kFile, const TiXmlElement* pkTerrain, cons
 {
     const char* pcPath = kFile.GetFileName().c_str();
     int iValue = -1;
-    if (!QmXml::ReadAttribute(pkTerrain, pcAttribute, iValue))
+    if (!QmXml::ProbeAttribute(pkTerrain, pcAttribute, iValue))
         QM_REPORT("No %s attribute found on '%s' node in %s\n", pcAttribute, "TerrainTranslation", pcPath);
     if (iValue >= iCount)
         QM_REPORT("%s out of bounds (%d vs max of %d) in %s\n", pcMeaning, iValue, iCount, pcPath);

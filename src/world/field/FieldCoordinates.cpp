@@ -65,10 +65,26 @@ FieldCoord LocateBetween(const FieldMarker& kLow, const FieldMarker& kHigh, cons
     const float fAlong = fGap > 0.0f ? glm::length(engine::Flatten(kPoint - kFrom)) / fGap : 0.0f;
     return {ToLateral(std::clamp(fAcross, 0.0f, 1.0f)), kLow.fYard + SPACING * fAlong};
 }
+/// A field without markers is all one point, the origin, with no heading, and a corridor and camera offsets
+/// of the usual width.
+const FieldMarker& GetNoMarker()
+{
+    static const FieldMarker NO_MARKER = []
+    {
+        FieldMarker kMarker;
+        kMarker.kLeft.fCorridorLimit = FieldMarker::DEFAULT_CORRIDOR_LEFT;
+        kMarker.kRight.fCorridorLimit = FieldMarker::DEFAULT_CORRIDOR_RIGHT;
+        kMarker.fFlagDistance = FIELD_WIDTH * UNITS_PER_YARD;
+        return kMarker;
+    }();
+    return NO_MARKER;
+}
 } // namespace
 
 FieldManager::MarkerSpan FieldManager::GetMarkerSpan(float fYard) const
 {
+    if (m_kMarkers.size() < 2)
+        return {GetNoMarker(), GetNoMarker(), 0.0f};
     const float fLast = static_cast<float>(m_kMarkers.size() - 2);
     const float fIndex = FieldMarker::NUM_EXTENSIONS + std::trunc(fYard / SPACING);
     const auto uiIndex = static_cast<size_t>(fIndex > 0.0f ? std::min(fIndex, fLast) : 0.0f);

@@ -78,6 +78,7 @@ void FieldManager::UpdateTransparentNodes()
         const float fStep = (1.0f - fLevel) / FADE_FRAMES;
         float& fAlpha = pkMesh->GetMaterial().alpha;
         const bool bInTheWay = bAllowed && Touches(akWedge, pkMesh->GetWorldBound());
+        // Once faded, scenery still in the way stays at its level; stepping back up would make it flicker.
         fAlpha = bInTheWay ? std::max(fAlpha - fStep, fLevel) : std::min(fAlpha + fStep, 1.0f);
     }
 }

@@ -30,19 +30,24 @@ engine::Geometry MakeStrip()
     return kStrip;
 }
 
+/// Each vertex takes the mean of the normals of the triangles that it belongs to.
 void ComputeNormals(engine::Geometry& kStrip)
 {
     kStrip.normals.assign(NUM_VERTICES, Vec3(0.0f));
+    std::vector<int> kTouches(NUM_VERTICES, 0);
     for (size_t uiFirst = 0; uiFirst < kStrip.indices.size(); uiFirst += 3)
     {
         const std::span kCorners(&kStrip.indices[uiFirst], 3);
         const Vec3 kNormal = Util_TriangleNormal(kStrip.positions[kCorners[0]], kStrip.positions[kCorners[1]],
                                                  kStrip.positions[kCorners[2]]);
         for (const uint32_t uiCorner : kCorners)
+        {
             kStrip.normals[uiCorner] += kNormal;
+            ++kTouches[uiCorner];
+        }
     }
-    for (Vec3& kNormal : kStrip.normals)
-        kNormal = engine::Normalize(kNormal);
+    for (uint32_t uiVertex = 0; uiVertex < NUM_VERTICES; ++uiVertex)
+        kStrip.normals[uiVertex] /= static_cast<float>(std::max(kTouches[uiVertex], 1));
 }
 } // namespace
 
@@ -71,7 +76,7 @@ void FieldManager::SetFirstDownOverlayPosition(float fYard)
     m_spFirstDownOverlay->SetHidden(fYard < 0.0f);
     if (fYard < 0.0f)
         return;
-    if (fYard == 0.0f || fYard >= m_kMarkers.back().fYard)
+    if (fYard == 0.0f || m_kMarkers.empty() || fYard >= m_kMarkers.back().fYard)
         return WorldManager::GetInstance()->RemoveFieldOverlayObject(m_spFirstDownOverlay);
 
     const MarkerSpan kSpan = GetMarkerSpan(fYard);

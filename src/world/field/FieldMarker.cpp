@@ -2,13 +2,6 @@
 
 #include <cmath>
 
-namespace
-{
-// Without corridor flags, plays keep to the middle three fifths of the field.
-constexpr float DEFAULT_CORRIDOR_LEFT = 0.35f;
-constexpr float DEFAULT_CORRIDOR_RIGHT = 0.65f;
-} // namespace
-
 void FieldMarker::Finalize(float fCorridorPlayOffset)
 {
     const Vec3 kSpan = kRight.kFlag - kLeft.kFlag;

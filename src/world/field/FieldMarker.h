@@ -10,6 +10,9 @@ struct FieldMarker
 {
     static constexpr int SPACING = 5;        ///< yards
     static constexpr int NUM_EXTENSIONS = 5; ///< marks beyond each end line
+    /// Without corridor flags, plays keep to the middle three fifths of the field.
+    static constexpr float DEFAULT_CORRIDOR_LEFT = 0.35f;
+    static constexpr float DEFAULT_CORRIDOR_RIGHT = 0.65f;
 
     /// One of the mark's two ends.
     struct Side

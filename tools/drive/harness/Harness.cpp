@@ -21,9 +21,16 @@ constexpr int SETTLE_FRAMES = 20;
 constexpr std::int64_t FIRST_CALENDAR_SECOND = 1'500'000'000;
 constexpr std::int64_t SECONDS_PER_SEED = 86'413;
 
+/// The game reads 32 bits of the calendar, and an odd step gives every 32-bit seed a moment of its own among
+/// them: a date from 1970 to 2106, not one thousands of years ahead.
+std::int64_t GetCalendarStart(unsigned seed)
+{
+    return static_cast<std::uint32_t>(FIRST_CALENDAR_SECOND + seed * SECONDS_PER_SEED);
+}
+
 QmGameShell::CreationParams Prepare(const HarnessOptions& options)
 {
-    engine::UseVirtualClock(FIRST_CALENDAR_SECOND + options.seed * SECONDS_PER_SEED);
+    engine::UseVirtualClock(GetCalendarStart(options.seed));
     engine::SeedRandom(options.seed);
     UI_OutputData::GetInstance() = {};
 

@@ -12,6 +12,7 @@ namespace
 
 constexpr std::size_t HEADER_SIZE = 20;
 constexpr int DEEPEST_JSON = 48;
+constexpr double RANGE_SLACK = 1e-6;
 
 int TypeWithComponents(int components)
 {
@@ -72,6 +73,33 @@ void Convert(const std::uint8_t* first, std::size_t stride, int components, bool
     {
         for (int component = 0; component < components; ++component)
             out[index++] = static_cast<Number>(Load<Stored>(first + component * sizeof(Stored))) / unit;
+    }
+}
+
+/// A list that states its range holds values within it, and reaches both ends. The range of a normalised list
+/// is in its stored integers, which are gone by now; our writer writes none.
+template <typename Number>
+void CheckRange(const tinygltf::Accessor& accessor, const std::vector<Number>& numbers, int components)
+{
+    if ((accessor.minValues.empty() && accessor.maxValues.empty()) || accessor.normalized)
+        return;
+    Require(std::cmp_equal(accessor.minValues.size(), components) &&
+                std::cmp_equal(accessor.maxValues.size(), components),
+            "a list states a range of the wrong length");
+    for (int component = 0; component < components; ++component)
+    {
+        double lowest = std::numeric_limits<double>::max();
+        double highest = std::numeric_limits<double>::lowest();
+        for (std::size_t index = component; index < numbers.size(); index += components)
+        {
+            lowest = std::min(lowest, static_cast<double>(numbers[index]));
+            highest = std::max(highest, static_cast<double>(numbers[index]));
+        }
+        // The range is written as doubles, and read back through text.
+        const double slack = RANGE_SLACK * std::max({1.0, std::abs(lowest), std::abs(highest)});
+        Require(std::abs(lowest - accessor.minValues[component]) <= slack &&
+                    std::abs(highest - accessor.maxValues[component]) <= slack,
+                "a list does not hold the range that it states");
     }
 }
 
@@ -153,6 +181,7 @@ std::vector<Number> Document::ReadNumbers(int index, int components) const
     if constexpr (IS_FLOAT)
         Require(std::ranges::all_of(numbers, [](float number) { return std::abs(number) <= LARGEST_NUMBER; }),
                 "a number is out of range");
+    CheckRange(accessor, numbers, components);
     return numbers;
 }
 
@@ -222,7 +251,7 @@ void Document::AddChannels(tinygltf::Animation& animation, int node, const Track
         if (curve.IsEmpty())
             return;
         tinygltf::AnimationSampler sampler;
-        sampler.input = AddFloats(curve.times, 0, true);
+        sampler.input = AddFloats(curve.times);
         sampler.output = AddFloats(curve.values);
         tinygltf::AnimationChannel channel;
         channel.sampler = Append(animation.samplers, sampler);
@@ -245,6 +274,8 @@ void Document::ReadChannel(const tinygltf::Animation& animation, const tinygltf:
         ReadCurve(*this, sampler, track.rotation);
     else if (channel.target_path == "scale")
         ReadCurve(*this, sampler, track.scale);
+    else
+        throw Damage("a channel moves nothing that we know");
 }
 
 void ReportDamage(const std::string& fileName, const char* what)

@@ -71,14 +71,14 @@ public:
     std::vector<Number> ReadNumbers(int accessor, int components) const;
     Image ReadImage(int image) const;
 
-    /// Positions and key times must state their range; target is the kind of buffer, or 0.
+    /// Every list of floats states its range, which glTF asks of positions and key times, and the reader
+    /// checks; target is the kind of buffer, or 0.
     template <typename T>
-    int AddFloats(const std::vector<T>& elements, int target = 0, bool withRange = false)
+    int AddFloats(const std::vector<T>& elements, int target = 0)
     {
         const int accessor = AddAccessor(std::as_bytes(std::span(elements)), TINYGLTF_COMPONENT_TYPE_FLOAT,
                                          COMPONENTS<T>, target);
-        if (withRange)
-            StateRange(accessor, COMPONENTS<T>);
+        StateRange(accessor, COMPONENTS<T>);
         return accessor;
     }
 

@@ -49,6 +49,7 @@ Value ExtraDataToValue(const ExtraData& data)
 
 ExtraData ExtraDataFromValue(const Value& list)
 {
+    Require(list.IsArray(), "extra data is no list");
     ExtraData data;
     for (const Value& entry : list.Get<Value::Array>())
     {
@@ -59,6 +60,7 @@ ExtraData ExtraDataFromValue(const Value& list)
         field("type", typeName);
         ExtraValue value = MakeEmptyValue(typeName);
         std::visit([&field](auto& typed) { field("value", typed); }, value);
+        field.RequireKnown();
         data.Add(std::move(name), std::move(value));
     }
     return data;

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/gltf/Document.h"
 
@@ -42,9 +44,22 @@ struct FieldReader
             FromValue(object.Get(name), field);
     }
 
-    bool Has(const char* name) const { return object.IsObject() && object.Has(name); }
+    bool Has(const char* name) const
+    {
+        asked.emplace_back(name);
+        return object.IsObject() && object.Has(name);
+    }
+
+    /// Our writer writes only the fields that the reader asks for, so a field of any other name is damage.
+    void RequireKnown() const
+    {
+        Require(object.IsObject() || object.Type() == tinygltf::NULL_TYPE, "its extras are no object");
+        for (const std::string& key : object.Keys())
+            Require(std::ranges::find(asked, key) != asked.end(), "its extras hold an unknown field");
+    }
 
     const Value& object;
+    mutable std::vector<std::string> asked{};
 };
 
 template <typename T>
@@ -235,17 +250,60 @@ Value ToValue(const T& value)
     }
 }
 
+/// The values that each kind of choice stored in extras may take.
+template <typename T>
+constexpr std::array<T, 0> CHOICES{};
+template <>
+inline constexpr std::array CHOICES<Cycle>{Cycle::Loop, Cycle::Reverse, Cycle::Clamp};
+template <>
+inline constexpr std::array CHOICES<Controller::Timing>{Controller::Timing::AppTime,
+                                                        Controller::Timing::OnDemand};
+template <>
+inline constexpr std::array CHOICES<Billboard>{Billboard::Off, Billboard::FaceCamera, Billboard::AboutUp};
+template <>
+inline constexpr std::array CHOICES<Light::Kind>{Light::Kind::Ambient, Light::Kind::Directional};
+template <>
+inline constexpr std::array CHOICES<BoundingVolume::Shape>{
+    BoundingVolume::Shape::Sphere, BoundingVolume::Shape::Box, BoundingVolume::Shape::Capsule,
+    BoundingVolume::Shape::Union};
+template <>
+inline constexpr std::array CHOICES<BlendMode>{BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive,
+                                               BlendMode::Premultiplied};
+template <>
+inline constexpr std::array CHOICES<ApplyMode>{ApplyMode::Modulate, ApplyMode::Replace};
+template <>
+inline constexpr std::array CHOICES<TextureWrap>{TextureWrap::Repeat, TextureWrap::Clamp};
+template <>
+inline constexpr std::array CHOICES<Shading>{Shading::Standard, Shading::TextureBlend,
+                                             Shading::AdditiveLightMaps, Shading::FlatWireframe};
+
 template <typename T>
 void FromValue(const Value& value, T& out)
 {
     if constexpr (std::is_same_v<T, ExtraData>)
         out = ExtraDataFromValue(value);
-    else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>)
-        out = value.Get<T>();
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        Require(value.IsBool(), "a flag is no flag");
+        out = value.Get<bool>();
+    }
+    else if constexpr (std::is_same_v<T, std::string>)
+    {
+        Require(value.IsString(), "a name is no text");
+        out = value.Get<std::string>();
+    }
     else if constexpr (std::is_same_v<T, float>)
         out = static_cast<float>(ReadNumber(value));
-    else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>)
-        out = static_cast<T>(value.IsInt() ? value.Get<int>() : static_cast<int>(ReadNumber(value)));
+    else if constexpr (std::is_same_v<T, int>)
+        out = value.IsInt() ? value.Get<int>() : static_cast<int>(ReadNumber(value));
+    else if constexpr (std::is_enum_v<T>)
+    {
+        static_assert(!CHOICES<T>.empty(), "every choice in extras lists its values");
+        int number = 0;
+        FromValue(value, number);
+        out = static_cast<T>(number);
+        Require(std::ranges::find(CHOICES<T>, out) != CHOICES<T>.end(), "a choice is out of range");
+    }
     else if constexpr (FixedList<T>)
     {
         Require(std::cmp_equal(value.ArrayLen(), T::length()), "a vector has the wrong length");
@@ -254,14 +312,16 @@ void FromValue(const Value& value, T& out)
     }
     else if constexpr (GrowingList<T>)
     {
+        Require(value.IsArray(), "a list is no list");
         out.resize(value.ArrayLen());
         for (std::size_t index = 0; index < out.size(); ++index)
             FromValue(value.Get(static_cast<int>(index)), out[index]);
     }
     else
     {
-        FieldReader reader{value};
+        const FieldReader reader{value};
         Describe(reader, out);
+        reader.RequireKnown();
     }
 }
 

@@ -81,6 +81,7 @@ private:
         if (extras.Has("volume"))
             extras("volume", object->SetCollisionVolume({}).volume);
         ReadController(std::move(m_tracks[index]), extras, *object);
+        extras.RequireKnown();
 
         Require(node.children.empty() || object->AsNode(), "a leaf has children");
         for (const int child : node.children)
@@ -222,6 +223,7 @@ private:
 
         std::vector<int> images;
         extras("maps", images);
+        extras.RequireKnown();
         const auto maps = GetMaps(material);
         for (std::size_t slot = 0; slot < std::min(images.size(), maps.size()); ++slot)
         {

@@ -163,7 +163,7 @@ private:
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.indices = AddIndices(geometry);
-        primitive.attributes["POSITION"] = m_document.AddFloats(geometry.positions, VERTICES, true);
+        primitive.attributes["POSITION"] = m_document.AddFloats(geometry.positions, VERTICES);
         if (!geometry.normals.empty())
             primitive.attributes["NORMAL"] = m_document.AddFloats(geometry.normals, VERTICES);
         if (!geometry.uvs.empty())

@@ -1,4 +1,4 @@
-#include "core/app/LoadingScreen.h"
+#include "app/LoadingScreen.h"
 
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"

@@ -2,8 +2,8 @@
 
 #include "InGameUI/hud/HUD.h"
 #include "Shell/Varnel_UI.h"
-#include "core/app/LoadingScreen.h"
-#include "core/app/VarnelMain.h"
+#include "app/LoadingScreen.h"
+#include "app/VarnelMain.h"
 #include "core/config/TuningData.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"

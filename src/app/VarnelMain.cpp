@@ -1,10 +1,11 @@
-#include "core/app/VarnelMain.h"
+#include "app/VarnelMain.h"
 
 #include "InGameUI/UIManager.h"
 #include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIErrorScreen.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/config/UI_OutputData.h"
+#include "core/framework/ManagerLog.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
@@ -99,8 +100,9 @@ void VarnelMain::RenderScreenOverlays()
 
 void VarnelMain::Terminate()
 {
+    const ManagerLog::EndingScope kEnding;
     m_bLoading = true;
-    WorldManager::GetInstance()->Terminate();
+    WorldManager::Terminate();
     IGUI::UIManager::Destroy();
     HUD::Destroy();
 }

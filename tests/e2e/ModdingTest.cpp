@@ -1,0 +1,154 @@
+// A modder's mistake in the media's text is reported once, where it was made, and the game goes on as it
+// does with the value or the file that it could not read.
+#include "characters/CharacterTuning.h"
+#include "characters/Dog.h"
+#include "engine/base/Files.h"
+#include "support/MatchFixture.h"
+#include "support/MediaCopy.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace
+{
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class Modding : public MatchFixture
+{
+protected:
+    void SetUp() override
+    {
+        CopyBuiltMedia(m_folder);
+        m_mediaFolder = m_folder;
+    }
+
+    ~Modding() override { fs::remove_all(m_folder); }
+
+    /// The file's text with the first match of the pattern replaced.
+    std::string Edit(const std::string& name, const std::string& pattern,
+                     const std::string& replacement) const
+    {
+        const std::optional<engine::Bytes> bytes = engine::ReadFile((m_folder / name).string());
+        EXPECT_TRUE(bytes) << name;
+        const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : "";
+        return std::regex_replace(text, std::regex(pattern), replacement,
+                                  std::regex_constants::format_first_only);
+    }
+
+    /// The copy's file is a link to the built one: it is replaced, never written through.
+    void Replace(const std::string& name, const std::string& text) const
+    {
+        fs::remove(m_folder / name);
+        ASSERT_TRUE(engine::WriteFile((m_folder / name).string(), text));
+    }
+
+    /// Where a line of the text begins, counting from 1.
+    static std::size_t LineStart(const std::string& text, int line)
+    {
+        std::size_t start = 0;
+        for (int i = 1; i < line; ++i)
+            start = text.find('\n', start) + 1;
+        return start;
+    }
+
+    /// The line of the first appearance of the text in the copy's file.
+    int LineOf(const std::string& name, const std::string& text) const
+    {
+        const std::string whole = Edit(name, "$^", "");
+        return 1 + static_cast<int>(std::count(whole.begin(), whole.begin() + whole.find(text), '\n'));
+    }
+
+    static drive::MatchSetup WithDogs(const drive::MatchSetup::Team& home,
+                                      const drive::MatchSetup::Team& away)
+    {
+        drive::MatchSetup setup = PlainSetup();
+        setup.home = home;
+        setup.away = away;
+        return setup;
+    }
+
+    static drive::MatchSetup SmallDogs()
+    {
+        return WithDogs({"Alfonse", "Chihuahua", "JackTerrier"},
+                        {"Axel", "BostonTerrier", "YorkshireTerrier"});
+    }
+
+    const fs::path m_folder = fs::absolute("../ModdedMedia");
+};
+
+TEST_F(Modding, ARunningSpeedThatIsNoNumberIsReportedOnceAndCountsAsZero)
+{
+    const std::string tuning = "SmallTuning.xml";
+    Replace(tuning, Edit(tuning, "<RunningSpeed>[^<]*</RunningSpeed>", "<RunningSpeed>fast</RunningSpeed>"));
+    const int line = LineOf(tuning, "<RunningSpeed>");
+
+    ASSERT_NO_FATAL_FAILURE(StartMatch(SmallDogs()));
+    const std::string expected = "SmallTuning.xml line " + std::to_string(line) +
+                                 ": <RunningSpeed>fast</RunningSpeed> is not a number, so it counts as 0";
+    EXPECT_THAT(m_reports.Lines(), testing::ElementsAre(HasSubstr(expected)));
+    EXPECT_EQ(DogAt(PlayerPosition::C).GetActiveCharacterTuning().kSpeed.fRunningSpeed, 0.0f);
+    m_reports.Clear();
+}
+
+TEST_F(Modding, AnUnclosedElementNamesTheBrokenFileAndLineFirstAndOnlyOnce)
+{
+    // Line 49 closes a ChangePose element in itself; without its slash the element stays open.
+    const std::string behaviors = "CoreDataDog/BehaviorData.xml";
+    std::string text = Edit(behaviors, "$^", "");
+    const std::size_t line49 = LineStart(text, 49);
+    text.replace(text.find("\"/>", line49), 3, "\">");
+    Replace(behaviors, text);
+
+    ASSERT_NO_FATAL_FAILURE(StartMatch(SmallDogs()));
+    // The parser sees the mistake at the next closing tag. The dogs then lack their shared behaviours,
+    // which their own reports say.
+    ASSERT_FALSE(m_reports.Lines().empty());
+    EXPECT_THAT(m_reports.Lines().front(),
+                HasSubstr(behaviors + " line 50, column 17: Error reading end tag."));
+    EXPECT_EQ(m_reports.Count(behaviors), 1);
+    EXPECT_EQ(m_reports.Count("S 8, Ch 1"), 0);
+    m_reports.Clear();
+}
+
+TEST_F(Modding, AValueThatNamesNothingIsReportedWithThePlaceWhereItWasWritten)
+{
+    // A transition type out of range, and a behaviour renamed while another still names it.
+    const std::string behaviors = "CoreDataDog/BehaviorData.xml";
+    std::string text = Edit(behaviors, "TransType=\"0\"", "TransType=\"9\"");
+    const int transition =
+        1 + static_cast<int>(std::count(text.begin(), text.begin() + text.find("\"9\""), '\n'));
+    const int reference = LineOf(behaviors, "<Behavior Name=\"AfterGettingUp\"/>");
+    text = std::regex_replace(text, std::regex("<Behavior Name=\"AfterGettingUp\" Type"),
+                              "<Behavior Name=\"AfterGettingDown\" Type");
+    Replace(behaviors, text);
+
+    ASSERT_NO_FATAL_FAILURE(StartMatch(SmallDogs()));
+    const std::string where = "\n  in " + behaviors + " line ";
+    EXPECT_EQ(m_reports.Count("Invalid ChangePose type." + where + std::to_string(transition) +
+                              ": <ChangePose TransType=\"9\">"),
+              1);
+    const std::string unlinked = "Error initializing children of behavior 'GetUp'-check log" + where +
+                                 std::to_string(reference) + ": <Behavior Name=\"AfterGettingUp\">";
+    EXPECT_GT(m_reports.Count(unlinked), 0);
+    EXPECT_EQ(m_reports.Count(unlinked), m_reports.Count("Error initializing children"));
+    m_reports.Clear();
+}
+
+TEST_F(Modding, ACutOptionalTuningFileIsReportedOnceAndTheMatchGoesOnWithoutIt)
+{
+    const std::string shell = "GoldenRetriever/CharacterShellTuning.xml";
+    Replace(shell, Edit(shell, "$^", "").substr(0, LineStart(Edit(shell, "$^", ""), 8)));
+
+    ASSERT_NO_FATAL_FAILURE(
+        StartMatch(WithDogs({"Kai", "GoldenRetriever", "Labrador"}, {"Roxy", "Boxer", "Labrador"})));
+    EXPECT_THAT(m_reports.Lines(),
+                testing::ElementsAre(HasSubstr(shell + " line 8, column 1: Error reading end tag.")));
+    m_reports.Clear();
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    EXPECT_TRUE(RunToState(PlayState::PlayDead, 60.0f));
+}
+
+} // namespace

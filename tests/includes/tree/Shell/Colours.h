@@ -1,0 +1,2 @@
+// The menus' palette, which the match may not borrow.
+#pragma once

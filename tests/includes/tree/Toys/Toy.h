@@ -1,0 +1,2 @@
+// A new folder gets a rank before it is built.
+#pragma once
