@@ -102,6 +102,26 @@ TEST_P(RendererTest, ASkinBlendsItsBonesByWeight)
     EXPECT_THAT(image.At(50, 47), IsColor(0, 0, 0));
 }
 
+TEST_P(RendererTest, DrawsALighterLevelWhereAPixelSpansMoreOfTheWorld)
+{
+    // The lighter level is the lower left half of the square. At 100 a pixel spans a unit, at 200 two.
+    const Ref<Mesh> mesh = MakeSquare("square", 80.0f);
+    Geometry half = mesh->GetGeometry();
+    half.indices.resize(3);
+    mesh->AddLevel(half, 2.0f);
+    m_scene->AttachChild(mesh);
+
+    Image image = Draw();
+    EXPECT_EQ(m_renderer->GetTriangleCount(), 2);
+    EXPECT_THAT(image.At(70, 30), IsColor(255, 255, 255));
+    m_camera.SetTranslate({0, 0, 200});
+    m_camera.LookAt(ZERO);
+    image = Draw();
+    EXPECT_EQ(m_renderer->GetTriangleCount(), 1);
+    EXPECT_THAT(image.At(35, 65), IsColor(255, 255, 255));
+    EXPECT_THAT(image.At(65, 35), IsColor(0, 0, 0));
+}
+
 TEST_P(RendererTest, BlendsFarToNearUnlessToldNotToSort)
 {
     Material& nearer = AddSquare(50.0f, {0, 0, 10});

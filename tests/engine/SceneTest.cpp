@@ -43,6 +43,9 @@ Ref<Node> MakeSampler()
     root->SetCollisionVolume(BoundingVolume::MakeUnion({BoundingVolume::MakeBox(ZERO, {1, 2, 3})}));
 
     const Ref<Mesh> mesh = AddSkinnedSquare(*root, 10.0f);
+    Geometry half = mesh->GetGeometry();
+    half.indices.resize(3);
+    mesh->AddLevel(half, 3.0f);
     mesh->GetMaterial().baseMap = MakeRef<Texture>(Image::Filled(2, 2, {1, 2, 3, 4}));
     mesh->AddController(MakeRef<KeyframeController>(MakeSlide()));
     mesh->GetControllers()[0]->SetCycle(Cycle::Clamp);
@@ -69,6 +72,10 @@ TEST(ModelFile, KeepsOrderTypesAndEveryKindOfObject)
 
     const Mesh& mesh = *root->Find<Mesh>("skinned");
     EXPECT_EQ(mesh.GetSkin().bones.at(0), root->FindByName("bone"));
+    ASSERT_EQ(mesh.GetLevels().size(), 1u);
+    EXPECT_EQ(mesh.GetLevels()[0].pixelSize, 3.0f);
+    EXPECT_EQ(mesh.GetLevels()[0].shared->geometry.indices.size(), 3u);
+    EXPECT_EQ(mesh.GetLevels()[0].shared->geometry.weights, mesh.GetGeometry().weights);
     EXPECT_EQ(mesh.GetMaterial().baseMap->GetImage().At(1, 1), (Rgba{1, 2, 3, 4}));
     EXPECT_THAT(mesh.GetTranslate(), IsAt(Vec3(20, 0, 0)));
     EXPECT_EQ(mesh.GetMaterial().alpha, 0.0f);
@@ -269,8 +276,12 @@ TEST(Scene, AClonesBonesMaterialsAndEditsAreItsOwn)
         const Ref<Node> clone = Clone(*original);
         Mesh& copy = *clone->Find<Mesh>("skinned");
         copy.GetMaterial().alpha = 0.5f;
+        EXPECT_EQ(copy.GetLevels().size(), 1u);
         copy.EditGeometry().positions[0] = ZERO;
 
+        // The lighter levels no longer fit the edited geometry.
+        EXPECT_TRUE(copy.GetLevels().empty());
+        EXPECT_EQ(original->Find<Mesh>("skinned")->GetLevels().size(), 1u);
         EXPECT_EQ(copy.GetSkin().bones.at(0), clone->FindByName("bone"));
         EXPECT_EQ(original->Find<Mesh>("skinned")->GetMaterial().alpha, 1.0f);
         EXPECT_NE(original->Find<Mesh>("skinned")->GetGeometry().positions[0], ZERO);

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
+
 namespace
 {
 
@@ -111,6 +114,64 @@ TEST_F(Cast, EveryDogLoadsWithEveryItemOfEveryTeam)
                 kTeam.m_aaiDogItems[0] = {iItem, iItem % 4, iItem, iItem % 4};
                 ApplyAlternateTextures(spConfig->m_kModel, kTeam, *spActor->GetModel(), LOOK_EVERYTHING);
             }
+        }
+    }
+}
+
+/// The edges of some meshes together that only one triangle borders, with corners matched by place.
+int CountOpenEdges(const std::vector<const engine::Geometry*>& kGeometries)
+{
+    using Corner = std::array<long, 3>;
+    std::map<std::pair<Corner, Corner>, int> kEdges;
+    for (const engine::Geometry* pkGeometry : kGeometries)
+    {
+        const auto place = [&](std::uint32_t uiIndex)
+        {
+            const Vec3 kAt = glm::round(pkGeometry->positions[uiIndex] * 1000.0f);
+            return Corner{static_cast<long>(kAt.x), static_cast<long>(kAt.y), static_cast<long>(kAt.z)};
+        };
+        for (std::size_t uiCorner = 0; uiCorner < pkGeometry->indices.size(); ++uiCorner)
+        {
+            const Corner kFrom = place(pkGeometry->indices[uiCorner]);
+            const Corner kTo = place(pkGeometry->indices[uiCorner - uiCorner % 3 + (uiCorner + 1) % 3]);
+            if (kFrom != kTo)
+                ++kEdges[std::minmax(kFrom, kTo)];
+        }
+    }
+    return static_cast<int>(std::ranges::count(kEdges | std::views::values, 1));
+}
+
+TEST_F(Cast, EveryDogsLighterLevelsAreLighterAndOpenNoGaps)
+{
+    const char* const MEETING_MESHES[] = {"Dog:1Body", "Dog:0Body", "Dog:Trim"};
+    for (int iID = CharacterIDs::DogIDStart; iID < CharacterIDs::DogIDEnd; ++iID)
+    {
+        SCOPED_TRACE(CharacterIDs::GetDirString(iID));
+        const Ref<engine::Node> spModel =
+            QmFileLoader::LoadNIF(std::string(CharacterIDs::GetDirString(iID)) + "/base_idle.nif");
+        ASSERT_TRUE(spModel);
+        std::vector<const engine::Geometry*> kWhole;
+        std::vector<std::vector<const engine::Geometry*>> kLevels(2);
+        for (const char* pcName : MEETING_MESHES)
+        {
+            const engine::Mesh* pkMesh = spModel->Find<engine::Mesh>(pcName);
+            ASSERT_TRUE(pkMesh);
+            ASSERT_EQ(pkMesh->GetLevels().size(), kLevels.size()) << pcName;
+            kWhole.push_back(&pkMesh->GetGeometry());
+            for (std::size_t uiLevel = 0; uiLevel < kLevels.size(); ++uiLevel)
+                kLevels[uiLevel].push_back(&pkMesh->GetLevels()[uiLevel].shared->geometry);
+        }
+        int iTriangles = 0;
+        for (const engine::Geometry* pkGeometry : kWhole)
+            iTriangles += static_cast<int>(pkGeometry->indices.size() / 3);
+        for (const std::vector<const engine::Geometry*>& kLevel : kLevels)
+        {
+            int iLighter = 0;
+            for (const engine::Geometry* pkGeometry : kLevel)
+                iLighter += static_cast<int>(pkGeometry->indices.size() / 3);
+            EXPECT_LT(iLighter, iTriangles * 2 / 3);
+            EXPECT_LE(CountOpenEdges(kLevel), CountOpenEdges(kWhole));
+            iTriangles = iLighter;
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 
@@ -72,6 +74,33 @@ TEST(Geometry, SplitFindsABandNarrowerThanTheTriangles)
     const auto [band, rest] = Split(square, [](glm::vec3 p) { return std::abs(p.y - 5.0f) - 1.0f; });
     EXPECT_NEAR(Area(band), 20.0f, 0.1f);
     EXPECT_NEAR(Area(rest), 80.0f, 0.1f);
+}
+
+TEST(Geometry, SimplifyingKeepsOpenEdgesWhereAskedTo)
+{
+    // A bumpy sheet over a square. Its edges bend, so that no three vertices on one lie in a line.
+    const Mesh sheet = MakeSheet(
+        24, 24,
+        [](glm::vec2 at)
+        { return glm::vec3(at * 10.0f, std::sin(at.x * 7.0f + 1.0f) * std::cos(at.y * 5.0f + 1.0f)); },
+        180.0f);
+    const auto onEdge = [](const Vertex& vertex)
+    {
+        const glm::vec2 at = glm::vec2(vertex.position) / 10.0f;
+        return std::min({at.x, at.y, 1.0f - at.x, 1.0f - at.y}) < 1e-4f;
+    };
+    const auto countEdgeVertices = [&](const Mesh& mesh)
+    {
+        std::set<uint32_t> used(mesh.indices.begin(), mesh.indices.end());
+        return std::ranges::count_if(used, [&](uint32_t index) { return onEdge(mesh.vertices[index]); });
+    };
+    const Mesh kept = Simplified(sheet, 200, OpenEdges::Keep);
+    const Mesh moved = Simplified(sheet, 200, OpenEdges::Move);
+    EXPECT_LE(kept.indices.size(), 3u * 200 * 2);
+    EXPECT_EQ(countEdgeVertices(kept), countEdgeVertices(sheet));
+    EXPECT_LT(countEdgeVertices(moved), countEdgeVertices(sheet) / 2);
+    EXPECT_LE(moved.indices.size(), 3u * 200);
+    EXPECT_NEAR(Area(kept), Area(sheet), Area(sheet) * 0.05f);
 }
 
 TEST(Geometry, ACornerIsHalfOpen)

@@ -28,6 +28,7 @@ Each model (.nif), actor (.kfm) or picture gets a tile, or a row of tiles with -
   --sequence NAME   an actor's, or its id         --time S          the moment to draw (0)
   --frames N        N moments across the sequence, or across --time
   --hide REGEX      objects to hide               --show REGEX      objects to show after that
+  --level N         every mesh at its Nth lighter level of detail, however far (0 is its own)
   --tree            print the objects
 )";
 
@@ -107,7 +108,13 @@ void PrintTree(SceneObject& object, int depth)
 {
     std::printf("%*s%s%s", 2 * depth, "", object.GetName().c_str(), object.IsHidden() ? " (hidden)" : "");
     if (const Mesh* mesh = object.AsMesh())
-        std::printf(" [%zu triangles]", mesh->GetGeometry().indices.size() / 3);
+    {
+        std::printf(" [%zu triangles", mesh->GetGeometry().indices.size() / 3);
+        for (const Mesh::Level& level : mesh->GetLevels())
+            std::printf("; %zu from %g units a pixel", level.shared->geometry.indices.size() / 3,
+                        level.pixelSize);
+        std::printf("]");
+    }
     std::printf("\n");
     if (const Node* node = object.AsNode())
     {
@@ -126,6 +133,20 @@ void SetHiddenByName(Node& model, const std::string& pattern, bool hidden)
             if (std::regex_search(object.GetName(), expression))
                 object.SetHidden(hidden);
         });
+}
+
+/// Makes a lighter level each mesh's own geometry; one with fewer levels takes its lightest.
+void UseLevel(Node& model, int level)
+{
+    for (Mesh* mesh : model.FindAll<Mesh>())
+    {
+        const std::vector<Mesh::Level>& levels = mesh->GetLevels();
+        if (level > 0 && !levels.empty())
+        {
+            Geometry lighter = levels[std::min<std::size_t>(level, levels.size()) - 1].shared->geometry;
+            mesh->EditGeometry() = std::move(lighter);
+        }
+    }
 }
 
 void AddDaylight(Node& scene)
@@ -223,6 +244,7 @@ private:
         SetHiddenByName(model, m_options.GetText("show"), false);
         if (m_options.Has("tree"))
             PrintTree(model, 0);
+        UseLevel(model, static_cast<int>(m_options.GetNumber("level", 0.0f)));
         if (model.GetLights().empty())
             AddDaylight(model);
         const float aspect =

@@ -9,7 +9,26 @@ namespace
 
 constexpr int SMOOTH_SAMPLES = 4;
 
+/// From the framebuffer bound for reading, top row first, opaque.
+Image ReadBoundPixels(Point size)
+{
+    Image image = Image::Filled(size.x, size.y, {});
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + size.x, &image.At(0, size.y - 1 - y));
+    for (Rgba& pixel : image.pixels)
+        pixel[3] = 255;
+    return image;
+}
+
 } // namespace
+
+Image ReadWindowPixels(Point size)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    return ReadBoundPixels(size);
+}
 
 Framebuffer::Framebuffer(Point size, bool smoothEdges) : m_size(size)
 {
@@ -48,15 +67,9 @@ void Framebuffer::CopyToWindow(const PixelRect& rect, bool withBars) const
 
 Image Framebuffer::Read() const
 {
-    Image image = Image::Filled(m_size.x, m_size.y, {});
     BindForReading();
-    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    Image image = ReadBoundPixels(m_size);
     Bind();
-
-    for (int y = 0; y < m_size.y / 2; ++y)
-        std::swap_ranges(&image.At(0, y), &image.At(0, y) + m_size.x, &image.At(0, m_size.y - 1 - y));
-    for (Rgba& pixel : image.pixels)
-        pixel[3] = 255;
     return image;
 }
 

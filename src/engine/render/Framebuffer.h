@@ -9,6 +9,9 @@
 namespace engine
 {
 
+/// The picture in the window's back buffer, as drawn so far.
+Image ReadWindowPixels(Point size);
+
 class Framebuffer
 {
 public:

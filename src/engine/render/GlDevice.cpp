@@ -144,11 +144,11 @@ void GlDevice::SetScreenView()
     m_fogEnd.reset();
 }
 
-void GlDevice::Draw(const Mesh& mesh)
+void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
 {
     const Material& material = mesh.GetMaterial();
     const bool wireframe = material.shading == Shading::FlatWireframe;
-    const bool skinned = mesh.IsSkinned() && !mesh.GetGeometry().weights.empty();
+    const bool skinned = mesh.IsSkinned() && !geometry.geometry.weights.empty();
     unsigned features = (wireframe ? 0 : BindMaps(material)) | (skinned ? +FEATURE_SKIN : 0);
     const Surface surface = DescribeSurface(mesh, features);
     const Program& program = m_programs.Get(features);
@@ -167,7 +167,7 @@ void GlDevice::Draw(const Mesh& mesh)
         glUniformMatrix3x4fv(program.modelToWorld, 1, GL_FALSE,
                              glm::value_ptr(ToRows(mesh.GetWorldTransform().ToMatrix())));
     ApplyStates(material);
-    m_uploads.DrawGeometry(mesh.GetSharedGeometry(), wireframe);
+    m_uploads.DrawGeometry(geometry, wireframe);
 }
 
 void GlDevice::EndPass()
@@ -183,9 +183,12 @@ void GlDevice::Present()
         glFinish();
         return;
     }
-    const Point drawable = m_window.GetDrawableSize();
-    const PixelRect picture = FitPicture(m_window.GetSize(), drawable);
-    m_framebuffer->CopyToWindow(picture, picture.size != drawable);
+    if (m_framebuffer)
+    {
+        const Point drawable = m_window.GetDrawableSize();
+        const PixelRect picture = FitPicture(m_window.GetSize(), drawable);
+        m_framebuffer->CopyToWindow(picture, picture.size != drawable);
+    }
     m_window.SwapBuffers();
     FitFramebuffer();
 }
@@ -255,7 +258,7 @@ unsigned GlDevice::BindMaps(const Material& material)
 
 void GlDevice::SetViewport(const Viewport& viewport)
 {
-    const Vec2 size = m_framebuffer->GetSize();
+    const Vec2 size = GetPictureSize();
     const Point from = glm::round(Vec2(viewport.left, viewport.bottom) * size);
     const Point to = glm::round(Vec2(viewport.right, viewport.top) * size);
     glViewport(from.x, from.y, to.x - from.x, to.y - from.y);
@@ -264,7 +267,18 @@ void GlDevice::SetViewport(const Viewport& viewport)
 void GlDevice::FitFramebuffer()
 {
     Point size = m_window.GetSize();
-    if (!m_software && m_window.GetSettings().display == Display::Desktop)
+    const bool onDesktop = m_window.GetSettings().display == Display::Desktop;
+    // A software renderer draws straight into a window of the picture's own size, where a copy would cost it
+    // a millisecond a frame. A graphics card draws larger and with smooth edges, and a window of another
+    // shape shows the picture between bars: those need the framebuffer.
+    if (onDesktop && m_software && !m_window.GetSettings().alwaysSmoothEdges &&
+        m_window.GetDrawableSize() == size)
+    {
+        m_framebuffer.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (!m_software && onDesktop)
         size =
             glm::clamp(FitPicture(size, m_window.GetDrawableSize()).size, size, size * LARGEST_MAGNIFICATION);
     if (m_framebuffer && m_framebuffer->GetSize() == size)

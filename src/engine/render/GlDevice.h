@@ -22,12 +22,16 @@ public:
     void SetView(const Camera& camera);
     /// Later meshes are in screen space: 0..1 from the top left corner.
     void SetScreenView();
-    void Draw(const Mesh& mesh);
+    /// Draws the mesh with this geometry, its own or one of its levels.
+    void Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry);
     /// Ends a pass. A software renderer only starts drawing what it has been given when it is told to, so it
     /// is told after each pass: its threads then draw one pass while the next is being given to them.
     void EndPass();
     void Present();
-    Image ReadPixels() const { return m_framebuffer->Read(); }
+    Image ReadPixels() const
+    {
+        return m_framebuffer ? m_framebuffer->Read() : ReadWindowPixels(m_window.GetSize());
+    }
 
 private:
     struct Surface;
@@ -35,13 +39,15 @@ private:
     Surface DescribeSurface(const Mesh& mesh, unsigned& features) const;
     unsigned BindMaps(const Material& material);
     void SetViewport(const Viewport& viewport);
+    /// Makes the framebuffer fit the window, or drops it when the window can take the picture as it is.
     void FitFramebuffer();
+    Point GetPictureSize() const { return m_framebuffer ? m_framebuffer->GetSize() : m_window.GetSize(); }
 
     Window& m_window;
     bool m_software = false;
     Programs m_programs;
     Uploads m_uploads;
-    std::unique_ptr<Framebuffer> m_framebuffer;
+    std::unique_ptr<Framebuffer> m_framebuffer; ///< none while frames are drawn straight into the window
     Ref<Texture> m_white = MakeRef<Texture>(Image::Filled(1, 1, {255, 255, 255, 255}));
     Ref<Texture> m_black = MakeRef<Texture>(Image::Filled(1, 1, {0, 0, 0, 255}));
     Mat4 m_worldToClip{1.0f};

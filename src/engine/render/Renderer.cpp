@@ -135,11 +135,20 @@ void Renderer::DrawMesh(Mesh& mesh, const Camera& camera)
     if (auto* particles = dynamic_cast<ParticleSystem*>(&mesh))
         particles->FaceCamera(camera.GetWorldRotate());
     const Material& material = mesh.GetMaterial();
-    const auto triangles = static_cast<int>(mesh.GetGeometry().indices.size() / 3);
+    Mesh::SharedGeometry& geometry =
+        mesh.GetLevels().empty()
+            ? mesh.GetSharedGeometry()
+            : mesh.GetSharedGeometry(camera.GetPixelSize(mesh.GetWorldBound().center, GetViewPixels(camera)));
+    const auto triangles = static_cast<int>(geometry.geometry.indices.size() / 3);
     if (triangles == 0 || (material.blend != BlendMode::Opaque && material.alpha <= 0.0f))
         return;
     m_triangleCount += triangles;
-    m_device->Draw(mesh);
+    m_device->Draw(mesh, geometry);
+}
+
+float Renderer::GetViewPixels(const Camera& camera) const
+{
+    return static_cast<float>(m_size.y) * (camera.GetViewport().top - camera.GetViewport().bottom);
 }
 
 void Renderer::DrawScreenMesh(const ScreenPaint& paint)
@@ -152,7 +161,7 @@ void Renderer::DrawScreenMesh(const ScreenPaint& paint)
     material.alpha = paint.color.a;
     material.blend = paint.blend;
     m_device->SetScreenView();
-    m_device->Draw(*m_screenMesh);
+    m_device->Draw(*m_screenMesh, m_screenMesh->GetSharedGeometry());
     material.baseMap.Reset();
 }
 

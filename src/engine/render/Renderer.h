@@ -79,6 +79,8 @@ public:
 private:
     Renderer(Window& window, RendererKind kind, std::unique_ptr<GlDevice> device);
     void DrawMesh(Mesh& mesh, const Camera& camera);
+    /// How high the camera's view is in the picture.
+    float GetViewPixels(const Camera& camera) const;
     void DrawScreenMesh(const ScreenPaint& paint);
 
     Window& m_window;

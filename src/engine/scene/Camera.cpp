@@ -67,6 +67,12 @@ std::array<Plane, Camera::PLANE_COUNT> Camera::GetWorldPlanes() const
             side(-GetWorldUp(), -m_frustum.top)};
 }
 
+float Camera::GetPixelSize(const Vec3& point, float viewPixels) const
+{
+    const float depth = m_frustum.orthographic ? 1.0f : Dot(point - GetWorldTranslate(), GetWorldDirection());
+    return viewPixels > 0.0f ? std::max(depth, 0.0f) * (m_frustum.top - m_frustum.bottom) / viewPixels : 0.0f;
+}
+
 Ref<SceneObject> Camera::Copy() const
 {
     return new Camera(*this);

@@ -57,6 +57,9 @@ public:
     Ray ViewPointToRay(const Vec2& viewPoint) const;
     /// The frustum's planes in world space, facing inward.
     std::array<Plane, PLANE_COUNT> GetWorldPlanes() const;
+    /// The world units that a pixel spans at a point, when the view is so many pixels high: 0 at the eye and
+    /// behind it.
+    float GetPixelSize(const Vec3& point, float viewPixels) const;
 
 protected:
     Camera(const Camera&) = default;

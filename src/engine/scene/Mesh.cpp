@@ -60,7 +60,28 @@ Geometry& Mesh::EditGeometry()
         m_shared = std::make_shared<SharedGeometry>(SharedGeometry{m_shared->geometry});
     m_shared->bound.reset();
     m_shared->changed = true;
+    m_levels.clear();
     return m_shared->geometry;
+}
+
+void Mesh::AddLevel(Geometry geometry, float pixelSize)
+{
+    const auto place =
+        std::ranges::find_if(m_levels, [&](const Level& level) { return level.pixelSize > pixelSize; });
+    m_levels.insert(place,
+                    {std::make_shared<SharedGeometry>(SharedGeometry{std::move(geometry)}), pixelSize});
+}
+
+Mesh::SharedGeometry& Mesh::GetSharedGeometry(float pixelSize) const
+{
+    SharedGeometry* drawn = m_shared.get();
+    for (const Level& level : m_levels)
+    {
+        if (pixelSize < level.pixelSize)
+            break;
+        drawn = level.shared.get();
+    }
+    return *drawn;
 }
 
 Sphere Mesh::GetModelBound() const

@@ -44,16 +44,36 @@ public:
         std::unique_ptr<DeviceCopy> deviceCopy;
     };
 
+    /// A lighter version of the geometry, with the same vertex lists and bones, drawn in its place where a
+    /// pixel spans enough of the world at the mesh: a dog far down the field needs few triangles.
+    struct Level
+    {
+        std::shared_ptr<SharedGeometry> shared;
+        float pixelSize = 0.0f; ///< in world units, from which the level is drawn
+    };
+
     using SceneObject::AsMesh;
 
     explicit Mesh(std::string name = {}, Geometry geometry = {});
 
     const Geometry& GetGeometry() const { return m_shared->geometry; }
-    /// The geometry, to be changed now. Clones keep the old one; the bound follows at the next update.
+    /// The geometry, to be changed now. Clones keep the old one; the bound follows at the next update. The
+    /// lighter levels no longer fit it, and are dropped.
     Geometry& EditGeometry();
-    /// Makes this mesh another instance of that one's geometry.
-    void ShareGeometry(const Mesh& other) { m_shared = other.m_shared; }
+    /// Makes this mesh another instance of that one's geometry, with its levels.
+    void ShareGeometry(const Mesh& other)
+    {
+        m_shared = other.m_shared;
+        m_levels = other.m_levels;
+    }
     SharedGeometry& GetSharedGeometry() const { return *m_shared; }
+
+    /// From the heaviest to the lightest.
+    const std::vector<Level>& GetLevels() const { return m_levels; }
+    /// Adds a level, in its place among the others.
+    void AddLevel(Geometry geometry, float pixelSize);
+    /// What to draw where a pixel spans this much of the world at the mesh.
+    SharedGeometry& GetSharedGeometry(float pixelSize) const;
 
     /// In the mesh's own space. One that was set holds in place of the computed one.
     Sphere GetModelBound() const;
@@ -76,6 +96,7 @@ protected:
 
 private:
     std::shared_ptr<SharedGeometry> m_shared;
+    std::vector<Level> m_levels; ///< by growing pixel size
     std::optional<Sphere> m_modelBound;
     Material m_material;
     Skin m_skin;

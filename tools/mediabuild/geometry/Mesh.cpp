@@ -235,7 +235,7 @@ Mesh Compacted(const Mesh& mesh)
     return result;
 }
 
-Mesh Simplified(const Mesh& mesh, int triangleCount)
+Mesh Simplified(const Mesh& mesh, int triangleCount, OpenEdges openEdges)
 {
     constexpr float ANY_ERROR = 1.0f;
     Mesh result = Compacted(mesh);
@@ -245,7 +245,8 @@ Mesh Simplified(const Mesh& mesh, int triangleCount)
     std::vector<uint32_t> indices(result.indices.size());
     indices.resize(meshopt_simplify(indices.data(), result.indices.data(), result.indices.size(),
                                     &result.vertices[0].position.x, result.vertices.size(), sizeof(Vertex),
-                                    indexCount, ANY_ERROR, 0, nullptr));
+                                    indexCount, ANY_ERROR,
+                                    openEdges == OpenEdges::Keep ? meshopt_SimplifyLockBorder : 0, nullptr));
     result.indices = std::move(indices);
     return Compacted(result);
 }

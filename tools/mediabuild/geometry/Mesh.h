@@ -72,7 +72,15 @@ Mesh Smoothed(const Mesh& mesh, float creaseAngle);
 /// Joins equal vertices, and drops unused ones and triangles without area.
 Mesh Compacted(const Mesh& mesh);
 
-Mesh Simplified(const Mesh& mesh, int triangleCount);
+/// Whether simplifying may move the open edges of a surface, or must keep them where they are so that the
+/// pieces of a mesh that was split still meet.
+enum class OpenEdges
+{
+    Move,
+    Keep
+};
+
+Mesh Simplified(const Mesh& mesh, int triangleCount, OpenEdges openEdges = OpenEdges::Move);
 
 /// Splits every triangle into four.
 Mesh Subdivided(const Mesh& mesh);

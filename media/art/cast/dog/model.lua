@@ -11,6 +11,23 @@ local COLLISION = {
     Large = { radius = 36, halfLength = 28 },
 }
 
+-- A dog down the field takes a few dozen pixels, and needs only part of its triangles: each lighter level is drawn
+-- where a pixel spans `pixel` units at the dog or more, and keeps a share of them.
+local LEVELS = { { pixel = 0.9, keep = 0.45 }, { pixel = 2.2, keep = 0.2 } }
+-- Smaller meshes gain nothing from lighter levels.
+local FEWEST_TRIANGLES = 100
+
+-- The lighter levels of a mesh. Those whose cut edges meet other meshes keep them, so that no gap opens.
+local function lighter(shape, meetsOthers)
+    local triangles = shape:triangles()
+    if triangles < FEWEST_TRIANGLES then return nil end
+    local levels = {}
+    for i, level in ipairs(LEVELS) do
+        levels[i] = { pixel = level.pixel, mesh = shape:simplify(math.floor(triangles * level.keep), meetsOthers) }
+    end
+    return levels
+end
+
 return function(rig)
     local breed, skeleton, dog = rig.breed, rig.skeleton, sculpt(rig)
     local tops, nodes = skeleton:nodes()
@@ -25,19 +42,21 @@ return function(rig)
     }
     nodes.ball_attach.scale = rig.ballScale
 
-    local function skinned(name, shape, material, hidden)
+    local function skinned(name, shape, material, hidden, meetsOthers)
         root[#root + 1] = {
             name = "Dog:" .. name,
             mesh = shape,
+            levels = lighter(shape, meetsOthers),
             material = material,
             skin = skeleton.nodeNames,
             hidden = hidden,
         }
     end
     local function worn(bone, name, shape, material)
+        local placed = shape:move(-skeleton:at(bone))
         table.insert(
             nodes[bone],
-            { name = "Dog:" .. name, mesh = shape:move(-skeleton:at(bone)), material = material, hidden = true }
+            { name = "Dog:" .. name, mesh = placed, levels = lighter(placed), material = material, hidden = true }
         )
     end
     local plain, blank = Canvas.new(4, 4):paint("#0000FF"), Canvas.new(4, 4)
@@ -47,10 +66,12 @@ return function(rig)
     skinned(
         "1Body",
         dog.fur,
-        { texture = coat(breed, 1), clamp = true, rim = 0.25, gloss = breed.robot and 0.6 or 0.05 }
+        { texture = coat(breed, 1), clamp = true, rim = 0.25, gloss = breed.robot and 0.6 or 0.05 },
+        false,
+        true
     )
-    skinned("0Body", wardrobe.mapJersey(rig, dog.jersey), features.teamMaterial(plain))
-    skinned("Trim", dog.trim, { rim = 0.2 })
+    skinned("0Body", wardrobe.mapJersey(rig, dog.jersey), features.teamMaterial(plain), false, true)
+    skinned("Trim", dog.trim, { rim = 0.2 }, false, true)
     skinned("Features", dog.face, features.SHINY)
     skinned("Number", number, features.teamMaterial(blank, true))
     skinned("Emblem", emblems, features.teamMaterial(blank, true), true)

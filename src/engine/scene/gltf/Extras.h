@@ -157,6 +157,19 @@ void Describe(auto& field, Material& material)
     field("data", material.extraData);
 }
 
+/// A lighter level of a node's mesh: another mesh of the file, which no node draws itself.
+struct LevelReference
+{
+    int mesh = -1;
+    float pixelSize = 0.0f; ///< the world units that a pixel spans, from which it is drawn
+};
+
+void Describe(auto& field, LevelReference& level)
+{
+    field("mesh", level.mesh);
+    field("pixelSize", level.pixelSize);
+}
+
 /// A material's maps, in the order of the "maps" list.
 inline std::array<Ref<Texture>*, 9> GetMaps(Material& material)
 {

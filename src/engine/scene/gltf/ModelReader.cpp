@@ -92,7 +92,11 @@ private:
     Ref<SceneObject> MakeObject(const tinygltf::Node& node, const FieldReader& extras)
     {
         if (node.mesh >= 0)
-            return ReadMesh(node.name, At(At(m_model.meshes, node.mesh).primitives, 0));
+        {
+            const Ref<Mesh> mesh = ReadMesh(node.name, At(At(m_model.meshes, node.mesh).primitives, 0));
+            ReadLevels(extras, *mesh);
+            return mesh;
+        }
         if (node.camera >= 0)
             return ReadCamera(node.name, At(m_model.cameras, node.camera));
         if (extras.Has("particles"))
@@ -169,6 +173,19 @@ private:
         if (primitive.material >= 0)
             ReadMaterial(At(m_model.materials, primitive.material), mesh->GetMaterial());
         return mesh;
+    }
+
+    void ReadLevels(const FieldReader& extras, Mesh& mesh) const
+    {
+        std::vector<LevelReference> levels;
+        extras("levels", levels);
+        for (const LevelReference& level : levels)
+        {
+            Geometry geometry = ReadGeometry(At(At(m_model.meshes, level.mesh).primitives, 0));
+            Require(geometry.joints.empty() == mesh.GetGeometry().joints.empty() && level.pixelSize > 0.0f,
+                    "a level of detail does not fit its mesh");
+            mesh.AddLevel(std::move(geometry), level.pixelSize);
+        }
     }
 
     Geometry ReadGeometry(const tinygltf::Primitive& primitive) const

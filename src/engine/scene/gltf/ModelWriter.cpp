@@ -128,8 +128,12 @@ private:
         }
         else if (Mesh* mesh = object.AsMesh(); mesh && !mesh->GetGeometry().indices.empty())
         {
-            node.mesh = AddMesh(*mesh);
+            node.mesh = AddMesh(*mesh, mesh->GetGeometry());
             node.skin = mesh->IsSkinned() ? AddSkin(mesh->GetSkin()) : -1;
+            std::vector<LevelReference> levels;
+            for (const Mesh::Level& level : mesh->GetLevels())
+                levels.push_back({AddMesh(*mesh, level.shared->geometry), level.pixelSize});
+            extras("levels", levels);
         }
         else if (const auto* camera = dynamic_cast<const Camera*>(&object))
         {
@@ -141,11 +145,11 @@ private:
         }
     }
 
-    int AddMesh(Mesh& mesh)
+    int AddMesh(Mesh& mesh, const Geometry& geometry)
     {
-        const auto [entry, isNew] = m_primitives.try_emplace(&mesh.GetGeometry());
+        const auto [entry, isNew] = m_primitives.try_emplace(&geometry);
         if (isNew)
-            entry->second = AddGeometry(mesh.GetGeometry());
+            entry->second = AddGeometry(geometry);
         tinygltf::Mesh result;
         result.primitives = {entry->second};
         result.primitives[0].material = AddMaterial(mesh.GetMaterial());

@@ -20,12 +20,15 @@ using A = const Arguments&;
 using engine::MakeRef;
 using engine::Ref;
 
-/// Leaves out the vertex lists that say nothing.
-engine::Geometry ToGeometry(const Mesh& mesh)
+/// Leaves out the vertex lists that say nothing, unless a level of detail must match those of its mesh.
+engine::Geometry ToGeometry(const Mesh& mesh, const engine::Geometry* matched = nullptr)
 {
     const auto any = [&](auto test) { return std::ranges::any_of(mesh.vertices, test); };
-    const bool hasColors = any([](const Vertex& vertex) { return vertex.color != glm::vec4(1.0f); });
-    const bool hasUvs = any([](const Vertex& vertex) { return vertex.uv != glm::vec2(0.0f); });
+    const bool hasColors = matched
+                               ? !matched->colors.empty()
+                               : any([](const Vertex& vertex) { return vertex.color != glm::vec4(1.0f); });
+    const bool hasUvs = matched ? !matched->uvs.empty()
+                                : any([](const Vertex& vertex) { return vertex.uv != glm::vec2(0.0f); });
     engine::Geometry geometry;
     geometry.indices = mesh.indices;
     for (const Vertex& vertex : mesh.vertices)
@@ -40,10 +43,10 @@ engine::Geometry ToGeometry(const Mesh& mesh)
     return geometry;
 }
 
-/// Gives the geometry its joints and weights, and answers which of the skeleton's bones they stand for.
-std::vector<int> AddInfluences(const Mesh& mesh, engine::Geometry& geometry)
+/// Gives the geometry its joints and weights, and adds the skeleton's bones that they stand for to those that
+/// the mesh's joints count.
+void AddInfluences(const Mesh& mesh, engine::Geometry& geometry, std::vector<int>& bones)
 {
-    std::vector<int> bones;
     for (const Vertex& vertex : mesh.vertices)
     {
         if (vertex.weights[0] == 0.0f)
@@ -57,7 +60,6 @@ std::vector<int> AddInfluences(const Mesh& mesh, engine::Geometry& geometry)
         }
         geometry.weights.push_back(vertex.weights);
     }
-    return bones;
 }
 
 /// The rotation that looks along +X from one point to another with +Y up, as cameras do.
@@ -95,7 +97,7 @@ private:
         {
             CheckKeys(table, {"name", "position", "rotation", "lookAt", "scale", "hidden", "extra", "volume",
                               "animation", "billboard", "children", "mesh", "material", "skin", "camera",
-                              "light", "particles"});
+                              "light", "particles", "levels"});
             Ref<engine::SceneObject> object = BuildContents(table, name);
             Place(table, *object);
             ReadExtraData(table["extra"], object->GetExtraData());
@@ -153,17 +155,32 @@ private:
             return nullptr;
         const auto mesh = MakeRef<engine::Mesh>(name);
         mesh->GetMaterial() = ReadMaterial(table["material"], m_textures);
-        if (const Value skeleton = table["skin"]; !skeleton.IsNil())
+        const Value skeleton = table["skin"];
+        std::vector<int> bones;
+        if (!skeleton.IsNil())
         {
             mesh->EditGeometry() = ToGeometry(source);
-            std::vector<std::string>& boneNames = m_skins.emplace_back(mesh, 0).second;
-            for (const int bone : AddInfluences(source, mesh->EditGeometry()))
-                boneNames.push_back(skeleton.At(bone + 1).String());
+            AddInfluences(source, mesh->EditGeometry(), bones);
         }
         else if (const auto [first, isNew] = m_instances.try_emplace(&source, mesh); isNew)
             mesh->EditGeometry() = ToGeometry(source);
         else
             mesh->ShareGeometry(*first->second);
+
+        for (const Value& level : table["levels"].Items())
+        {
+            CheckKeys(level, {"mesh", "pixel"});
+            engine::Geometry geometry = ToGeometry(level["mesh"].As<Mesh>(), &mesh->GetGeometry());
+            if (!skeleton.IsNil())
+                AddInfluences(level["mesh"].As<Mesh>(), geometry, bones);
+            mesh->AddLevel(std::move(geometry), level["pixel"].Number());
+        }
+        if (!skeleton.IsNil())
+        {
+            std::vector<std::string>& boneNames = m_skins.emplace_back(mesh, 0).second;
+            for (const int bone : bones)
+                boneNames.push_back(skeleton.At(bone + 1).String());
+        }
         return mesh;
     }
 
