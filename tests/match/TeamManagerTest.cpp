@@ -143,6 +143,30 @@ TEST_F(Team, SwitchingBeforeTheSnapGoesRoundTheBacksAndNeverLeavesTheQuarterback
     }
 }
 
+TEST_F(Team, SwitchingOffTheQuarterbackAtALooseBallGivesSomebodyElse)
+{
+    LineUp();
+    Offense().AddController(0);
+    ASSERT_EQ(GetPositionOfUser(0), QB);
+
+    // The ball lies by the sideline, and the quarterback stands over it, far from everybody else.
+    const FieldCoord kLine = Match().GetLineOfScrimmage();
+    Match().SetLineOfScrimmage({3.0f, kLine.fLongitudinal});
+    MatchBall().PlaceForPlay();
+    MatchBall().Update(World().GetGameClock(), 0.0f);
+    MatchBall().PostUpdate(World().GetGameClock(), 0.0f);
+    Match().SetLineOfScrimmage(kLine);
+    const Vec3 kBall = MatchBall().GetPosition();
+    Place(Quarterback(), kBall - engine::UNIT_X * 50.0f, engine::UNIT_X);
+    ASSERT_EQ(Quarterback().GetTargetReceiver(), nullptr);
+
+    EnterState(PlayState::LooseBall);
+    ASSERT_EQ(GetPositionOfUser(0), QB);
+    Offense().SwitchUserCharacter(&Quarterback());
+    EXPECT_NE(GetPositionOfUser(0), QB);
+    EXPECT_NE(GetPositionOfUser(0), INVALID);
+}
+
 TEST_F(Team, UsersFollowTheBall)
 {
     LineUp();
