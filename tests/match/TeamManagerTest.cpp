@@ -112,6 +112,36 @@ TEST_F(Team, AFlockRunsFromTheFarthestFromItsGoalToTheNearestWhoLeadsAndIsFollow
     EXPECT_EQ(kNine.m_kFlock.pkChosenMember, &kFive);
 }
 
+TEST_F(Team, OfTwoAsFarFromTheirGoalsTheFirstSeenAfterTheLastChoiceRunsAhead)
+{
+    LineUp();
+    for (Character* pkPlayer : Offense().GetLineup())
+        pkPlayer->m_kFlock = {};
+
+    Dog& kBack = DogAt(RB);
+    Dog& kLeft = DogAt(WR1);
+    Dog& kRight = DogAt(WR2);
+    for (const auto& [pkDog, kAt, fToGoal] :
+         {std::tuple(&kBack, Vec3(0, 0, 0), 50.0f), std::tuple(&kLeft, Vec3(-60, 0, 0), 90.0f),
+          std::tuple(&kRight, Vec3(60, 0, 0), 50.0f)})
+    {
+        Place(*pkDog, kAt, engine::UNIT_Z);
+        pkDog->SetSteeringGoal(
+            {.eMode = SteeringGoal::Mode::Point, .kPoint = pkDog->GetPosition() + Vec3(0, 0, fToGoal)});
+    }
+    kBack.m_kFlock = {.pkNext = &kLeft, .bLeader = true};
+    kLeft.m_kFlock = {.pkNext = &kRight};
+    kRight.m_kFlock = {.pkNext = &kBack};
+
+    // The farthest goes first; the look for the next begins after him, and finds the right wing first.
+    Offense().SortPreCollisions(World().GetGameClock());
+    EXPECT_EQ(kLeft.m_kFlock.pkNext, &kRight);
+    EXPECT_EQ(kRight.m_kFlock.pkNext, &kBack);
+    EXPECT_EQ(kBack.m_kFlock.pkNext, &kLeft);
+    EXPECT_TRUE(kBack.m_kFlock.bLeader);
+    EXPECT_FALSE(kLeft.m_kFlock.bLeader || kRight.m_kFlock.bLeader);
+}
+
 TEST_F(Team, GivesEachUserTheBestFreeCharacterAndLetsThemTakeTurns)
 {
     LineUp();
