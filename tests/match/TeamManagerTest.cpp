@@ -251,6 +251,20 @@ TEST_F(Team, AComputerOffenseNearTheGoalLateInTheMatchAlwaysTreatsADogOnTheField
     EXPECT_TRUE(Offense().IsTreatInUse());
 }
 
+TEST_F(Team, InPracticeTheComputerKeepsItsTreatsSinceNobodyWouldSeeItChoose)
+{
+    LineUp("Short Leash", "Short Pass", 10.0f);
+    Offense().GetConfiguration().GetTeamData().m_aiTreats = {0, 0, 0, 3};
+    ScoreManager::GetInstance()->SetQuarterIndex(ScoreManager::FOURTH_QUARTER);
+    UI_OutputData& kSettings = UI_OutputData::GetInstance();
+    const GameMode eMode = std::exchange(kSettings.m_eGameMode, GAME_MODE_PRACTICE);
+    Offense().SetRole(TeamRole::None);
+    Offense().SetRole(TeamRole::Offense);
+    Offense().SetupPlay();
+    kSettings.m_eGameMode = eMode;
+    EXPECT_EQ(Offense().GetCpuTreatChoice(), TREAT_NONE);
+}
+
 TEST_F(Team, HintsAreShownOnceAndOnlyToPeople)
 {
     LineUp();
