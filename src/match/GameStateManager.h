@@ -163,7 +163,7 @@ private:
     void UpdateQuarterBreak(float fTime);
     void EnterQuarterBreak(float fTime);
     void EnterFinalWhistle(float fTime);
-    void FinishFinalWhistle();
+    void FinishFinalWhistle(float fTime);
     bool IsWaitingForReport();
 
     // The rules (GameStateManagerRules.cpp).
@@ -217,4 +217,6 @@ private:
     std::optional<float> m_kVersusCueTime;
     std::optional<float> m_kHydrantCueTime;
     bool m_bReportShown = false;
+    /// Holds the result back after the final scene; it runs down by the game clock, not by the frame.
+    float m_fResultCountdown = 0.0f;
 };

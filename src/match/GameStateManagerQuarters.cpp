@@ -13,6 +13,7 @@ namespace
 {
 constexpr float QUARTER_EFFECT_DELAY = 2.0f;
 constexpr float QUARTER_CALL_DELAY = 0.5f;
+constexpr float RESULT_COUNTDOWN = 0.5f;
 
 /// By the index of the quarter that has ended.
 constexpr const char* NEXT_QUARTER_CALLS[] = {"Play_2nd_qtr", "Play_3rd_qtr", "Play_4th_qtr"};
@@ -140,7 +141,7 @@ void GameStateManager::UpdateQuarterBreak(float fTime)
         return;
 
     if (m_eState == MatchState::EndOfQuarter4)
-        return FinishFinalWhistle();
+        return FinishFinalWhistle(fTime);
     if (m_eState == MatchState::EndOfQuarter2 && IsWaitingForReport())
         return;
 
@@ -181,10 +182,16 @@ void GameStateManager::EnterFinalWhistle(float fTime)
     if (eResult != MatchResult::Tie)
         AnnounceWinner(eResult == MatchResult::HomeLeads ? SIDE_HOME : SIDE_AWAY);
     ScriptManager::GetInstance()->StartScript(fTime, GetScriptPath(GetSceneName(GetEndedQuarter(m_eState))));
+    m_fResultCountdown = RESULT_COUNTDOWN;
 }
 
-void GameStateManager::FinishFinalWhistle()
+void GameStateManager::FinishFinalWhistle(float fTime)
 {
+    if (m_fResultCountdown > 0.0f)
+    {
+        m_fResultCountdown -= fTime;
+        return;
+    }
     if (GetResult() == MatchResult::Tie)
     {
         TheScore().SetQuarterIndex(ScoreManager::OVERTIME);

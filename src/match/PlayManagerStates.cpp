@@ -1,5 +1,6 @@
 // What happens as a play enters each of its states: the clock, the announcer, the music and the banners.
 #include "InGameUI/screens/UIARFBonusScreen.h"
+#include "characters/Dog.h"
 #include "characters/Human.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Node.h"
@@ -102,6 +103,16 @@ void CallGoodTry(TeamSide eSide, bool bKicked)
     }
     TheSound().PostDelayedEvent("Play_arf_bonus", AnnouncerDelays().m_fConversionDelay);
 }
+
+/// Where the pass was meant to be caught.
+Vec3 GetCatchPoint(const Character& kCarrier)
+{
+    const auto* pkDog = dynamic_cast<const Dog*>(&kCarrier);
+    if (pkDog && pkDog->HasCatchPoint())
+        return pkDog->GetCatchPoint();
+    // Nobody aimed at him, so he has no catch point: he caught the ball where he stands.
+    return kCarrier.GetPosition();
+}
 } // namespace
 
 void PlayManager::EnterState(float fTime)
@@ -163,7 +174,7 @@ void PlayManager::EnterReceiverPossession()
 {
     const Character* pkCarrier = TheWorld().GetBallCarrier();
     if (pkCarrier && pkCarrier != TheWorld().GetOffenseTeam()->GetQuarterback() &&
-        TheMatch().IsWorldPointPastLine(pkCarrier->GetPosition(), TheMatch().GetAttackDirection()))
+        TheMatch().IsWorldPointPastLine(GetCatchPoint(*pkCarrier), TheMatch().GetAttackDirection()))
         m_bCompletedPass = true;
     EnterPossession("Catch_Ball");
 }

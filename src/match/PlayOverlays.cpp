@@ -127,8 +127,10 @@ RouteTrace TraceRoute(std::span<const RoutePoint> kRoute, const Vec3& kStart, Ve
         }
         else
         {
+            // A point he is already within reach of is no reason to run back, nor back in time.
             const float fLength = std::max(Util_DistanceXZ(kFrom, kLeg.kPoint) - ARRIVAL_RADIUS, 0.0f);
             const float fLegSpeed = kLeg.fSpeedMult * fSpeed;
+            // A leg without speed would take for ever; he is simply taken there.
             const float fLegTime = fLegSpeed > 0.0f ? fLength / fLegSpeed : 0.0f;
             kTo += Util_DirectionXZ(kFrom, kLeg.kPoint) * fLength;
             kTo.y = kLeg.kPoint.y;

@@ -51,6 +51,7 @@ bool PlayerDescription::Parse(const TiXmlElement& kElement)
         if (iThrowType < 0 || iThrowType > MAX_THROW_TYPE)
         {
             QM_REPORT("Invalid pass type.\n");
+            // No throw of that number exists; the quarterback would aim with nothing.
             iThrowType = DEFAULT_THROW_TYPE;
         }
     }

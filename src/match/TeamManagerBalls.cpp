@@ -149,7 +149,8 @@ void TeamManager::ChooseCpuBallAndTreat()
     m_eCpuTreatChoice = TREAT_NONE;
     if (m_eRole == TeamRole::Offense)
         ChooseCpuBall();
-    // Practice never shows the screen through which a treat is thrown.
+    // Practice never shows the screen through which a treat is thrown, so a chosen one would hold up the
+    // snap.
     if (!TheSettings().IsPractice())
         ChooseCpuTreat();
 }

@@ -64,6 +64,7 @@ bool TeamManager::HasController(int iController) const
 
 void TeamManager::AddController(int iController)
 {
+    // Only a real controller takes a slot, and only while one is free.
     if (m_iControllerCount == MAX_NUM_WIIMOTES || iController < 0 || iController >= MAX_NUM_WIIMOTES)
         return;
     m_aiControllers[m_iControllerCount++] = iController;
@@ -141,6 +142,7 @@ void TeamManager::BuildControlCandidates(bool bEligibleOnly)
             m_kControlCandidates.push_back({0.0f, GetRosterQuarterback()});
         for (const PlayerDescription& kPlayer : m_pkChosenPlay->GetPlayers())
         {
+            // He is first already; a second entry would hand a user who switches away straight back to him.
             if (kPlayer.ePosition != PlayerPosition::QB && (!bEligibleOnly || kPlayer.bReceiver))
                 m_kControlCandidates.push_back({static_cast<float>(kPlayer.iReceiverRank + 1),
                                                 GetLineup()[kPlayer.ePosition % PLAYERS_ON_FIELD]});

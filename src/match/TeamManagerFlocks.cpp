@@ -48,20 +48,57 @@ std::vector<Character*> CollectRing(Character* pkFirst, Character* FlockState::*
     return kRing;
 }
 
-/// Relinks the ring from the member farthest from its goal to the nearest, who leads.
-void OrderFlock(std::vector<Character*>& kRing)
+float GetDistanceToGoal(const Character& kMember)
 {
-    std::ranges::stable_sort(
-        kRing, std::greater(),
-        [](const Character* pkMember)
-        { return engine::DistanceSquared(pkMember->GetPosition(), pkMember->GetSteeringGoal()); });
-    for (size_t i = 0; i < kRing.size(); ++i)
+    return engine::DistanceSquared(kMember.GetPosition(), kMember.GetSteeringGoal());
+}
+
+Character* FindPredecessor(Character& kMember)
+{
+    Character* pkBefore = &kMember;
+    while (pkBefore->m_kFlock.pkNext && pkBefore->m_kFlock.pkNext != &kMember)
+        pkBefore = pkBefore->m_kFlock.pkNext;
+    return pkBefore;
+}
+
+/// Relinks the ring, choice by choice, from the member farthest from its goal to the nearest, who leads. Each
+/// choice looks round the ring from the member after the previous one; of two as far, the first seen is
+/// taken. Returns the leader.
+Character* OrderFlock(Character& kFirst, size_t uiSize)
+{
+    Character* pkFrom = &kFirst;
+    Character* pkPrevious = nullptr;
+    while (pkFrom && !pkFrom->m_kFlock.bVisited)
     {
-        FlockState& kFlock = kRing[i]->m_kFlock;
-        kFlock.pkNext = kRing[(i + 1) % kRing.size()];
-        kFlock.bLeader = kRing[i] == kRing.back();
-        kFlock.bVisited = true;
+        Character* pkFarthest = pkFrom;
+        Character* pkMember = pkFrom->m_kFlock.pkNext;
+        for (size_t i = 1; i < uiSize && pkMember && pkMember != pkFrom;
+             ++i, pkMember = pkMember->m_kFlock.pkNext)
+        {
+            if (!pkMember->m_kFlock.bVisited && GetDistanceToGoal(*pkMember) > GetDistanceToGoal(*pkFarthest))
+                pkFarthest = pkMember;
+        }
+
+        if (!pkPrevious)
+        {
+            for (Character* pkOld : CollectRing(pkFrom, &FlockState::pkNext))
+                pkOld->m_kFlock.bLeader = false;
+        }
+        else
+        {
+            pkPrevious->m_kFlock.bLeader = false;
+            if (uiSize > 2)
+            {
+                FindPredecessor(*pkFarthest)->m_kFlock.pkNext = pkFarthest->m_kFlock.pkNext;
+                pkFarthest->m_kFlock.pkNext = std::exchange(pkPrevious->m_kFlock.pkNext, pkFarthest);
+            }
+        }
+        pkFarthest->m_kFlock.bLeader = true;
+        pkFarthest->m_kFlock.bVisited = true;
+        pkPrevious = pkFarthest;
+        pkFrom = pkFarthest->m_kFlock.pkNext;
     }
+    return pkPrevious;
 }
 } // namespace
 
@@ -89,9 +126,9 @@ void TeamManager::SortPreCollisions(float fTime)
     {
         if (!pkPlayer->m_kFlock.pkNext || pkPlayer->m_kFlock.bVisited)
             continue;
-        std::vector<Character*> kRing = CollectRing(pkPlayer, &FlockState::pkNext);
-        OrderFlock(kRing);
+        Character* pkLeader = OrderFlock(*pkPlayer, CollectRing(pkPlayer, &FlockState::pkNext).size());
         CheckFlocks();
+        const std::vector<Character*> kRing = CollectRing(pkLeader->m_kFlock.pkNext, &FlockState::pkNext);
 
         // The follower nearest to the front picks his place first.
         for (auto kIt = kRing.rbegin() + 1; kIt != kRing.rend(); ++kIt)

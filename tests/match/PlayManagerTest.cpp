@@ -233,6 +233,55 @@ TEST_F(PlayEnding, APassThatADefenderCatchesOutOfBoundsIsOnlyIncomplete)
         });
 }
 
+TEST_F(PlayEnding, ACatchCountsAsAPassWhenItWasMeantBeyondTheLine)
+{
+    // Yards beyond the line: where the pass was aimed, when it was aimed at him, and where he caught it.
+    const struct
+    {
+        std::optional<float> kAimedAt;
+        float fCaughtAt;
+        bool bPassing;
+    } CASES[] = {
+        {5.0f, -6.0f, true},
+        {-3.0f, 6.0f, false},
+        {std::nullopt, 6.0f, true},
+        {std::nullopt, -6.0f, false},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(testing::Message() << kCase.kAimedAt.value_or(-99.0f) << " " << kCase.fCaughtAt);
+        ForBothOffenses(
+            [&]
+            {
+                ASSERT_TRUE(RunToState(SnapMotion));
+                const TeamSide eOffense = Match().GetOffenseSide();
+                const float fAhead = Match().GetAttackDirection() == DIRECTION_NORTH ? 1.0f : -1.0f;
+                const auto Beyond = [&](float fYards)
+                {
+                    FieldCoord kSpot = Match().GetLineOfScrimmage();
+                    kSpot.fLongitudinal += fAhead * fYards;
+                    return Field().FieldToWorld(kSpot);
+                };
+                Dog& kReceiver = DogAt(PlayerPosition::RB);
+                if (kCase.kAimedAt)
+                {
+                    const Vec3 kAim = Beyond(*kCase.kAimedAt);
+                    kReceiver.SetCatchPoint({kAim.x, kAim.z});
+                }
+                Place(kReceiver, Beyond(kCase.fCaughtAt), {0.0f, 0.0f, fAhead});
+                GiveBall(OFFENSE, 30);
+                Play().RequestState(ReceiverPossession);
+                Step();
+
+                const TeamStatistics kBefore = Score().GetStatistics(eOffense);
+                EndPlay(EOP_TACKLE);
+                const TeamStatistics& kAfter = Score().GetStatistics(eOffense);
+                EXPECT_EQ(kAfter.iPassingYards != kBefore.iPassingYards, kCase.bPassing);
+                EXPECT_EQ(kAfter.iRushingYards != kBefore.iRushingYards, !kCase.bPassing);
+            });
+    }
+}
+
 TEST_F(PlayEnding, AStateThatExpectsACarrierCopesWithoutOne)
 {
     // A loose ball that nobody holds can still reach these states; the offense then stands for the carrier.

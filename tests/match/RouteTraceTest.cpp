@@ -28,6 +28,10 @@ TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
         {"after the end, a yard short of the point", {RunTo(0, 500)}, 9.0f, {0, 0, 400}},
         {"on the second leg", {RunTo(0, 300), RunTo(900, 200)}, 2.0f, {200, 0, 200}},
         {"a leg without speed takes no time", {RunTo(0, 300, 0.0f), RunTo(0, 900)}, 1.0f, {0, 0, 400}},
+        {"a point already in reach is not run back to",
+         {RunTo(0, 50, 0.5f), RunTo(0, 900)},
+         1.0f,
+         {0, 0, 200}},
         {"timed moves turn him", {kStepAndTurnLeft, kStepAhead}, 1.5f, {150, 0, 0}},
         {"no route", {}, 1.0f, {0, 0, 0}},
     };

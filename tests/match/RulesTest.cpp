@@ -291,3 +291,18 @@ TEST_F(Rules, TheComputersPlayOvertimeUntilAScoreDecidesTheMatch)
     }
 }
 } // namespace
+
+TEST_F(Rules, APlayStartsOnlyWhenBothSidesHaveChosenOne)
+{
+    LineUp();
+    Match().AddPlayResult(RESULT_BALL_SPOTTED);
+    Match().RequestState(MatchState::PlayOver);
+    ASSERT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlaySelect; }));
+    World().GetAwayTeam()->SetChosenPlay(nullptr);
+
+    // Not even for a frame: the teams would run a play that nobody set up.
+    Match().RequestState(MatchState::PlayInProgress);
+    Step();
+    EXPECT_EQ(Match().GetState(), MatchState::PlaySelect);
+    EXPECT_EQ(Play().GetState(), PlayState::NullState);
+}

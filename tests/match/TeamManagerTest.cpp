@@ -112,6 +112,36 @@ TEST_F(Team, AFlockRunsFromTheFarthestFromItsGoalToTheNearestWhoLeadsAndIsFollow
     EXPECT_EQ(kNine.m_kFlock.pkChosenMember, &kFive);
 }
 
+TEST_F(Team, OfTwoAsFarFromTheirGoalsTheFirstSeenAfterTheLastChoiceRunsAhead)
+{
+    LineUp();
+    for (Character* pkPlayer : Offense().GetLineup())
+        pkPlayer->m_kFlock = {};
+
+    Dog& kBack = DogAt(RB);
+    Dog& kLeft = DogAt(WR1);
+    Dog& kRight = DogAt(WR2);
+    for (const auto& [pkDog, kAt, fToGoal] :
+         {std::tuple(&kBack, Vec3(0, 0, 0), 50.0f), std::tuple(&kLeft, Vec3(-60, 0, 0), 90.0f),
+          std::tuple(&kRight, Vec3(60, 0, 0), 50.0f)})
+    {
+        Place(*pkDog, kAt, engine::UNIT_Z);
+        pkDog->SetSteeringGoal(
+            {.eMode = SteeringGoal::Mode::Point, .kPoint = pkDog->GetPosition() + Vec3(0, 0, fToGoal)});
+    }
+    kBack.m_kFlock = {.pkNext = &kLeft, .bLeader = true};
+    kLeft.m_kFlock = {.pkNext = &kRight};
+    kRight.m_kFlock = {.pkNext = &kBack};
+
+    // The farthest goes first; the look for the next begins after him, and finds the right wing first.
+    Offense().SortPreCollisions(World().GetGameClock());
+    EXPECT_EQ(kLeft.m_kFlock.pkNext, &kRight);
+    EXPECT_EQ(kRight.m_kFlock.pkNext, &kBack);
+    EXPECT_EQ(kBack.m_kFlock.pkNext, &kLeft);
+    EXPECT_TRUE(kBack.m_kFlock.bLeader);
+    EXPECT_FALSE(kLeft.m_kFlock.bLeader || kRight.m_kFlock.bLeader);
+}
+
 TEST_F(Team, GivesEachUserTheBestFreeCharacterAndLetsThemTakeTurns)
 {
     LineUp();
@@ -141,6 +171,30 @@ TEST_F(Team, SwitchingBeforeTheSnapGoesRoundTheBacksAndNeverLeavesTheQuarterback
         Defense().SwitchUserCharacter(Character::GetUserCharacter(1));
         EXPECT_EQ(GetPositionOfUser(1), iNext);
     }
+}
+
+TEST_F(Team, SwitchingOffTheQuarterbackAtALooseBallGivesSomebodyElse)
+{
+    LineUp();
+    Offense().AddController(0);
+    ASSERT_EQ(GetPositionOfUser(0), QB);
+
+    // The ball lies by the sideline, and the quarterback stands over it, far from everybody else.
+    const FieldCoord kLine = Match().GetLineOfScrimmage();
+    Match().SetLineOfScrimmage({3.0f, kLine.fLongitudinal});
+    MatchBall().PlaceForPlay();
+    MatchBall().Update(World().GetGameClock(), 0.0f);
+    MatchBall().PostUpdate(World().GetGameClock(), 0.0f);
+    Match().SetLineOfScrimmage(kLine);
+    const Vec3 kBall = MatchBall().GetPosition();
+    Place(Quarterback(), kBall - engine::UNIT_X * 50.0f, engine::UNIT_X);
+    ASSERT_EQ(Quarterback().GetTargetReceiver(), nullptr);
+
+    EnterState(PlayState::LooseBall);
+    ASSERT_EQ(GetPositionOfUser(0), QB);
+    Offense().SwitchUserCharacter(&Quarterback());
+    EXPECT_NE(GetPositionOfUser(0), QB);
+    EXPECT_NE(GetPositionOfUser(0), INVALID);
 }
 
 TEST_F(Team, UsersFollowTheBall)
@@ -195,6 +249,20 @@ TEST_F(Team, AComputerOffenseNearTheGoalLateInTheMatchAlwaysTreatsADogOnTheField
     ASSERT_TRUE(RunToState(PlayState::Cadence));
     EXPECT_EQ(std::ranges::count(Offense().GetLineup(), TREAT_POWER, &Character::GetHeldTreat), 1);
     EXPECT_TRUE(Offense().IsTreatInUse());
+}
+
+TEST_F(Team, InPracticeTheComputerKeepsItsTreatsSinceNobodyWouldSeeItChoose)
+{
+    LineUp("Short Leash", "Short Pass", 10.0f);
+    Offense().GetConfiguration().GetTeamData().m_aiTreats = {0, 0, 0, 3};
+    ScoreManager::GetInstance()->SetQuarterIndex(ScoreManager::FOURTH_QUARTER);
+    UI_OutputData& kSettings = UI_OutputData::GetInstance();
+    const GameMode eMode = std::exchange(kSettings.m_eGameMode, GAME_MODE_PRACTICE);
+    Offense().SetRole(TeamRole::None);
+    Offense().SetRole(TeamRole::Offense);
+    Offense().SetupPlay();
+    kSettings.m_eGameMode = eMode;
+    EXPECT_EQ(Offense().GetCpuTreatChoice(), TREAT_NONE);
 }
 
 TEST_F(Team, HintsAreShownOnceAndOnlyToPeople)
