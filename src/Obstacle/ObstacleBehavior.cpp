@@ -9,6 +9,7 @@ void ObstacleBehavior::Start()
 {
     InterruptDynamicBehavior::Start();
 
+    // Started again before it has ended, the stack must not take the obstacle's rate for his own.
     if (!m_kSavedTurnRate)
         m_kSavedTurnRate = m_pkOwner->m_kTurn.fRate;
     m_pkOwner->m_kTurn.fRate = m_pkOwner->GetActiveCharacterTuning().kTurn.fObstacleTurnRate;

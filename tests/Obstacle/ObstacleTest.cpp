@@ -1,9 +1,11 @@
 // Basic obstacles, triggers, mesas and regions, and what all obstacles read from their nodes.
 #include "Obstacle/ObstacleBasic.h"
+#include "Obstacle/ObstacleBehavior.h"
 #include "Obstacle/ObstacleFixture.h"
 #include "Obstacle/ObstacleUtil.h"
 #include "behaviors/BehaviorData.h"
 #include "behaviors/DynamicBehavior.h"
+#include "characters/CharacterTuning.h"
 
 #include <gmock/gmock.h>
 
@@ -162,6 +164,20 @@ TEST_F(Props, ATackleOnAnObstaclePaysNothingAndFreesIt)
     EXPECT_EQ(Score().CommitPlayArf(), ScoreManager::BASE_ARF_BONUS);
     RunAt(RUN_UP, ZERO);
     EXPECT_TRUE(RunOntoObstacle());
+}
+
+TEST_F(Props, ADogGetsHisOwnTurnRateBackHoweverOftenHisObstacleStackStarted)
+{
+    ASSERT_TRUE(Build({MakeObstacle(Basic, 1, ZERO, {{"ArfPoints", 7}})}));
+    StartRun();
+    const float fOwnRate = m_pkDog->m_kTurn.fRate;
+    ASSERT_NE(fOwnRate, m_pkDog->GetActiveCharacterTuning().kTurn.fObstacleTurnRate);
+
+    const auto spStack = MakeRef<ObstacleBehavior>(m_pkDog);
+    spStack->Start();
+    spStack->Start();
+    spStack->Stop();
+    EXPECT_EQ(m_pkDog->m_kTurn.fRate, fOwnRate);
 }
 
 TEST_F(Props, WedgesBarTheWaysOnAndOff)

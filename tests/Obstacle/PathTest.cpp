@@ -61,19 +61,50 @@ protected:
         return dynamic_cast<ObstaclePath&>(*Obstacles().FindObstacle(5001)).GetGraph();
     }
     static constexpr Vec3 SOUTH_OF_STEM{0.0f, 0.0f, -2000.0f};
+
+    /// Each chain as the ids of its points, from its start, each segment joined to the one before it.
+    static std::vector<std::vector<int>> ChainPoints()
+    {
+        std::vector<std::vector<int>> kChains;
+        for (const ObsPathNDS& kChain : Graph().GetChains())
+        {
+            kChains.push_back({kChain.GetFarPoint(false).iID});
+            for (const ObsPathSegment& kSegment : kChain.GetSegments())
+            {
+                if (kSegment.pkStart->iID != kChains.back().back())
+                    kChains.back().push_back(-1);
+                kChains.back().push_back(kSegment.pkEnd->iID);
+            }
+        }
+        return kChains;
+    }
+
+    /// The queued entries that free an entry point of the path.
+    int CountReleases() const
+    {
+        int iCount = 0;
+        std::vector<const NamedBehaviorData*> kEntries = {&m_pkDog->m_kTraversal.kRootEntry};
+        while (!kEntries.empty())
+        {
+            const NamedBehaviorData* pkEntry = kEntries.back();
+            kEntries.pop_back();
+            iCount += pkEntry->spData && (pkEntry->spData->m_uiStartFlags & START_RELEASE_OBSTACLE) ? 1 : 0;
+            for (const NamedBehaviorData& kChild : pkEntry->kChildren)
+                kEntries.push_back(&kChild);
+        }
+        return iCount;
+    }
 };
 
 TEST_F(Path, IsBuiltIntoChainsBetweenItsEndsAndBranches)
 {
     ASSERT_TRUE(BuildFork());
-    std::vector<std::vector<int>> kChains;
-    for (const ObsPathNDS& kChain : Graph().GetChains())
-    {
-        kChains.push_back({kChain.GetFarPoint(false).iID});
-        for (const ObsPathSegment& kSegment : kChain.GetSegments())
-            kChains.back().push_back(kSegment.pkEnd->iID);
-    }
-    EXPECT_EQ(kChains, (std::vector<std::vector<int>>{{2, 3, 4}, {0, 1, 2}, {2, 5}}));
+    EXPECT_EQ(ChainPoints(), (std::vector<std::vector<int>>{{2, 3, 4}, {0, 1, 2}, {2, 5}}));
+
+    // A chain that runs into a dead end stops there, and the next one starts afresh elsewhere.
+    ASSERT_TRUE(BuildFork(MakeSegmentData({{0, 1}, {3, 2}})));
+    EXPECT_EQ(ChainPoints(), (std::vector<std::vector<int>>{{0, 1}, {3, 2}}));
+    m_reports.Clear();
 
     const ObsPathSegment kOneSided{.uiFlags = OPS_JUMP | OPS_EXIT_LEFT | OPS_JOIN_RIGHT};
     EXPECT_EQ(kOneSided.Reversed().uiFlags, OPS_JUMP | OPS_EXIT_RIGHT | OPS_JOIN_LEFT);
@@ -177,6 +208,19 @@ TEST_F(Path, IsJoinedAtAShallowAngleAndCrossedAtASteepOne)
     ASSERT_TRUE(RunOntoObstacle() && RunOffObstacle());
     EXPECT_LT(m_pkDog->GetPosition().z, -1200.0f);
     EXPECT_GT(TakeArfPoints(), EXIT_BONUS);
+}
+
+TEST_F(Path, FreesTheEndThatADogCameInThroughOnceHeIsUnderWay)
+{
+    ASSERT_TRUE(BuildFork());
+    StartRun();
+    RunAt({500, 0, 0}, {0, 0, -800});
+    ASSERT_TRUE(RunOntoObstacle());
+    EXPECT_EQ(CountReleases(), 0) << "a dog that joins from the side holds no end";
+
+    RunAt(SOUTH_OF_STEM, ZERO);
+    ASSERT_TRUE(RunOntoObstacle());
+    EXPECT_EQ(CountReleases(), 1);
 }
 
 TEST_F(Path, IsLeftToTheSideWithoutItsBonus)

@@ -320,8 +320,9 @@ bool ObsPathData::Continue(Character& kCharacter) const
     if (kAhead.Has(OPP_DECISION) && !bDeviated &&
         Util_DistanceXZ(kCharacter.GetPosition(), kAhead.kPosition) <= fLead)
     {
-        if (const ObsPathNDS* pkNext = m_kDecisions.Decide(kAhead, pkChain, kTraversal.eDecision))
-            return pkNext->EnterThroughEndpoint(kAhead, kCharacter);
+        const ObsPathNDS* pkNext = m_kDecisions.Decide(kAhead, pkChain, kTraversal.eDecision);
+        if (pkNext && pkNext->EnterThroughEndpoint(kAhead, kCharacter))
+            return true;
     }
     return !(kTraversal.uiPathFlags & PF_NO_DEVIATION_CHECK) && kTraversal.eDeviation != PathChoice::None &&
            pkChain->Deviate(kCharacter);

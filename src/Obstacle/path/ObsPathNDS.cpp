@@ -125,7 +125,7 @@ bool ObsPathNDS::EnterThroughEndpoint(const ObsPathPoint& kPoint, Character& kCh
     {
         ObsPathSequence kSequence(m_kPath, *this, kCharacter, bForward, ObstacleRequest::Append);
         kSequence.PassDecisionPoint();
-        kSequence.FollowChain(0);
+        kSequence.FollowChain(0, true);
         return true;
     }
 
@@ -138,7 +138,7 @@ bool ObsPathNDS::EnterThroughEndpoint(const ObsPathPoint& kPoint, Character& kCh
 
     ObsPathSequence kSequence(m_kPath, *this, kCharacter, bForward, ObstacleRequest::Push);
     kSequence.GetOn(kPoint.kPosition, eEntry, kTakeOff, GetEndSegment(kPoint).Has(OPS_JUMP));
-    kSequence.FollowChain(0);
+    kSequence.FollowChain(0, true);
     kCharacter.m_kTraversal.iEnteredPointID = kPoint.iID;
     return true;
 }
@@ -231,7 +231,7 @@ bool ObsPathNDS::Join(Character& kCharacter, const ObsSideHit& kHit) const
 
     ObsPathSequence kSequence(m_kPath, *this, kCharacter, kHit.bForward, ObstacleRequest::Push);
     kSequence.GetOn(kHit.kLandingPoint, eEntry, kTakeOff, false);
-    kSequence.FollowChain(ToTravelIndex(kHit.iSegmentIndex, kHit.bForward) + kHit.bAtEnd);
+    kSequence.FollowChain(ToTravelIndex(kHit.iSegmentIndex, kHit.bForward) + kHit.bAtEnd, false);
     return true;
 }
 
@@ -271,7 +271,7 @@ void ObsPathNDS::EnterFromAssociate(Character& kCharacter) const
     ObsPathSequence kSequence(m_kPath, *this, kCharacter, kHit.bForward, ObstacleRequest::Push);
     kSequence.SetAirborne(true);
     kSequence.Enter(m_kPath.GetArfScale(&kCharacter));
-    kSequence.FollowChain(ToTravelIndex(kHit.iSegmentIndex, kHit.bForward) + kHit.bAtEnd);
+    kSequence.FollowChain(ToTravelIndex(kHit.iSegmentIndex, kHit.bForward) + kHit.bAtEnd, false);
 }
 
 std::optional<int> ObsPathNDS::FindSegmentUnder(const Character& kCharacter) const
@@ -285,7 +285,7 @@ std::optional<int> ObsPathNDS::FindSegmentUnder(const Character& kCharacter) con
         const float fPastStart =
             engine::Dot(kSegment.GetDirection(), kPosition - kSegment.pkStart->kPosition);
         if ((fPastStart >= 0.0f && fPastStart <= kSegment.GetLength()) ||
-            IsWithinRadius(kPosition, *kSegment.pkStart))
+            Util_DistanceXZ(kPosition, kSegment.pkStart->kPosition) < kSegment.pkStart->fRadius)
             return ToTravelIndex(i, bForward);
     }
     return std::nullopt;

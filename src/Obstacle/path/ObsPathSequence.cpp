@@ -59,10 +59,10 @@ void ObsPathSequence::PassDecisionPoint()
         Add(ObsEntry_GoToPoint(kFirst.pkStart->kPosition, ARRIVAL_DISTANCE, m_kPath.GetMinTurnRate(), 0));
 }
 
-void ObsPathSequence::FollowChain(size_t uiFirstSegment)
+void ObsPathSequence::FollowChain(size_t uiFirstSegment, bool bThroughEnd)
 {
     // Once he is under way the next dog may use the entry point.
-    std::uint32_t uiFlags = START_LEAVE_OBSTACLE | START_RELEASE_OBSTACLE;
+    std::uint32_t uiFlags = START_LEAVE_OBSTACLE | (bThroughEnd ? START_RELEASE_OBSTACLE : 0u);
     for (size_t i = uiFirstSegment; i < m_kSegments.size(); uiFlags = START_LEAVE_OBSTACLE)
     {
         if (m_kSegments[i].Has(OPS_JUMP))

@@ -21,8 +21,8 @@ public:
     /// Comes from another chain.
     void PassDecisionPoint();
     /// From a segment, counted in his direction, to the chain's end; and off the path unless it branches
-    /// there.
-    void FollowChain(size_t uiFirstSegment);
+    /// there. Whoever came in through an end frees it once he is on his first segment.
+    void FollowChain(size_t uiFirstSegment, bool bThroughEnd);
 
     /// The rest of a jump clean over the path.
     void FlyOver();
