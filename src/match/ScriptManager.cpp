@@ -124,6 +124,7 @@ void ScriptManager::SpawnGroup(float fTime, const Dominion& kGroup)
     WayPoint* pkWayPoint = pkRegion ? pkRegion->GetWayPoint(kGroup.m_iSpawnWayPointID) : nullptr;
     engine::Transform kPlacement;
     Ref<Behavior> spMovement = ScriptSpawnHelper(pkWayPoint, pkCharacter, kPlacement);
+    // With nowhere to stand he would act the scene wherever the last play left him; he sits it out.
     if (!pkWayPoint)
         return;
 

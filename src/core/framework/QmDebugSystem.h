@@ -1,5 +1,6 @@
-// The one road that every error, warning and failed assertion takes. A report is one line on standard error;
-// it never stops the program, so the caller always goes on.
+// The one road that every error, warning and failed assertion takes. A report is one line on standard error,
+// and a second when it concerns a value of a data file, which says where that value was written. It never
+// stops the program, so the caller always goes on.
 #pragma once
 
 #include <functional>
@@ -82,6 +83,7 @@ public:
     static void NotePlace(Place kPlace);
     /// Notes the second line of the next report.
     static void NoteDetail(std::string kDetail);
+    /// Forgets the noted place or second line.
     static void ForgetPlace();
     /// The noted place, now forgotten.
     static std::optional<Place> TakePlace();
