@@ -258,7 +258,7 @@ void UIManager::SendInput(UIScreen& kScreen, int iMoteID)
     InputManager& kInput = InputManager::GetInstance();
     for (const auto [eTrigger, eEvent] : TRIGGER_EVENTS)
     {
-        if (!kInput.IsTriggered(iMoteID, eTrigger) || !kScreen.HasAccess(iMoteID))
+        if (!kInput.IsTriggered(iMoteID, eTrigger))
             continue;
         if (kScreen.ApplyUIEventDown(eEvent, eEvent == EVENT_SELECT ? kAtPointer : kAnywhere))
             kInput.ConsumeTrigger(iMoteID, eTrigger);

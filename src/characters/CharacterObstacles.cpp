@@ -109,6 +109,7 @@ void Character::ExitObstacle(const Obstacle* pkObstacle, bool bMarkVisited)
         if (bMarkVisited)
             pkChosen->MarkVisited(this);
     }
+    // Also without an obstacle: a target point left behind would keep him from ever searching again.
     m_kSearch.kCandidate.pkObstacle = nullptr;
     m_kSearch.kTargetPoint.reset();
 }

@@ -273,6 +273,8 @@ Operation QueryFloatElementModify(const TiXmlElement* pkParent, const char* pszN
 
 void QueryFloatElement(const TiXmlElement* pkParent, const char* pszName, float& fValue, TuningUnit eUnit)
 {
+    // Only a value that is there: every difficulty file would otherwise report each fixed value it leaves
+    // out.
     if (QueryFloatElementModify(pkParent, pszName, fValue, eUnit) != Operation::NONE)
         QM_ASSERT(CharacterTuning::IsParsingModifyData() == false);
 }
@@ -351,6 +353,7 @@ void CharacterTuning::Validate() const
               kTerrain.fWalkRatioModifier, kTerrain.fMoveDecelModifier})
             kRow.Check(fValue);
     }
+    // Speed is checked once, in record order: a second pass would only say the same again.
     ValidatedRow kUnlabelled;
     ValidateFields(*this, CharacterTuningLayout::GetSections(), 0, kUnlabelled);
 }

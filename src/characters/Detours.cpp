@@ -20,6 +20,7 @@ Vec3 GetOutward(const BoundingVolume& kBox, const Vec3& kSigns)
 }
 } // namespace
 
+// The same side of every edge: unlike a slope test, this holds for edges that run straight along z.
 bool IsPointInFootprint(const Vec3& kPoint, const Footprint& akFootprint)
 {
     bool bLeftOfAny = false;
@@ -43,6 +44,7 @@ Footprint GetFootprint(const BoundingVolume& kBox, float fMargin)
             iUp = iAxis;
     }
 
+    // Round the outline: taken in corner order, the bottom corners would cross over and cut the box in two.
     constexpr Vec2 PERIMETER[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
     Footprint akFootprint;
     for (size_t i = 0; i < akFootprint.size(); ++i)
@@ -58,6 +60,7 @@ Footprint GetFootprint(const BoundingVolume& kBox, float fMargin)
 BoundingVolume CapsuleToBox(const BoundingVolume& kCapsule)
 {
     const Vec3& kAxis = kCapsule.direction;
+    // By size, not sign: a capsule that points down or back along z would otherwise get no second axis.
     const Vec3 kSecond =
         engine::UnitCross(kAxis, std::abs(kAxis.y) <= std::abs(kAxis.z) ? engine::UNIT_Y : engine::UNIT_Z);
     const float fWidth = 2.0f * kCapsule.radius;

@@ -125,8 +125,7 @@ void Dog::UpdateBark(float fTime)
 
     const bool bFirst = m_iBarkCount == 0;
     const float fDue = bFirst ? GetPreBarkTime() : m_fBarkTime;
-    if (m_iBarkCount == BARKS_PER_PLAY || m_fBarkTime == NO_BARK ||
-        kPlay.GetPlayDuration() <= std::max(fDue, 0.0f))
+    if (m_iBarkCount == BARKS_PER_PLAY || m_fBarkTime == NO_BARK || kPlay.GetPlayDuration() <= fDue)
         return;
 
     ++m_iBarkCount;

@@ -55,6 +55,15 @@ public:
     /// Runs the rest of the route in thought, to the point where a throw can meet the dog.
     PassSolution PredictReceiverPath(const Vec3& kThrower, const ThrowTable& kThrows, int iLowestType);
 
+    enum class CatchRoll
+    {
+        Miss,
+        Catch,
+        Tip
+    };
+    /// What a roll of 0 to 1 gives a dog with these chances when the ball reaches its mouth.
+    static CatchRoll JudgeCatchRoll(float fRoll, const CatchTuning& kChances);
+
     /// The JumpCatches block that reaches the ball's target point, or NO_JUMP_CATCH.
     int ClassifyCatchDistance() const;
     /// The block whose chances apply to the next catch.

@@ -120,6 +120,7 @@ void Dog::PickUpLooseBall()
 {
     PlayManager& kPlay = *PlayManager::GetInstance();
     const bool bPunted = kPlay.GetState() == PlayState::PuntedBall;
+    // Held, not just "not mine": a ball that another dog took earlier in this frame stays in its mouth.
     if ((!bPunted && kPlay.GetState() != PlayState::LooseBall) || CanActivateTreat() || GetBall().IsHeld() ||
         engine::DistanceSquared(GetBall().GetWorldPosition(), GetBallAttachPosition()) >= PICKUP_REACH_SQ)
         return;
@@ -174,11 +175,10 @@ void Dog::UpdatePassCatch(float fDeltaTime)
         if (fDistance < CATCH_DISTANCE && IsBallInReach(fDeltaTime))
         {
             const CatchTuning kChances = GetCatchChances();
-            const float fRoll = engine::RandomUnit();
-            const float fPastCatch = fRoll - kChances.fChanceToCatch;
-            if (kChances.fChanceToCatch > 0.0f && fPastCatch <= 0.0f)
+            const CatchRoll eRoll = JudgeCatchRoll(engine::RandomUnit(), kChances);
+            if (eRoll == CatchRoll::Catch)
                 CatchPass();
-            else if (fPastCatch > 0.0f && fPastCatch < kChances.fChanceToTip)
+            else if (eRoll == CatchRoll::Tip)
                 TipPass(kChances);
         }
         ReachForBall(fDistance, fDeltaTime);
@@ -194,6 +194,15 @@ void Dog::UpdatePassCatch(float fDeltaTime)
         m_fCatchReach = 0.0f;
         GetAnimMachine()->DeactivateSequence(OVERLAY_FULL_HEAD_TURN);
     }
+}
+
+Dog::CatchRoll Dog::JudgeCatchRoll(float fRoll, const CatchTuning& kChances)
+{
+    const float fPastCatch = fRoll - kChances.fChanceToCatch;
+    // A dog with no chance at all never catches, not even on the one roll in 32768 that comes out 0.
+    if (kChances.fChanceToCatch > 0.0f && fPastCatch <= 0.0f)
+        return CatchRoll::Catch;
+    return fPastCatch > 0.0f && fPastCatch < kChances.fChanceToTip ? CatchRoll::Tip : CatchRoll::Miss;
 }
 
 bool Dog::IsBallInReach(float fDeltaTime) const

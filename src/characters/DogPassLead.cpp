@@ -11,6 +11,8 @@
 namespace
 {
 constexpr float SOLVER_STEP = 1.0f / 30.0f;
+/// Slower than this, a dog counts as standing and runs on the way it faces.
+constexpr float STANDING_SPEED = 0.0001f;
 constexpr float ROUTE_POINT_RADIUS = 100.0f;
 /// A throw can be softened down to this share of its speed.
 constexpr float SOFTEST_THROW = 0.75f;
@@ -33,8 +35,8 @@ class Dog::RouteRunner
 public:
     explicit RouteRunner(Dog& kDog)
         : m_kDog(kDog), m_kRoute(kDog.m_kRoute.kPoints), m_kPosition(kDog.GetPosition()),
-          m_kHeading(kDog.m_kMotion.fPlanarSpeed > 0.0f ? kDog.m_kMotion.kPlanarDirection
-                                                        : kDog.GetForward()),
+          m_kHeading(kDog.m_kMotion.fPlanarSpeed >= STANDING_SPEED ? kDog.m_kMotion.kPlanarDirection
+                                                                   : kDog.GetForward()),
           m_fSpeed(kDog.m_kMotion.fPlanarSpeed)
     {
         m_kRoute = m_kRoute.subspan(std::min<size_t>(std::max(kDog.m_kRoute.iIndex, 0), m_kRoute.size()));
@@ -120,7 +122,7 @@ PassSolution Dog::PredictReceiverPath(const Vec3& kThrower, const ThrowTable& kT
         // The first moment that the hardest throw can make is the earliest meeting.
         const float fFastestTime = fDistance / kThrows[iType].fHorizontalSpeed;
         const bool bOutOfRange = fDistance >= fLongestRange;
-        if (fTime >= fFastestTime || bOutOfRange || fTime > fLongestTime)
+        if (fTime >= fFastestTime || fDistance > fLongestRange || fTime > fLongestTime)
             return {{kPoint.x, kPoint.z}, bOutOfRange ? fFastestTime : fTime, iType};
     }
 }
@@ -133,6 +135,7 @@ void Dog::SetCatchPoint(const Vec2& kGroundPoint)
         return;
     }
 
+    // Where no ground is found, a first catch point takes the dog's own height, not the unset marker's.
     const float fWithoutGround = HasCatchPoint() ? m_kCatchPoint.y : GetPosition().y;
     m_kCatchPoint = {kGroundPoint.x, m_kCatchPoint.y, kGroundPoint.y};
     m_kCatchPoint.y = FindLandingHeight(m_kCatchPoint).value_or(fWithoutGround) +

@@ -73,18 +73,30 @@ void Dog::SwallowTreat(TreatKind eKind)
     m_pkBubble->ShowHeldTreat(eKind);
 }
 
+// Each way in which a treat runs out releases the team's mark, so one that ran out unused hands on nothing.
 void Dog::AgeTreat()
 {
     TreatState& kTreat = m_kTreat;
+    TeamManager& kTeam = *GetTeam();
     if (kTreat.eHeld != TREAT_NONE && --kTreat.iPlaysLeft <= 0)
+    {
         kTreat.eHeld = TREAT_NONE;
+        kTeam.ReleaseTreatInUse();
+    }
     // A focus treat is armed anew for each play that it lasts.
     if (kTreat.eOwned == TREAT_FOCUS)
-        kTreat.eHeld = --kTreat.iPlaysLeft > 0 ? TREAT_FOCUS : TREAT_NONE;
+    {
+        kTreat.eHeld = kTreat.eOwned = --kTreat.iPlaysLeft > 0 ? TREAT_FOCUS : TREAT_NONE;
+        if (kTreat.eOwned == TREAT_NONE)
+            kTeam.ReleaseTreatInUse();
+    }
     if (kTreat.eOwned != TREAT_NONE && kTreat.eHeld == TREAT_NONE)
-        GetTeam()->ReleaseTreatInUse();
+    {
+        kTreat.eOwned = TREAT_NONE;
+        kTeam.ReleaseTreatInUse();
+    }
 
-    kTreat = {.eHeld = kTreat.eHeld, .eOwned = kTreat.eHeld, .iPlaysLeft = kTreat.iPlaysLeft};
+    kTreat = {.eHeld = kTreat.eHeld, .eOwned = kTreat.eOwned, .iPlaysLeft = kTreat.iPlaysLeft};
     m_pkBubble->ShowHeldTreat(kTreat.eOwned);
 }
 

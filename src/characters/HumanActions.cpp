@@ -251,10 +251,10 @@ bool Human::ScatterThrow(Vec3& kThrow) const
 
     const bool bAccurate = kBand.fChanceToThrowAccurate > engine::RandomUnit();
     const float fRoll = RandomSigned();
-    const float fDegrees = bAccurate
-                               ? fRoll * kBand.fAccurateThrowArc / 2.0f
-                               : fRoll * (kBand.fInaccurateThrowMaxArc - kBand.fAccurateThrowArc) / 2.0f +
-                                     std::copysign(kBand.fAccurateThrowArc, fRoll);
+    const float fWide = fRoll * (kBand.fInaccurateThrowMaxArc - kBand.fAccurateThrowArc) / 2.0f;
+    const float fDegrees = bAccurate      ? fRoll * kBand.fAccurateThrowArc / 2.0f
+                           : fWide > 0.0f ? fWide + kBand.fAccurateThrowArc
+                                          : fWide - kBand.fAccurateThrowArc;
     kThrow = engine::RotationY(engine::ToRadians(fDegrees)) * kThrow;
     return bAccurate;
 }

@@ -162,6 +162,8 @@ public:
     bool IsTreatInUse() const { return m_bTreatInUse; }
     /// A dog's treat has run out.
     void ReleaseTreatInUse() { m_bTreatWasInUse = std::exchange(m_bTreatInUse, false); }
+    /// What the treat-in-use mark was when it was last released.
+    bool WasTreatInUse() const { return m_bTreatWasInUse; }
     /// A treat is in the quarterback's hand or in the air.
     bool IsTreatOut() const { return m_bTreatOut; }
     /// A dog has eaten it.

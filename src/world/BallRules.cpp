@@ -101,6 +101,7 @@ void Ball::TakeWaterDamage()
 float Ball::RollDamage(float fMin, float fMax)
 {
     constexpr float JUST_BELOW = 0.0001f; // keeps a roll of exactly 1 inside the range
+    // Not below 0 either: a roll of exactly 0 would otherwise do one less than the least damage.
     return std::floor(std::max(engine::RandomUnit() - JUST_BELOW, 0.0f) * (fMax - fMin + 1.0f)) + fMin;
 }
 

@@ -192,6 +192,16 @@ TEST_F(MovementTest, AFollowerTakesASlotAndAFlockOfTwoDissolves)
     EXPECT_FALSE(leader.m_kFlock.bLeader);
 }
 
+TEST_F(MovementTest, ADogWhoseObstacleWasTakenAwayGoesBackToSearching)
+{
+    m_dog->m_kSearch.kCandidate.pkObstacle = nullptr;
+    m_dog->m_kSearch.kTargetPoint = m_start + UNIT_Z * 300.0f;
+    m_dog->ExitObstacle(nullptr, true);
+    EXPECT_FALSE(m_dog->m_kSearch.kTargetPoint);
+    m_dog->m_kSearch.fTimer = 0.0f;
+    EXPECT_FALSE(m_dog->TickObstacleSearchTimer(STEP));
+}
+
 TEST_F(MovementTest, AScriptBorrowsADogAndPutsItBack)
 {
     m_dog->StartScript(m_clock, engine::IDENTITY, m_start + UNIT_X * 500.0f,

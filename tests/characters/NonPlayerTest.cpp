@@ -66,6 +66,29 @@ TEST(Dominion, AConnectorJoinsTwoRegionsBothWays)
     EXPECT_EQ(reports.Count(), 0);
 }
 
+TEST(Dominion, ALaterRegionOfTheSameNumberReplacesAConnector)
+{
+    const auto root = MakeRef<engine::Node>();
+    engine::Node& node = AddNode(*root, "Cat", {{"UniqueID", 16}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 0}});
+    AddRegion(node, 0);
+    AddRegion(node, 1);
+    AddRegion(node, 2,
+              {{"IsPath", false},
+               {"RegionA", 0},
+               {"RegionWyptA", 1},
+               {"ConnWyptA", 0},
+               {"RegionB", 1},
+               {"RegionWyptB", 0},
+               {"ConnWyptB", 1}});
+    engine::Node& replacement = AddNode(node, "Replacement", {{"ID", 2}, {"InitForward", true}});
+    AddNode(replacement, "Only", {{"ID", 0}, {"Next", -1}, {"Prev", -1}, {"Reverse", false}});
+
+    const Dominion dominion(std::vector<engine::SceneObject*>{&node});
+    bool forward = false;
+    EXPECT_EQ(dominion.FindConnector(0, 1, forward), nullptr);
+    EXPECT_EQ(dynamic_cast<const Connector*>(dominion.GetRegion(2)), nullptr);
+}
+
 TEST(Dominion, ACharacterWithoutItsDataIsReportedAndLeftOut)
 {
     const ReportCapture reports;

@@ -143,6 +143,59 @@ TEST_F(CatchTest, ADogWithNoChanceLetsThePassFall)
     EXPECT_EQ(World().GetBallCarrier(), nullptr);
 }
 
+TEST(CatchRoll, TheRollIsACatchUpToTheCatchChanceAndATipWithinTheTipChanceBeyondIt)
+{
+    struct Case
+    {
+        float catchChance;
+        float tipChance;
+        float roll;
+        Dog::CatchRoll expected;
+    };
+    for (const Case& c :
+         {Case{0.2f, 0.3f, 0.1f, Dog::CatchRoll::Catch}, Case{0.2f, 0.3f, 0.35f, Dog::CatchRoll::Tip},
+          Case{0.2f, 0.3f, 0.6f, Dog::CatchRoll::Miss}, Case{1.0f, 0.0f, 1.0f, Dog::CatchRoll::Catch},
+          Case{0.0f, 0.3f, 0.0f, Dog::CatchRoll::Miss}, Case{0.0f, 0.0f, 0.0f, Dog::CatchRoll::Miss}})
+    {
+        SCOPED_TRACE(testing::Message() << c.catchChance << " " << c.tipChance << " " << c.roll);
+        CatchTuning chances = CatchTuning::Default();
+        chances.fChanceToCatch = c.catchChance;
+        chances.fChanceToTip = c.tipChance;
+        EXPECT_EQ(Dog::JudgeCatchRoll(c.roll, chances), c.expected);
+    }
+}
+
+TEST_F(CatchTest, OfTwoDogsThatReachALooseBallAtOnceTheFirstKeepsIt)
+{
+    LineUp();
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    Dog& receiver = DogAt(PlayerPosition::WR1);
+    Dog& defender = DogAt(PlayerPosition::DB1);
+    Dog& first = receiver.GetTeam()->GetSide() == SIDE_HOME ? receiver : defender;
+
+    const Vec3 spot = Field().FieldToWorld({20.0f, 60.0f});
+    const auto putMouthAt = [&](Dog& dog, const Vec3& facing)
+    {
+        Place(dog, spot, facing);
+        Place(dog, spot - engine::Flatten(dog.GetBallAttachPosition() - spot), facing);
+    };
+    World().SetBallCarrier(nullptr);
+    MatchBall().PlaceForPlay();
+    MatchBall().GetSceneRoot()->SetTranslate(spot + Vec3(0.0f, 10.0f, 0.0f));
+    MatchBall().GetSceneRoot()->UpdateTransforms();
+    Play().RequestState(PlayState::LooseBall);
+    MatchBall().Throw(spot, 0.1f, false, false);
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            putMouthAt(receiver, UNIT_Z);
+            putMouthAt(defender, -UNIT_Z);
+            return MatchBall().IsHeld();
+        },
+        1.0f));
+    EXPECT_EQ(World().GetBallCarrier(), &first);
+}
+
 TEST_F(CatchTest, AHitDuringTheThrowWaitsUntilTheBallIsAway)
 {
     LineUp();

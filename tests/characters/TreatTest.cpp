@@ -63,6 +63,11 @@ TEST_F(TreatTest, ABoostSpeedsItsDogUpOnceAndRunsOut)
     EXPECT_EQ(dog.GetHeldTreat(), TREAT_NONE);
     EXPECT_TRUE(RunUntil([&] { return dog.m_fCurrentSpeed > 1.35f * dog.m_fBaseSpeed; }, 1.0f));
     EXPECT_TRUE(RunUntil([&] { return !dog.IsBoostTreatActive(); }, 1.1f));
+
+    // A treat that was used hands its mark on; one that ran out unused does not (below).
+    dog.GetTeam()->SetupPlay();
+    EXPECT_FALSE(dog.GetTeam()->IsTreatInUse());
+    EXPECT_TRUE(dog.GetTeam()->WasTreatInUse());
 }
 
 TEST_F(TreatTest, AFocusTreatWorksAtOnceAndAllThroughThePlay)
@@ -99,6 +104,7 @@ TEST_F(TreatTest, AnUnusedTreatLastsItsNumberOfPlays)
     team.SetupPlay();
     EXPECT_FALSE(dog.IsHoldingArfTreat());
     EXPECT_FALSE(team.IsTreatInUse());
+    EXPECT_FALSE(team.WasTreatInUse());
 }
 
 class ModifierTest : public MatchFixture

@@ -1,5 +1,6 @@
 // Flights, bounces and their consequences, with the ball stepped alone while the teams stand still.
 #include "Obstacle/ObstacleManager.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "match/Practice.h"
 #include "support/MatchFixture.h"
@@ -140,6 +141,17 @@ TEST_F(BallTest, AnObstacleTurnsTheBallBack)
     EXPECT_TRUE(MatchBall().HasTouchedDown());
     EXPECT_LT(MatchBall().GetVelocity().z, 0.0f);
     EXPECT_LT(MatchBall().GetPosition().z, kTarget.z);
+}
+
+TEST(BallWear, ABiteDoesDamageWithinItsRangeWhateverTheRoll)
+{
+    // These seeds make the generator's next number its lowest and its highest.
+    constexpr unsigned LOWEST_ROLL_SEED = 7314;
+    constexpr unsigned HIGHEST_ROLL_SEED = 39888;
+    engine::SeedRandom(LOWEST_ROLL_SEED);
+    EXPECT_EQ(Ball::RollDamage(3.0f, 5.0f), 3.0f);
+    engine::SeedRandom(HIGHEST_ROLL_SEED);
+    EXPECT_EQ(Ball::RollDamage(3.0f, 5.0f), 5.0f);
 }
 
 TEST_F(BallTest, ASpecialBallWearsOutInTwoStagesAndAnOrdinaryOneNever)

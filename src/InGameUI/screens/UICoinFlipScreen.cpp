@@ -461,7 +461,9 @@ void UICoinFlipScreen::Finish()
     pkMatch->RequestState(MatchState::PlaySelect);
 
     const TuningData* pkTuning = TuningData::GetInstance();
-    if (pkTuning && !IsOvertime())
+    if (!pkTuning)
+        QM_REPORT("Tuning Data not initialized!\n");
+    else if (!IsOvertime())
         PostDelayedSound("Play_1st_qtr", pkTuning->m_kGeneral.m_kVOTimers.m_fPlaySelectDelay);
 }
 } // namespace IGUI

@@ -195,6 +195,7 @@ void Dominion::ReadRegions(SceneObjectSpan kObjects)
         std::unique_ptr<Region> pkRegion =
             bIsPath ? std::make_unique<Region>(kGroup) : std::make_unique<Connector>(kGroup);
         std::unique_ptr<Region>& pkSlot = m_kRegions[pkRegion->m_iID];
+        // A region that takes the place of a connector of the same number takes it out of the list too.
         std::erase(m_kConnectors, pkSlot.get());
         pkSlot = std::move(pkRegion);
         if (!bIsPath)

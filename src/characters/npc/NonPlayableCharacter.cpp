@@ -58,6 +58,7 @@ bool NonPlayableCharacter::InitializeAs(std::unique_ptr<Dominion> pkDominion,
                                         int iUniqueID)
 {
     m_pkDominion = std::move(pkDominion);
+    // With nowhere to spawn he is left out, rather than be put on a waypoint that is not there.
     if (!m_pkDominion->m_pkSpawnWayPoint)
     {
         QM_REPORT("Spawn waypoint cannot be null.\n");
