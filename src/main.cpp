@@ -49,5 +49,6 @@ int main(int argc, char** argv)
     const bool bStarted = RunGame(*spApp);
     spApp.reset();
     PrintObjectCounts(uiInitialObjects, RefCounted::GetLiveCount());
+    // A game that could not start tells whoever started it, rather than passing for a clean run.
     return bStarted ? EXIT_SUCCESS : EXIT_FAILURE;
 }

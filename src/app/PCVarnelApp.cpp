@@ -80,9 +80,12 @@ bool PCVarnelApp::Initialize()
 
 void PCVarnelApp::Terminate()
 {
-    // Give the desktop back before the teardown, which takes a moment.
-    SetFullScreen(false);
-    ApplyWindowMode();
+    // A player who quits gets the desktop back before the teardown, which takes a moment.
+    if (m_bFullScreen && m_bQuitRequested)
+    {
+        SetFullScreen(false);
+        ApplyWindowMode();
+    }
 
     if (m_pkWrapper)
         m_pkWrapper->Terminate();
@@ -98,6 +101,7 @@ void PCVarnelApp::Terminate()
 
 void PCVarnelApp::QuitApplication()
 {
+    m_bQuitRequested = true;
     PostQuit();
 }
 

@@ -133,6 +133,7 @@ TEST(ApplicationFailure, AMatchThatCannotBeBuiltLeadsBackToTheMenus)
     EXPECT_TRUE(kHarness.Step(30));
     EXPECT_TRUE(kHarness.GetApp().HasSwitchedOnce());
     EXPECT_FALSE(kHarness.GetApp().IsMatchCurrent());
+    EXPECT_FALSE(kHarness.GetApp().IsLoadingScreenUp()) << "the loading screen outlived its match";
     EXPECT_EQ(kHarness.Finish(), 0);
 }
 

@@ -201,6 +201,19 @@ TEST_F(TuningFiles, WithoutTheFirstFileThereIsNoInstance)
     EXPECT_EQ(m_kReports.Count("Tuning Data not initialized!"), 2);
 }
 
+TEST_F(TuningFiles, AFirstFileThatFailsLeavesTheCurrentInstance)
+{
+    WriteTuning("TuningData.xml",
+                "<GeneralData><HudUI><JumpMeter><JarThresh>1</JarThresh><MaxThrobRate>2"
+                "</MaxThrobRate><BaseThrobRate>3</BaseThrobRate></JumpMeter></HudUI></GeneralData>");
+    TuningData::Initialize();
+    const TuningData* pkFirst = TuningData::GetInstance();
+    m_kMedia.Write("TuningData.xml", "<T Type=\"TuningData\" Version=\"1\">");
+    TuningData::Initialize();
+    ASSERT_EQ(TuningData::GetInstance(), pkFirst);
+    EXPECT_EQ(pkFirst->m_kGeneral.m_kHudUI.m_fJarThresh, 1.0f);
+}
+
 TEST_F(TuningFiles, GeneralValuesAreConvertedAndFaultsKeepDefaults)
 {
     WriteTuning("TuningData.xml", R"(<GeneralData>

@@ -34,6 +34,7 @@ public:
 
     bool Initialize() override;
     void Terminate() override;
+    /// Ends the run as the player asks it to: full screen gives way to the desktop before the teardown.
     void QuitApplication();
 
     // Modes.
@@ -89,6 +90,7 @@ public:
     bool UpdateLoadingScreen();
     /// Waits until the screen has been up for four seconds.
     void EndLoadingScreen();
+    bool IsLoadingScreenUp() const { return m_spLoadingScreen != nullptr; }
 
 protected:
     bool CreateRenderer() override;
@@ -123,6 +125,7 @@ private:
     bool m_bWorldHold = false;
     bool m_bFullScreen = false;
     bool m_bWindowModePending = false;
+    bool m_bQuitRequested = false;
 
     Ref<engine::MovieManager> m_spMovieManager;
     Ref<engine::MovieInputRouter> m_spMovieInputRouter;

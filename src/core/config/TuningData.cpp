@@ -130,6 +130,7 @@ void ParsePickupItem(const TiXmlElement* pkLevel, const std::string& kTier, Pick
     int iNumber = 0;
     if (!QmXml::ReadAttribute(pkLevel, (kTier + "ItemNumber").c_str(), iNumber))
         QM_REPORT("Missing %sItemNumber", kTier.c_str());
+    // An item number beyond the mask would shift past its bits and mark no item, or any.
     else if (iNumber < 0 || iNumber >= MASK_BITS)
         QM_REPORT("%sItemNumber %d is out of range\n", kTier.c_str(), iNumber);
     else
@@ -282,16 +283,19 @@ void TuningData::ParseGlobalDefaults(const TiXmlElement* pkElement)
         QueryFloatElement(pkDurations, TREAT_NAMES[i], m_afTreatDurations[i]);
 }
 
+/// Without its first file nothing is created, and the instance that was current stays so.
 void TuningData::Initialize()
 {
-    s_spInstance = std::make_unique<TuningData>();
-    TuningData& kData = *s_spInstance;
-
-    const auto ReadGeneral = [&kData](const TiXmlElement* pkRoot)
+    const auto ReadGeneral = [](const TiXmlElement* pkRoot)
     {
-        kData.m_kGeneral.Parse(Child(pkRoot, "GeneralData"));
-        kData.m_kGlobalCharacterTuning.Parse(pkRoot);
+        s_spInstance = std::make_unique<TuningData>();
+        s_spInstance->m_kGeneral.Parse(Child(pkRoot, "GeneralData"));
+        s_spInstance->m_kGlobalCharacterTuning.Parse(pkRoot);
     };
+    if (!ReadFile("TuningData.xml", ReadGeneral))
+        return;
+
+    TuningData& kData = *s_spInstance;
     const auto ReadShell = [&kData](const TiXmlElement* pkRoot)
     { kData.m_kShell.Parse(Child(pkRoot, "CharacterTuning")); };
     const auto ReadCharacter = [&kData](const TiXmlElement* pkRoot)
@@ -299,10 +303,8 @@ void TuningData::Initialize()
     const auto ReadDefaults = [&kData](const TiXmlElement* pkRoot)
     { kData.ParseGlobalDefaults(Child(pkRoot, "CharacterTuning")); };
 
-    if (!ReadFile("TuningData.xml", ReadGeneral))
-        Terminate();
-    else if (ReadFile("GlobalShellTuning.xml", ReadShell) &&
-             ReadFile("GlobalCharacterDefaults.xml", ReadCharacter))
+    if (ReadFile("GlobalShellTuning.xml", ReadShell) &&
+        ReadFile("GlobalCharacterDefaults.xml", ReadCharacter))
         ReadFile("GlobalDefaults.xml", ReadDefaults);
 }
 

@@ -95,6 +95,7 @@ Ref<engine::Actor> LoadUniqueActor(const std::string& kPath, int iModelIndex)
 
     const std::string kModelPath = QmAssetFiles::GetActorModelFileName(*spActor, kPath, iModelIndex);
     Ref<engine::Node> spModel = LoadUniqueNIF(kModelPath, true);
+    // An actor without its body would stand on the field as nothing: it is no actor at all.
     if (!spModel)
     {
         QmAssetFiles::ReportActorWithoutModel(kModelPath);

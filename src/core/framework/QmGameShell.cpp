@@ -94,6 +94,7 @@ void QmGameShell::CreateShaderSystem()
 bool QmGameShell::CreateCursor()
 {
     m_spCursorPicture = QmFileLoader::LoadTexture(CURSOR_FILE, true);
+    // A missing cursor file is told as well: it ends the start, which would otherwise close without a word.
     if (!m_spCursorPicture)
     {
         QM_REPORT("Failed to create a cursor!\n");

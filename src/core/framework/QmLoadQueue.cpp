@@ -158,6 +158,7 @@ QmFileLoader::LoadStatus QmLoadQueue::AdvanceActor(BackgroundLoadData& kLoad, Re
     engine::Actor& kActor = *kLoad.spActor;
     if (spModel)
         kActor.SetModel(std::move(spModel));
+    // An actor without its body would stand on the field as nothing, so its load fails.
     if (!kActor.GetModel())
     {
         QmAssetFiles::ReportActorWithoutModel(kLoad.kModelPath);

@@ -83,6 +83,7 @@ void SoundManager::Update(float fTimeStep)
 bool SoundManager::LoadBankFile(const std::string& kFileName)
 {
     const std::string kPath = QmFileLoader::FindFile("SoundBanks/" + kFileName);
+    // A bank that did not load is told and not recorded, so that asking for it again tries again.
     if (!kPath.empty() && m_spEngine->LoadBank(kFileName, kPath))
         return true;
     QM_REPORT("Failed to load sound bank '%s'\n", kFileName.c_str());
@@ -158,6 +159,8 @@ void SoundManager::PostDelayedEvent(std::string_view kName, float fDelay)
 
 void SoundManager::CancelDelayedEvent(std::string_view kName)
 {
+    // A slot that has fired keeps its name; cancelling it instead would let the pending one sound all the
+    // same.
     const auto kPending = std::ranges::find_if(m_akDelayedEvents, [kName](const DelayedEvent& kEvent)
                                                { return kEvent.m_bActive && kEvent.m_kName == kName; });
     if (kPending != m_akDelayedEvents.end())
