@@ -126,6 +126,7 @@ engine::Material* Util_FindMaterial(engine::SceneObject* pkObject)
 
 std::array<std::uint8_t, 4> Util_ColorToRGBA(const Color& kColor)
 {
+    // A team colour brighter than white or below black stays a colour, not a wrapped byte.
     const Color kScaled = glm::clamp(kColor, 0.0f, 1.0f) * 255.0f;
     return {static_cast<std::uint8_t>(kScaled.r), static_cast<std::uint8_t>(kScaled.g),
             static_cast<std::uint8_t>(kScaled.b), UINT8_MAX};

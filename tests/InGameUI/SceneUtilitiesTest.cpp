@@ -50,3 +50,10 @@ TEST(SceneUtilities, AQuadNeedsItsTexture)
     const ReportCapture kReports;
     EXPECT_FALSE(Util_CreateShadowQuad("Nowhere.nif", 80.0f, 1.0f));
 }
+
+TEST(SceneUtilities, ColourBytesTruncateAndStayInRange)
+{
+    using Bytes = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(Util_ColorToRGBA({1.0f, 0.5f, 0.0f}), (Bytes{255, 127, 0, 255}));
+    EXPECT_EQ(Util_ColorToRGBA({1.5f, -0.5f, 0.999f}), (Bytes{255, 0, 254, 255}));
+}

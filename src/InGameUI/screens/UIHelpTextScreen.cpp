@@ -38,16 +38,17 @@ bool ShowsKickMeter(HelpSituation eSituation)
 }
 } // namespace
 
-void UIHelpTextScreen::Block::Create(UIContainerObject& kPanel, TeamSide eSide)
+void UIHelpTextScreen::Block::CreateLine(UIContainerObject& kPanel, TeamSide eSide, int iLine)
 {
     m_eSide = eSide;
-    for (int i = 0; i < HelpMessage::NUM_LINES; ++i)
-    {
-        const ColorA kColor = i == 0 ? ColorA(0.9f, 0.2f, 0.2f, 1.0f) : YELLOW;
-        m_apkLines[i] = kPanel.AddText({"", {FONT_SMALL, 12, kColor, SHADOWED}, At(0.0f, 0.0f, BOTTOM_LEFT)},
-                                       GetLineLayout(eSide, i));
-    }
-    m_kIcon.Create(kPanel, GetIconLayout(eSide));
+    const ColorA kColor = iLine == 0 ? ColorA(0.9f, 0.2f, 0.2f, 1.0f) : YELLOW;
+    m_apkLines[iLine] = kPanel.AddText({"", {FONT_SMALL, 12, kColor, SHADOWED}, At(0.0f, 0.0f, BOTTOM_LEFT)},
+                                       GetLineLayout(eSide, iLine));
+}
+
+void UIHelpTextScreen::Block::CreateIcon(UIContainerObject& kPanel)
+{
+    m_kIcon.Create(kPanel, GetIconLayout(m_eSide));
 }
 
 void UIHelpTextScreen::Block::FollowPanel(const UIContainerObject& kPanel)
@@ -155,8 +156,14 @@ UIHelpTextScreen::UIHelpTextScreen() : UIScreen(WhilePaused::TAKE_INPUT)
 {
     SetAccessMask(ACCESS_NONE);
     m_pkPanel = Add<UIContainerObject>(PANEL_LAYOUT);
-    for (TeamSide eSide : BOTH_SIDES)
-        m_akBlocks[eSide].Create(*m_pkPanel, eSide);
+    // The two sides' lines alternate, row by row; the icons come last.
+    for (int i = 0; i < HelpMessage::NUM_LINES; ++i)
+    {
+        for (TeamSide eSide : BOTH_SIDES)
+            m_akBlocks[eSide].CreateLine(*m_pkPanel, eSide, i);
+    }
+    for (Block& kBlock : m_akBlocks)
+        kBlock.CreateIcon(*m_pkPanel);
 }
 
 void UIHelpTextScreen::Show(const UIObjectShowParams*)

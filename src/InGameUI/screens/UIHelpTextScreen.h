@@ -36,7 +36,8 @@ private:
     class Block
     {
     public:
-        void Create(UIContainerObject& kPanel, TeamSide eSide);
+        void CreateLine(UIContainerObject& kPanel, TeamSide eSide, int iLine);
+        void CreateIcon(UIContainerObject& kPanel);
 
         /// Lays the block out again after its panel has moved.
         void FollowPanel(const UIContainerObject& kPanel);
