@@ -120,6 +120,7 @@ void Varnel_UI::ReadBackMatch()
     for (const TeamSide eSide : {SIDE_HOME, SIDE_AWAY})
         UseQuickMatchTeam(eSide, m_spSaveData->m_akLastTeams[eSide]);
     m_iSelectedField = m_spSaveData->m_iLastField;
+    // A record that names no quarterback or dog has no team of ours to be filed under.
     if (!m_bReturningFromMatch || !std::ranges::all_of(kOutput.m_akTeams, IsValidTeam))
         return;
 
@@ -183,6 +184,7 @@ void Varnel_UI::ReadBackSeasonMatch()
 {
     const UI_OutputData& kOutput = UI_OutputData::GetInstance();
     LoadProfile(kOutput.m_iProfile);
+    // The profile menu shows how long a profile has played, so each season match adds its time.
     GetProfile().m_iPlaySeconds +=
         static_cast<int>(engine::GetCalendarSeconds() - m_kHandOver.lMatchStartTime);
 

@@ -155,6 +155,7 @@ void Varnel_UI::AssignControllers()
     if (bSeason || eMode == MenuMode::EditVariants || eMode == MenuMode::Practice)
     {
         const int iLast = m_kControllers.iLastCommand;
+        // Before any controller has clicked, the first one captains: there is no controller -1.
         AssignController(iLast >= 0 && iLast < MAX_NUM_WIIMOTES ? iLast : 0, SIDE_HOME, 0);
     }
 

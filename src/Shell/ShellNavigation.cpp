@@ -120,6 +120,7 @@ bool Varnel_UI::GoToMenu()
 
     const bool bGoesBack = kButton.kNext == "Previous";
     const std::string kTarget = bGoesBack ? m_kMenu.kSaved.kName : kButton.kNext;
+    // A button to a menu that is not registered, or whose name leaves the menus' folder, leads nowhere.
     if (!IsUsableMenu(bGoesBack ? m_kMenu.kSaved.iMenu : kButton.iNextMenu, kTarget))
         return false;
     if (bGoesBack)

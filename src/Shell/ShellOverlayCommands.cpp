@@ -139,6 +139,7 @@ void Varnel_UI::OnDogItem(const MovieCommand& kCommand)
     const auto* pkKey = std::ranges::find_if(KEYS, [&kCommand](const auto& kKey)
                                              { return engine::ContainsNoCase(kCommand.kKey, kKey.first); });
     const int iItem = kCommand.GetNumber();
+    // A dog wears only what its quarterback's columns hold; any other number would dress it in nothing.
     if (pkKey != std::end(KEYS) && iItem >= 0 && iItem < ShellItems::DOG_ITEMS_PER_SLOT)
         GetTeam(SIDE_HOME).m_aaiDogItems[eDog][pkKey->second] = iItem;
     RefreshDogModel(SIDE_HOME, eDog);

@@ -64,6 +64,8 @@ void Varnel_UI::PostBootInitialize()
     kOutput.m_bUltra = false;
     if (kOutput.m_iFieldID == FieldIDs::GENERIC_FIELD)
         kOutput.m_iFieldID = FieldIDs::COAST;
+    // The size word stays as it is: the block keeps the profiles from one match to the next, and only a
+    // block that was never filled takes the defaults.
     m_pfnDeferredCall = &Varnel_UI::PostBootInitialize_Validate;
 }
 

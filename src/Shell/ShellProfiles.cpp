@@ -73,7 +73,7 @@ void Varnel_UI::DeleteProfile(int iSlot)
     std::move(akProfiles.begin() + iSlot + 1, akProfiles.end(), akProfiles.begin() + iSlot);
     akProfiles.back() = UserProfile(&m_kData.kColors);
 
-    // The current profile is gone, or follows its slot down.
+    // The current profile is gone, or follows its slot down: it must not become the next player's.
     int& iCurrent = UI_OutputData::GetInstance().m_iProfile;
     const bool bIsActive = m_pkActiveUserProfile && m_pkActiveUserProfile != &m_kDefaultProfile;
     if (iCurrent == iSlot)

@@ -114,6 +114,7 @@ UserProfile::UserProfile(const QBColorTable* pkColors)
         kCareer.m_uiDogsUnlocked = kCareer.m_uiDogsPurchased = GetDefaultDogMask(iQB);
         kCareer.m_kTeam = BuildDefaultTeam(iQB, SIDE_HOME, pkColors);
         CopyDefaultDogNames(kCareer.m_kDogNames);
+        // A new season needs its opponents from the start, not only after a season is won.
         Varnel_UI::Season_SelectOpponents(iQB, kCareer.m_aiOpponents);
     }
 }

@@ -70,6 +70,8 @@ void Varnel_UI::Season_SelectOpponents(int iTeam, SeasonSchedule& aiOpponents)
 
         if (ePool == Pool::Self || ePool == Pool::Champion)
             aiOpponents[iMatch] = ePool == Pool::Self ? iTeam : CHAMPION_QB;
+        // Only two quarterbacks start unlocked: once they are drawn the locked ones fill in, so that
+        // every match of the season has somebody to play.
         else if (ePool == Pool::Unlocked && !kUnlockedCharacters.empty())
             aiOpponents[iMatch] = Season_ChooseRandomOpponentFromList(kUnlockedCharacters);
         else

@@ -187,6 +187,7 @@ int Varnel_UI::GetBallPercent(const UI_OutputData::BallSlot& kBall, float fFresh
     const float fLeft =
         kBall.m_fHitPoints == UI_OutputData::BallSlot::FULL_HIT_POINTS ? fFresh : kBall.m_fHitPoints;
     const float fTotal = fFresh + fWorn;
+    // A ball whose tuning gives it no life at all would divide by nothing: fresh is full, worn is spent.
     float fShare = bFresh ? 1.0f : 0.0f;
     if (fTotal != 0.0f && (bFresh || bWorn))
         fShare = (bFresh ? fWorn + fLeft : fLeft) / fTotal;

@@ -118,10 +118,9 @@ void Varnel_UI::FollowPendingButton()
 {
     if (!GoToMenu())
         return;
-    const bool bOpensOverlay = m_kMenu.kCursorPath.empty();
-    if (std::exchange(m_kMenu.bKeepBackground, false) && !bOpensOverlay)
+    if (std::exchange(m_kMenu.bKeepBackground, false))
         SwitchMenuQuick();
-    else if (!bOpensOverlay)
+    else if (!m_kMenu.kCursorPath.empty())
         PushMenuData();
     else
         OpenOverlay();

@@ -47,6 +47,19 @@ TEST(Schedule, HasElevenDifferentOpponentsAndEndsWithTheChampion)
     EXPECT_EQ(reports.Count(), 0);
 }
 
+TEST(Schedule, IsDrawnForEveryQuarterbackOfANewProfile)
+{
+    const ReportCapture reports;
+    const UserProfile profile(nullptr);
+    for (int team = 0; team < NUM_QBS; ++team)
+    {
+        const SeasonSchedule& schedule = profile.m_akCareers[team].m_aiOpponents;
+        EXPECT_THAT(schedule, testing::Each(testing::Truly(IsQB))) << team;
+        EXPECT_EQ(schedule[11], CHAMPION_QB) << team;
+    }
+    EXPECT_EQ(reports.Count(), 0);
+}
+
 TEST(BallCondition, CountsTheWornLifeThatIsStillToCome)
 {
     struct Case
@@ -101,6 +114,7 @@ TEST_F(Season, AWinPaysAndAdvancesWhileALossOrQuittingRepeats)
     EXPECT_EQ(Output().m_iFieldID, FieldIDs::CONCERT_ARENA) << "Vivian opens at Roxy's";
     EndMatch(3, 7);
     EXPECT_EQ(Dollars(), 0);
+    EXPECT_GT(Shell().GetProfile().m_iPlaySeconds, 0) << "a lost match is time played too";
 
     Click({"nextGame"});
     KickOff();
