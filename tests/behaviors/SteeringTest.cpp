@@ -3,6 +3,7 @@
 #include "behaviors/BehaviorMath.h"
 #include "behaviors/Definitions.h"
 #include "characters/Soloist.h"
+#include "world/WorldManager.h"
 
 #include <gmock/gmock.h>
 
@@ -223,6 +224,28 @@ TEST_F(BehaviorSteering, PursuersCatchACrossingRunner)
     const Ref<Behavior> node = Give(*m_dog, "InterceptTarget", go + "<InterceptTarget CompleteTime='1'/>");
     Finish(node, &runner);
     EXPECT_NEAR(Util_DistanceXZ(m_dog->GetPosition(), runner.GetPosition()) / YARD, 9.5f, 2.0f);
+}
+
+TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)
+{
+    const std::string follow =
+        GoTo() + "<GoToTarget/><FollowTarget DeactiveAnimName='DogIdle' DeactiveDist='3'/>";
+    const Ref<Behavior> node =
+        Build(*m_dog, "<Behavior Type='ManCoverage'><ManCoverage>"
+                      "<Behavior Type='ChangePose'><ChangePose AnimState='DogIdle'/></Behavior>"
+                      "<Behavior Type='Wait'><Wait Time='0.25'/></Behavior>"
+                      "<Behavior Type='FollowTarget'>" +
+                          follow + "</Behavior></ManCoverage></Behavior>")
+            .front();
+    node->SetData(DefineData("<Data Type='ManCoverage'><ManCoverageData Position='WR2'/></Data>"));
+    Character* const man = WorldManager::GetInstance()->GetCharacterByPosition(PlayerPosition::WR2);
+    ASSERT_TRUE(man);
+    EXPECT_EQ(m_dog->m_pkTarget, man);
+
+    node->SetData(DefineData("<Data Type='AimToPoint'/>"));
+    EXPECT_EQ(m_dog->m_pkTarget, man);
+    EXPECT_THAT(m_reports.Lines(), testing::Contains(testing::HasSubstr("Invalid data type.")));
+    m_reports.Clear();
 }
 
 } // namespace

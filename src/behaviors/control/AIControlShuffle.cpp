@@ -64,22 +64,24 @@ void AIControlShuffleToPoint::QueueRun(float fDistance)
         dynamic_cast<const GoToPoint*>(m_pkOwner->GetNamedBehavior("KickReceptionGoToPoint"));
     if (!QM_ASSERT(pkGoTo))
         return;
-    const auto AddLeg = [&](const PointData& kGoal, float fArrival)
+    const auto AddLeg = [&](const PointData& kGoal, float fArrival, bool bStartNow)
     {
         const Ref<Behavior> spLeg = pkGoTo->Clone();
         static_cast<GoToPoint&>(*spLeg).SetGoal(kGoal, fArrival);
         AddChild(spLeg);
+        if (bStartNow)
+            spLeg->Start();
     };
 
     const SpeedRatings& kRatings = m_pkOwner->m_kRatings;
     const float fSpeed = std::min(
         std::max(fDistance / SPRINT_DISTANCE * kRatings.fSprintRatio, SLOWEST_RUN * kRatings.fWalkRatio),
         FASTEST_RUN * kRatings.fSprintRatio);
+    // The run legs start as they are queued, so the owner is steering for the approach point from the outset.
     if (m_kDetour)
-        AddLeg({*m_kDetour, fSpeed}, RUN_ARRIVAL);
-    AddLeg({m_kApproach, fSpeed}, RUN_ARRIVAL);
-    AddLeg({engine::Lerp(m_kTarget, m_kApproach, WALK_END), kRatings.fWalkRatio}, WALK_ARRIVAL);
-    m_kChildren[m_uiCurrentChild]->Start();
+        AddLeg({*m_kDetour, fSpeed}, RUN_ARRIVAL, true);
+    AddLeg({m_kApproach, fSpeed}, RUN_ARRIVAL, true);
+    AddLeg({engine::Lerp(m_kTarget, m_kApproach, WALK_END), kRatings.fWalkRatio}, WALK_ARRIVAL, false);
 }
 
 void AIControlShuffleToPoint::Shuffle(const Vec3& kOffset, float fDistance)

@@ -51,6 +51,7 @@ void BehaviorDropBackCoverage::OnCoreStart()
     {
         m_bSide = pkData->m_bSide;
         m_fCushionDistance = pkData->m_fCushionDistance;
+        m_fFollowDistance = TuningData::GetInstance()->m_fDropBackToFollowDist;
     }
     else if (m_spData)
         QM_REPORT("Invalid data type.\n");
@@ -69,7 +70,7 @@ void BehaviorDropBackCoverage::PostChildUpdate(float fDeltaTime)
             continue;
         const float fDepth = GameStateManager::GetYardsBetween(
             pkReceiver->m_kFieldPosition, m_pkOwner->m_kFieldPosition, m_pkOwner->GetPlayDirection());
-        if (fDepth < TuningData::GetInstance()->m_fDropBackToFollowDist && !m_bTraversalStarted)
+        if (fDepth < m_fFollowDistance && !m_bTraversalStarted)
         {
             TakeReceiver(*pkReceiver);
             return;

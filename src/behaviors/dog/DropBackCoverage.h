@@ -42,6 +42,7 @@ private:
     AnimationState* m_pkDeactiveState = nullptr;
     bool m_bSide = true;
     float m_fCushionDistance = 0.0f;
+    float m_fFollowDistance = 0.0f; ///< yards; a receiver nearer than this is taken
 };
 
 using DropBackCoverageUserSwitchInfo = UserSwitchInfo;

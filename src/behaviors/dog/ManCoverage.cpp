@@ -5,6 +5,8 @@
 #include "behaviors/flow/Waits.h"
 #include "behaviors/movement/FollowTarget.h"
 
+#include <optional>
+
 using namespace BehaviorUtil;
 using namespace BehaviorXml;
 
@@ -44,12 +46,13 @@ struct CoverageSteps
         return pkTarget;
     }
 
-    Character* Cover(const BehaviorData& kData) const
+    /// Nothing for data of another kind, which leaves the steps and the cover as they were.
+    std::optional<Character*> Cover(const BehaviorData& kData) const
     {
         if (const auto* pkData = dynamic_cast<const BehaviorManCoverageData*>(&kData))
             return Cover(pkData->m_ePosition, pkData->m_fWaitTime, pkData->m_fFollowDistance);
         QM_REPORT("Invalid data type.\n");
-        return nullptr;
+        return std::nullopt;
     }
 
     BehaviorWait* pkWait = nullptr;
@@ -117,8 +120,10 @@ void BehaviorManCoverage::OnBehaviorStart()
 
 void BehaviorManCoverage::ApplyData()
 {
-    if (m_spData)
-        m_pkOwner->m_pkTarget = CoverageSteps(*this).Cover(*m_spData);
+    if (!m_spData)
+        return;
+    if (const std::optional<Character*> pkTarget = CoverageSteps(*this).Cover(*m_spData))
+        m_pkOwner->m_pkTarget = *pkTarget;
 }
 
 void FallBack::Initialize()
