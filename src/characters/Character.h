@@ -111,6 +111,8 @@ public:
     /// The position played on the team's current side of the ball.
     PlayerPosition::Enum GetPlayerPosition() const;
     bool IsBallCarrier() const;
+    /// The throw or kick has begun: the ball has left the carrier but is not yet launched.
+    bool IsThrowStarted() const { return m_bThrowStarted; }
     /// A running back or wide receiver, between the snap and the throw.
     bool IsReceiverAtSnap() const;
     static bool IsSameTeamID(int iFirst, int iSecond);

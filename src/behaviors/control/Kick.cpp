@@ -114,8 +114,11 @@ BehaviorStatus KickControl::FinishKick()
         ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "KickExtraPoint"));
         Play().RequestState(PlayState::QBPossession);
     }
+    // Once the kick has begun the holder no longer carries the ball: giving up then would leave it
+    // lying with nobody to carry it and nothing to end the play, so a begun kick goes through.
     const Character* pkHolder = World().GetCharacterByPosition(PlayerPosition::RB);
-    if (!pkHolder || !FindNearest(pkHolder->m_kOpponentsNear, HOLDER_THREAT_RANGE))
+    if (m_pkOwner->IsThrowStarted() || !pkHolder ||
+        !FindNearest(pkHolder->m_kOpponentsNear, HOLDER_THREAT_RANGE))
         return BehaviorStatus::Running;
     AddChild(RequireNamedBehavior("StandingIdle"));
     return BehaviorStatus::Complete;
