@@ -38,14 +38,12 @@ engine::Node& AddRegion(engine::Node& dominion, int id, std::vector<engine::Extr
     return region;
 }
 
-TEST(Dominion, AConnectorJoinsTwoRegionsBothWays)
+/// Regions 0 and 1, and region 2 a connector from waypoint 1 of region 0 to waypoint 0 of region 1.
+void AddJoinedRegions(engine::Node& dominion)
 {
-    const ReportCapture reports;
-    const auto root = MakeRef<engine::Node>();
-    engine::Node& node = AddNode(*root, "Cat", {{"UniqueID", 16}, {"SpawnRegionID", 1}, {"SpawnWayPtID", 0}});
-    AddRegion(node, 0);
-    AddRegion(node, 1);
-    AddRegion(node, 2,
+    AddRegion(dominion, 0);
+    AddRegion(dominion, 1);
+    AddRegion(dominion, 2,
               {{"IsPath", false},
                {"RegionA", 0},
                {"RegionWyptA", 1},
@@ -53,6 +51,14 @@ TEST(Dominion, AConnectorJoinsTwoRegionsBothWays)
                {"RegionB", 1},
                {"RegionWyptB", 0},
                {"ConnWyptB", 1}});
+}
+
+TEST(Dominion, AConnectorJoinsTwoRegionsBothWays)
+{
+    const ReportCapture reports;
+    const auto root = MakeRef<engine::Node>();
+    engine::Node& node = AddNode(*root, "Cat", {{"UniqueID", 16}, {"SpawnRegionID", 1}, {"SpawnWayPtID", 0}});
+    AddJoinedRegions(node);
 
     const Dominion dominion(std::vector<engine::SceneObject*>{&node});
     EXPECT_THAT(dominion.m_pkSpawnWayPoint->kBehaviors, ElementsAre("Sit", "Beg"));
@@ -70,16 +76,7 @@ TEST(Dominion, ALaterRegionOfTheSameNumberReplacesAConnector)
 {
     const auto root = MakeRef<engine::Node>();
     engine::Node& node = AddNode(*root, "Cat", {{"UniqueID", 16}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 0}});
-    AddRegion(node, 0);
-    AddRegion(node, 1);
-    AddRegion(node, 2,
-              {{"IsPath", false},
-               {"RegionA", 0},
-               {"RegionWyptA", 1},
-               {"ConnWyptA", 0},
-               {"RegionB", 1},
-               {"RegionWyptB", 0},
-               {"ConnWyptB", 1}});
+    AddJoinedRegions(node);
     engine::Node& replacement = AddNode(node, "Replacement", {{"ID", 2}, {"InitForward", true}});
     AddNode(replacement, "Only", {{"ID", 0}, {"Next", -1}, {"Prev", -1}, {"Reverse", false}});
 
