@@ -156,11 +156,27 @@ tinygltf::Node& FindNode(gltf::Document& document, const std::string& name)
     return *std::ranges::find(document.model.nodes, name, &tinygltf::Node::name);
 }
 
+using Lie = void (*)(gltf::Document&);
+
+/// The file as written reads; with each lie told in it, it is refused with one report.
+template <typename Decode>
+void ExpectEveryLieRefused(const Bytes& file, std::span<const std::pair<const char*, Lie>> lies,
+                           Decode decode)
+{
+    ASSERT_TRUE(decode(Retell(file, [](gltf::Document&) {}), "told"));
+    for (const auto& [lie, tell] : lies)
+    {
+        SCOPED_TRACE(lie);
+        const CollectedReports reports;
+        EXPECT_FALSE(decode(Retell(file, tell), "lying"));
+        EXPECT_THAT(reports.lines, testing::ElementsAre(testing::HasSubstr("'lying' is damaged")));
+    }
+}
+
 // A scrambled file that is still valid glTF: every list states its range, and extras hold only what the
 // writer writes, as the writer writes it.
 TEST(Loaders, ReportAFileThatLiesAboutWhatItHolds)
 {
-    using Lie = void (*)(gltf::Document&);
     const std::pair<const char*, Lie> modelLies[] = {
         {"a position outside its stated range", [](gltf::Document& d)
          { SetFirstNumber(d, d.model.meshes[0].primitives[0].attributes["POSITION"], 4e4f); }},
@@ -189,15 +205,9 @@ TEST(Loaders, ReportAFileThatLiesAboutWhatItHolds)
         {"a flag that is no flag", [](gltf::Document& d)
          { SetExtra(d.model.materials[0].extras, "lit", gltf::Value(std::string("yes"))); }},
     };
-    const Bytes model = EncodeModel(*MakeSampler());
-    ASSERT_TRUE(DecodeModel(Retell(model, [](gltf::Document&) {}), "told"));
-    for (const auto& [lie, tell] : modelLies)
-    {
-        SCOPED_TRACE(lie);
-        const CollectedReports reports;
-        EXPECT_FALSE(DecodeModel(Retell(model, tell), "lying"));
-        EXPECT_THAT(reports.lines, testing::ElementsAre(testing::HasSubstr("'lying' is damaged")));
-    }
+    ExpectEveryLieRefused(EncodeModel(*MakeSampler()), modelLies,
+                          [](std::span<const std::uint8_t> bytes, const std::string& name)
+                          { return DecodeModel(bytes, name) != nullptr; });
 
     SequenceData sequence;
     sequence.tracks = {MakeSlide()};
@@ -221,15 +231,9 @@ TEST(Loaders, ReportAFileThatLiesAboutWhatItHolds)
         {"a channel that moves nothing that we know",
          [](gltf::Document& d) { d.model.animations[0].channels[0].target_path = "weights"; }},
     };
-    const Bytes clip = EncodeSequence(sequence);
-    ASSERT_TRUE(DecodeSequence(Retell(clip, [](gltf::Document&) {}), "told"));
-    for (const auto& [lie, tell] : sequenceLies)
-    {
-        SCOPED_TRACE(lie);
-        const CollectedReports reports;
-        EXPECT_FALSE(DecodeSequence(Retell(clip, tell), "lying"));
-        EXPECT_THAT(reports.lines, testing::ElementsAre(testing::HasSubstr("'lying' is damaged")));
-    }
+    ExpectEveryLieRefused(EncodeSequence(sequence), sequenceLies,
+                          [](std::span<const std::uint8_t> bytes, const std::string& name)
+                          { return DecodeSequence(bytes, name) != nullptr; });
 }
 
 TEST(Loaders, AnswerAPictureThatIsMissingOrDamagedWithAReportAndNothing)

@@ -14,6 +14,14 @@ protected:
     static TeamManager& Offense() { return *World().GetOffenseTeam(); }
     static TeamManager& Defense() { return *World().GetDefenseTeam(); }
 
+    /// Lines up, with nobody in a flock yet, for a test that builds its own.
+    void LineUpWithoutFlocks()
+    {
+        LineUp();
+        for (Character* pkPlayer : Offense().GetLineup())
+            pkPlayer->m_kFlock = {};
+    }
+
     static int GetPositionOfUser(int iController)
     {
         const Character* pkCharacter = Character::GetUserCharacter(iController);
@@ -81,9 +89,7 @@ TEST_F(Team, NobodyLinesUpBehindTheEndLine)
 
 TEST_F(Team, AFlockRunsFromTheFarthestFromItsGoalToTheNearestWhoLeadsAndIsFollowedInTurn)
 {
-    LineUp();
-    for (Character* pkPlayer : Offense().GetLineup())
-        pkPlayer->m_kFlock = {};
+    LineUpWithoutFlocks();
 
     // Side by side, each so far from where it is going; the two followers both like the leader's right.
     Dog& kFive = DogAt(WR1);
@@ -114,9 +120,7 @@ TEST_F(Team, AFlockRunsFromTheFarthestFromItsGoalToTheNearestWhoLeadsAndIsFollow
 
 TEST_F(Team, OfTwoAsFarFromTheirGoalsTheFirstSeenAfterTheLastChoiceRunsAhead)
 {
-    LineUp();
-    for (Character* pkPlayer : Offense().GetLineup())
-        pkPlayer->m_kFlock = {};
+    LineUpWithoutFlocks();
 
     Dog& kBack = DogAt(RB);
     Dog& kLeft = DogAt(WR1);
