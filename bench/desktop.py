@@ -234,8 +234,8 @@ def run(number, options, environment, cache):
         figures.setdefault("drawn frame, median", []).append(statistics.median(frames))
         figures.setdefault("drawn frame, 99th percentile", []).append(percentile(frames, 0.99))
         figures.setdefault("frames a second in play", []).append(len(frames) / seconds)
-        sound = game.has_sound()
         said += game.end()
+        sound = game.has_sound()  # the sound library writes its log out as the game ends
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return report(number, figures, said, sound, len(frames))
