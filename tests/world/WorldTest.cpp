@@ -319,7 +319,7 @@ TEST_P(EveryFieldTest, HasItsObstaclesAndPlaysItsFlyInThrough)
 INSTANTIATE_TEST_SUITE_P(Fields, EveryFieldTest, testing::Range<int>(0, FieldIDs::NUM_IDS),
                          [](const auto& kInfo) { return FieldIDs::GetDirString(kInfo.param); });
 
-/// A match on a copy of the media that has been damaged.
+/// A match on a copy of the media that has been damaged or changed.
 class DamagedMediaTest : public MatchFixture
 {
 protected:
