@@ -1,4 +1,5 @@
 #include "Obstacle/ObstacleFixture.h"
+#include "Obstacle/ObstacleMessages.h"
 #include "Obstacle/ObstacleUtil.h"
 #include "Obstacle/path/ObstaclePath.h"
 #include "behaviors/BehaviorData.h"
@@ -19,6 +20,55 @@ struct Segment
     int iTo;
     std::uint32_t uiFlags = OPEN_SIDES;
 };
+
+/// One queued entry as a word: what it is, where it heads for (hundreds of units north), and its start
+/// flags. A run that ends short of its point, to leave room for a jump, is marked "!".
+std::string Describe(const NamedBehaviorData& kEntry)
+{
+    const auto Place = [](const Vec3& kPoint) { return std::to_string(std::lround(kPoint.z / 100.0f)); };
+    const BehaviorData* pkData = kEntry.spData.Get();
+    const std::string kFlags = pkData ? "/" + std::to_string(pkData->m_uiStartFlags) : "";
+    if (const auto* pkRun = dynamic_cast<const GoToPointData*>(pkData))
+        return "Run" + Place(pkRun->kPoint) + kFlags + (pkRun->m_fCompletionDistance != 40.0f ? "!" : "");
+    if (const auto* pkTurn = dynamic_cast<const TurnToPointData*>(pkData))
+    {
+        const char* pcKind = kEntry.eCode == OBC_TURN_TO_POINT       ? "Aim"
+                             : kEntry.eCode == OBC_TURN_WHILE_MOVING ? "Turn"
+                                                                     : "AirTurn";
+        return pcKind + Place(pkTurn->m_kPoint) + kFlags;
+    }
+    if (const auto* pkJump = dynamic_cast<const TriggerJumpTrajectoryData*>(pkData))
+        return "Jump" + (pkJump->m_bHasLandingPoint ? Place(pkJump->m_kLandingPoint) : "") + kFlags;
+    if (const auto* pkPost = dynamic_cast<const PostMsgBehaviorData*>(pkData))
+    {
+        const auto* pkArf = dynamic_cast<const ObsArfAccumData*>(pkPost->m_spPayload.get());
+        return pkPost->m_kMessage + (pkArf ? std::to_string(pkArf->m_iPoints) : "") + kFlags;
+    }
+    switch (kEntry.eCode)
+    {
+    case OBC_PARALLEL:
+        return "Watchers";
+    case OBC_DECISION_WATCHER:
+        return "Decisions";
+    case OBC_DEVIATION_WATCHER:
+        return "Deviations";
+    case OBC_TRAVERSAL:
+        return "Stride";
+    case OBC_SPEED_RUN:
+        return "RunningSpeed";
+    default:
+        return "Code" + std::to_string(kEntry.eCode);
+    }
+}
+
+/// The entries in the order in which they run; the watchers of a parallel entry come first.
+void DescribeAll(const NamedBehaviorData& kEntry, std::vector<std::string>& kWords)
+{
+    if (kEntry.eCode != OBC_SEQUENCE)
+        kWords.push_back(Describe(kEntry));
+    for (const NamedBehaviorData& kChild : kEntry.kChildren)
+        DescribeAll(kChild, kWords);
+}
 
 class Path : public ObstacleFixture
 {
@@ -77,6 +127,16 @@ protected:
             }
         }
         return kChains;
+    }
+
+    /// The entries that he is given as he gets onto the path, from a point through another.
+    std::vector<std::string> RunOntoAndDescribe(const Vec3& kFrom, const Vec3& kThrough)
+    {
+        RunAt(kFrom, kThrough);
+        std::vector<std::string> kWords;
+        if (RunOntoObstacle())
+            DescribeAll(m_pkDog->m_kTraversal.kRootEntry, kWords);
+        return kWords;
     }
 
     /// The queued entries that free an entry point of the path.
@@ -235,5 +295,61 @@ TEST_F(Path, IsLeftToTheSideWithoutItsBonus)
     const int iPoints = TakeArfPoints();
     EXPECT_GT(iPoints, 0);
     EXPECT_LT(iPoints, EXIT_BONUS);
+}
+
+// Straight north: a run, two jump segments that one jump takes, a run, and two more that no jump takes at
+// once, then a run to the end.
+TEST_F(Path, QueuesItsRunsJumpsAndMessagesInOrderEitherWay)
+{
+    ASSERT_TRUE(Build({MakeObstacle(ObstacleType::Path, 1, ZERO,
+                                    {{"SegmentData", MakeSegmentData({{0, 1},
+                                                                      {1, 2, OPS_JUMP},
+                                                                      {2, 3, OPS_JUMP},
+                                                                      {3, 4},
+                                                                      {4, 5, OPS_JUMP},
+                                                                      {5, 6, OPS_JUMP},
+                                                                      {6, 7}})},
+                                     {"ArfExitBonus", EXIT_BONUS}},
+                                    {MakePoint(0, 0, -1200, -1), MakePoint(1, 0, -600), MakePoint(2, 0, -500),
+                                     MakePoint(3, 0, -400), MakePoint(4, 0, 0), MakePoint(5, 0, 400),
+                                     MakePoint(6, 0, 800), MakePoint(7, 0, 1400, 1)})}));
+    StartRun();
+
+    const std::string kBonus = "ArfAccum" + std::to_string(EXIT_BONUS) + "/0";
+    const std::tuple<Vec3, Vec3, std::vector<std::string>> CASES[] = {
+        {SOUTH_OF_STEM,
+         ZERO,
+         {"Watchers", "Deviations", "Run-12/1", "ObsEnt/1", "Run-6/18!", "Aim-4/4", "Jump-4/2", "Turn0/0",
+          "Run0/2!", "Aim4/4", "Jump4/2", "AirTurn8/4", "Jump8/2", "Turn14/0", "Run14/2", kBonus, "Run15/1",
+          "ObsXit/2"}},
+        {{0, 0, 2200},
+         ZERO,
+         {"Watchers", "Deviations", "Run14/1", "ObsEnt/1", "Run8/18!", "Aim4/4", "Jump4/2", "AirTurn0/4",
+          "Jump0/2", "Turn-4/0", "Run-4/2!", "Aim-6/4", "Jump-6/2", "Turn-12/0", "Run-12/2", kBonus,
+          "Run-13/1", "ObsXit/2"}},
+    };
+    for (const auto& [kFrom, kThrough, kExpected] : CASES)
+        EXPECT_EQ(RunOntoAndDescribe(kFrom, kThrough), kExpected);
+}
+
+TEST_F(Path, IsCrossedAndJoinedFromTheSideWithItsMessagesInOrder)
+{
+    ASSERT_TRUE(BuildFork());
+    StartRun();
+    const std::tuple<Vec3, Vec3, std::vector<std::string>> CASES[] = {
+        {{-900, 0, -900},
+         {0, 0, -900},
+         {"Run-9/0!", "Aim-9/4", "Jump/0", "ObsEnt/1", "ArfAccum" + std::to_string(CROSSING_VALUE) + "/0",
+          "Turn-9/0", "RunningSpeed", "ObsXit/2"}},
+        {{500, 0, 0},
+         {0, 0, -800},
+         {"Watchers", "Deviations", "Run-8/1", "ObsEnt/1", "Run-12/2",
+          "ArfAccum" + std::to_string(EXIT_BONUS) + "/0", "Run-13/1", "ObsXit/2"}},
+    };
+    for (const auto& [kFrom, kThrough, kExpected] : CASES)
+    {
+        EXPECT_EQ(RunOntoAndDescribe(kFrom, kThrough), kExpected);
+        ASSERT_TRUE(RunOffObstacle());
+    }
 }
 } // namespace

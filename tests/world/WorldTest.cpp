@@ -319,7 +319,7 @@ TEST_P(EveryFieldTest, HasItsObstaclesAndPlaysItsFlyInThrough)
 INSTANTIATE_TEST_SUITE_P(Fields, EveryFieldTest, testing::Range<int>(0, FieldIDs::NUM_IDS),
                          [](const auto& kInfo) { return FieldIDs::GetDirString(kInfo.param); });
 
-/// A match on a copy of the media that has been damaged.
+/// A match on a copy of the media that has been damaged or changed.
 class DamagedMediaTest : public MatchFixture
 {
 protected:
@@ -330,6 +330,9 @@ protected:
         CopyBuiltMedia(m_kFolder);
         fnDamage(m_kFolder);
         m_harness = std::make_unique<drive::Harness>(drive::HarnessOptions{.mediaFolder = m_kFolder});
+        // The start-up banner is no complaint.
+        if (m_harness->GetReportCount() == 0)
+            m_reports.Clear();
         m_bInMatch = drive::StartMatch(*m_harness, PlainSetup());
     }
 
@@ -355,6 +358,25 @@ void PullFromField(const std::filesystem::path& kFolder, const char* pcNode)
     // The copy is a hard link to the built media, which must stay whole.
     std::filesystem::remove(kScene);
     ASSERT_TRUE(engine::WriteFile(kScene, engine::EncodeModel(*spField)));
+}
+
+/// Sets one of the camera's values in both of its sets.
+void SetCameraTuning(const std::filesystem::path& kFolder, const std::string& kName,
+                     const std::string& kValue)
+{
+    const std::string kFile = kFolder / "CameraTuning.xml";
+    const std::optional<engine::Bytes> kBytes = engine::ReadFile(kFile);
+    ASSERT_TRUE(kBytes);
+    const std::string kOpening = "<" + kName + ">";
+    std::string kText(kBytes->begin(), kBytes->end());
+    for (size_t uiAt = kText.find(kOpening); uiAt != std::string::npos; uiAt = kText.find(kOpening, uiAt + 1))
+    {
+        const size_t uiValue = uiAt + kOpening.size();
+        kText.replace(uiValue, kText.find('<', uiValue) - uiValue, kValue);
+    }
+    // The copy is a hard link to the built media, which must stay whole.
+    std::filesystem::remove(kFile);
+    ASSERT_TRUE(engine::WriteFile(kFile, std::string_view(kText)));
 }
 
 TEST_F(DamagedMediaTest, AFieldThatCannotLoadLeadsBackToTheMenus)
@@ -394,5 +416,43 @@ TEST_F(DamagedMediaTest, EffectsThatFailOrAreStoppedWhileLoadingGiveUpTheirPlace
     EXPECT_EQ(Effects().GetActiveEffectCount(), 0);
     EXPECT_EQ(m_reports.Count("never loaded"), iQueued);
     m_reports.Clear();
+}
+
+TEST_F(DamagedMediaTest, TheCameraBehindTheQuarterbackNeverStandsInTheGround)
+{
+    constexpr float HIGH_ABOVE_GROUND = 2000.0f; // far above any framing of the line-up
+    ASSERT_NO_FATAL_FAILURE(
+        StartWith([](const auto& kFolder)
+                  { SetCameraTuning(kFolder, "m_fCameraMinHeight", std::to_string(HIGH_ABOVE_GROUND)); }));
+    ASSERT_TRUE(m_bInMatch);
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    Step(2);
+    ASSERT_EQ(Play().GetState(), PlayState::OnTheLine);
+    const Vec3& kLocation = Cameras().GetPose().kLocation;
+    float fGround = 0.0f;
+    ASSERT_TRUE(Field().PickCameraHeight(kLocation, fGround, false, false));
+    EXPECT_NEAR(kLocation.y, fGround + HIGH_ABOVE_GROUND, 1.0f);
+}
+
+TEST_F(DamagedMediaTest, AKickoffWithoutItsAuthoredMoveIsFollowedFromWhereTheCameraStood)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWith([](const auto& kFolder) { PullFromField(kFolder, "KickOff"); }));
+    ASSERT_TRUE(m_bInMatch);
+    ASSERT_TRUE(RunUntil(
+        [] { return Match().IsKickoffPending() && Play().GetState() == PlayState::BallPassed; }, 60.0f));
+    Vec3 kLast = Cameras().GetPose().kLocation;
+    float fLongestStride = 0.0f;
+    constexpr int LONGEST_FLIGHT = 300; // frames
+    for (int iFrame = 0; iFrame < LONGEST_FLIGHT && Play().GetState() == PlayState::BallPassed &&
+                         !MatchBall().HasTouchedDown();
+         ++iFrame)
+    {
+        EXPECT_FALSE(Cameras().IsMayaCameraActive());
+        Step();
+        const Vec3& kLocation = Cameras().GetPose().kLocation;
+        fLongestStride = std::max(fLongestStride, glm::distance(kLocation, kLast));
+        kLast = kLocation;
+    }
+    EXPECT_LT(fLongestStride, 200.0f) << "in one frame";
 }
 } // namespace

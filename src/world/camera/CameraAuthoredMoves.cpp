@@ -82,6 +82,7 @@ bool CameraManager::StartMayaCamera(Character* pkCharacter, const std::string& k
 
     if (pkScene ? StartIn(pkScene) : StartOwn() || StartIn(m_spCameraGroup.Get()))
         return true;
+    // A move that cannot start must not leave the picture frozen on the one that it ended.
     ActivateGameCamera();
     BroadcastDone(kName);
     return false;

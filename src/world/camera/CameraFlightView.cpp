@@ -98,6 +98,7 @@ void CameraManager::StartKickoffFlight(const Ball& kBall)
         pReceiver ? pReceiver->GetRotation()[2] : GetBackwardDirection(kReceiverPosition);
     m_kFlight.bReceiverNearTarget = std::abs(fYardsAside) < NEAR_TARGET_YARDS;
     m_kTarget.kViewpoint = kBall.GetWorldPosition();
+    // Without its authored move a kickoff blends from where the camera stood, not from the world's origin.
     m_kFlight.kBlendStart = m_kTarget;
     m_kFlight.kBlendEnd = m_kTarget;
     m_kFlight.fBlendStartTime = 0.0f;

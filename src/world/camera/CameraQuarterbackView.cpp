@@ -89,6 +89,7 @@ void CameraManager::UpdatePtrModeQbMode(float fStep)
         FollowUserCharacter(kOffense, *pkQuarterback);
         AimBehindQuarterback(fStep, kOffense, *pkQuarterback);
     }
+    // Clamped once it is aimed, so that the camera behind the line never stands inside a rise.
     ClampTargetToGround();
     EaseToTargets(fStep);
 }
