@@ -45,6 +45,22 @@ private:
     drive::Pupil m_pupil{1};
 };
 
+/// Does what the texts say, except that he steers for the sideline while the ball is in play.
+class Straggler : public drive::Player
+{
+public:
+    void Act(drive::Hand& hand) override
+    {
+        if (drive::IsPlayLive() && !GetApp()->IsGamePaused())
+            return m_idler.Act(hand);
+        m_pupil.Act(hand);
+    }
+
+private:
+    Idler m_idler{{0.02f, 0.5f}};
+    drive::Pupil m_pupil{1};
+};
+
 class Lessons : public MatchFixture
 {
 protected:
@@ -197,6 +213,20 @@ TEST_F(Lessons, ShowTheKickMeterOnlyWhenTheLessonBeforeLeftItUnlocked)
     EXPECT_FALSE(isMeterShown()) << "the downs lesson locked it";
 }
 
+TEST_F(Lessons, LeaveNoDrillOfTheLessonsBeforeToFreePlay)
+{
+    Enter();
+    drive::Pupil pupil(1);
+    const PracticeRules& rules = Practice::GetInstance()->GetRules();
+    ASSERT_TRUE(Choose(LESSON_TRICKS));
+    ASSERT_TRUE(PlayUntil(pupil, [&] { return rules.bDrillA; }));
+    ASSERT_TRUE(Choose(LESSON_PLAYS));
+    ASSERT_TRUE(PlayUntil(pupil, [&] { return rules.bDrillB; }));
+    ASSERT_TRUE(Choose(LESSON_FREE_PLAY));
+    EXPECT_FALSE(rules.bDrillA);
+    EXPECT_FALSE(rules.bDrillB);
+}
+
 TEST_F(Lessons, ChosenDuringAPlayEndItAtOnceAndForceNoPlayOnThoseThatAskForOne)
 {
     Enter();
@@ -250,6 +280,29 @@ TEST_F(Lessons, ChosenWhileTheHandlerLessonHoldsTheMatchDoNotKeepItHeld)
         ASSERT_TRUE(PlayUntil(pupil, [] { return GetApp()->IsWorldHeld(); }));
         ASSERT_TRUE(Choose(lesson));
         EXPECT_TRUE(Finish(lesson));
+    }
+}
+
+TEST_F(Lessons, OfExploringBeginAgainAfterEveryPlayThatGoesOut)
+{
+    // The lesson begins again in the frame that hands the play over, so the play it cuts short has had its
+    // end already.
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_EXPLORE));
+    Straggler straggler;
+    for (int play = 1; play <= 3; ++play)
+    {
+        SCOPED_TRACE(testing::Message() << "play " << play);
+        bool begunAgain = false;
+        ASSERT_TRUE(PlayUntil(straggler,
+                              [&]
+                              {
+                                  begunAgain |= GetText() == SAY_EXPLORE;
+                                  return drive::IsPlayLive();
+                              }));
+        EXPECT_TRUE(begunAgain);
+        ASSERT_TRUE(PlayUntil(straggler, [] { return !drive::IsPlayLive(); }));
+        ASSERT_EQ(PlayManager::GetInstance()->GetState(), PlayState::OutOfBounds);
     }
 }
 
