@@ -283,6 +283,26 @@ TEST_F(Lessons, ChosenWhileTheHandlerLessonHoldsTheMatchDoNotKeepItHeld)
     }
 }
 
+TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutBeforeAnyTip)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_FOLLOW_BONE));
+    drive::Pupil pupil(1);
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() == SAY_DOG_HAS_BALL; }));
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() != SAY_DOG_HAS_BALL; }));
+
+    // Out of bounds a second later, while the next tip is still to come.
+    Idler idler({0.5f, 0.5f});
+    Step(drive::FRAMES_PER_SECOND);
+    Character& carrier = *World().GetBallCarrier();
+    FieldCoord beyond = Field().WorldToFieldCoordCore(carrier.GetPosition());
+    beyond.fLateral = -2.0f;
+    Place(carrier, Field().FieldToWorld(beyond), {1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(PlayUntil(
+        idler, [] { return GetText() == SAY_OUT_OF_BOUNDS; }, 10))
+        << "at text " << GetText();
+}
+
 TEST_F(Lessons, OfExploringBeginAgainAfterEveryPlayThatGoesOut)
 {
     // The lesson begins again in the frame that hands the play over, so the play it cuts short has had its
