@@ -8,6 +8,7 @@
 #include "drive/players/Pupil.h"
 #include "drive/runs/PracticeRun.h"
 #include "drive/runs/Runs.h"
+#include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
 
 #include <gmock/gmock.h>
@@ -225,6 +226,37 @@ TEST_F(Lessons, LeaveNoDrillOfTheLessonsBeforeToFreePlay)
     ASSERT_TRUE(Choose(LESSON_FREE_PLAY));
     EXPECT_FALSE(rules.bDrillA);
     EXPECT_FALSE(rules.bDrillB);
+}
+
+TEST_F(Lessons, OfDefenseLeadOnToFreePlayAfterATouchdownInTheDowns)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_DOWNS));
+    drive::Pupil pupil(1);
+    const auto lesson = [] { return Practice::GetInstance()->GetCurrentLesson(); };
+    const auto receiver = []
+    {
+        const Character* carrier = World().GetBallCarrier();
+        return Play().GetState() == PlayState::ReceiverPossession && carrier &&
+               carrier->GetTeam() == World().GetAwayTeam();
+    };
+    ASSERT_TRUE(PlayUntil(pupil, receiver));
+
+    // Over the goal line at once, with no ARF points for a try: the kick for them is skipped, and the
+    // lesson goes on to the kickoff.
+    ScoreManager::GetInstance()->SetArfBonus(0);
+    Character& carrier = *World().GetBallCarrier();
+    FieldCoord scored = Field().WorldToFieldCoordCore(carrier.GetPosition());
+    scored.fLongitudinal =
+        Match().GetAttackDirection() == DIRECTION_NORTH ? NORTH_GOAL_LINE + 2.0f : SOUTH_GOAL_LINE - 2.0f;
+    Place(carrier, Field().FieldToWorld(scored), {0.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() == SAY_KICKOFF_INTRO; }));
+    ASSERT_TRUE(PlayUntil(
+        pupil, [&] { return lesson() != LESSON_DOWNS; }, 300));
+    ASSERT_EQ(lesson(), LESSON_DEFENSE);
+    ASSERT_TRUE(PlayUntil(
+        pupil, [&] { return lesson() != LESSON_DEFENSE; }, 600));
+    EXPECT_EQ(lesson(), LESSON_FREE_PLAY);
 }
 
 TEST_F(Lessons, ChosenDuringAPlayEndItAtOnceAndForceNoPlayOnThoseThatAskForOne)
