@@ -74,7 +74,8 @@ private:
         bool bRestartOnResume = false;
         bool bDogIsRunning = false;
         bool bReceiverHadBall = false;
-        /// The defense lesson was reached from the downs without the kick lesson in between.
+        /// The downs lesson has run on into the kickoff without the kick lesson; like the rest, it is
+        /// forgotten when the defense lesson starts, which then always leads on to free play.
         bool bCameFromDowns = false;
     };
 
