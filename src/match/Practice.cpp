@@ -221,6 +221,7 @@ void Practice::ResetDrill(int iLesson)
 
     const LessonRecord& kLesson = LESSONS[iLesson];
     const bool bDrill = iLesson != LESSON_FREE_PLAY && iLesson != LESSON_FULL_PRACTICE;
+    // All of them, so that no drill of an earlier lesson carries its quarterback's clock into free play.
     m_kRules = {};
     TheWorld().SetPracticeStarted();
     m_kRules.bNoDefense = kLesson.Has(NO_DEFENSE);
@@ -232,6 +233,7 @@ void Practice::ResetDrill(int iLesson)
     m_kRules.bNoUserSwitch = iLesson < LESSON_FREE_TOSS;
     m_kRules.bHideClock = iLesson < LESSON_DOWNS;
     m_kRules.bKickLock = iLesson == LESSON_DOWNS;
+    // Set, it hides the meter: the drills have no use for it, and the kick lesson and free play need it.
     m_kRules.bSkipKickoffOnce = m_kRules.bNoKickoffAfterSafety = m_kRules.bKickMeterLock = bDrill;
     m_kRules.bPerfectThrows = m_kRules.bForbidInterception = m_kRules.bNoFriendlyHits = true;
     m_kRules.bClockHold = m_kRules.bKeepPossession = m_kRules.bDrillEndsAtPlayEnd = true;

@@ -8,6 +8,7 @@
 #include "drive/players/Pupil.h"
 #include "drive/runs/PracticeRun.h"
 #include "drive/runs/Runs.h"
+#include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,22 @@ public:
     }
 
 private:
+    drive::Pupil m_pupil{1};
+};
+
+/// Does what the texts say, except that he steers for the sideline while the ball is in play.
+class Straggler : public drive::Player
+{
+public:
+    void Act(drive::Hand& hand) override
+    {
+        if (drive::IsPlayLive() && !GetApp()->IsGamePaused())
+            return m_idler.Act(hand);
+        m_pupil.Act(hand);
+    }
+
+private:
+    Idler m_idler{{0.02f, 0.5f}};
     drive::Pupil m_pupil{1};
 };
 
@@ -197,6 +214,51 @@ TEST_F(Lessons, ShowTheKickMeterOnlyWhenTheLessonBeforeLeftItUnlocked)
     EXPECT_FALSE(isMeterShown()) << "the downs lesson locked it";
 }
 
+TEST_F(Lessons, LeaveNoDrillOfTheLessonsBeforeToFreePlay)
+{
+    Enter();
+    drive::Pupil pupil(1);
+    const PracticeRules& rules = Practice::GetInstance()->GetRules();
+    ASSERT_TRUE(Choose(LESSON_TRICKS));
+    ASSERT_TRUE(PlayUntil(pupil, [&] { return rules.bDrillA; }));
+    ASSERT_TRUE(Choose(LESSON_PLAYS));
+    ASSERT_TRUE(PlayUntil(pupil, [&] { return rules.bDrillB; }));
+    ASSERT_TRUE(Choose(LESSON_FREE_PLAY));
+    EXPECT_FALSE(rules.bDrillA);
+    EXPECT_FALSE(rules.bDrillB);
+}
+
+TEST_F(Lessons, OfDefenseLeadOnToFreePlayAfterATouchdownInTheDowns)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_DOWNS));
+    drive::Pupil pupil(1);
+    const auto lesson = [] { return Practice::GetInstance()->GetCurrentLesson(); };
+    const auto receiver = []
+    {
+        const Character* carrier = World().GetBallCarrier();
+        return Play().GetState() == PlayState::ReceiverPossession && carrier &&
+               carrier->GetTeam() == World().GetAwayTeam();
+    };
+    ASSERT_TRUE(PlayUntil(pupil, receiver));
+
+    // Over the goal line at once, with no ARF points for a try: the kick for them is skipped, and the
+    // lesson goes on to the kickoff.
+    ScoreManager::GetInstance()->SetArfBonus(0);
+    Character& carrier = *World().GetBallCarrier();
+    FieldCoord scored = Field().WorldToFieldCoordCore(carrier.GetPosition());
+    scored.fLongitudinal =
+        Match().GetAttackDirection() == DIRECTION_NORTH ? NORTH_GOAL_LINE + 2.0f : SOUTH_GOAL_LINE - 2.0f;
+    Place(carrier, Field().FieldToWorld(scored), {0.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() == SAY_KICKOFF_INTRO; }));
+    ASSERT_TRUE(PlayUntil(
+        pupil, [&] { return lesson() != LESSON_DOWNS; }, 300));
+    ASSERT_EQ(lesson(), LESSON_DEFENSE);
+    ASSERT_TRUE(PlayUntil(
+        pupil, [&] { return lesson() != LESSON_DEFENSE; }, 600));
+    EXPECT_EQ(lesson(), LESSON_FREE_PLAY);
+}
+
 TEST_F(Lessons, ChosenDuringAPlayEndItAtOnceAndForceNoPlayOnThoseThatAskForOne)
 {
     Enter();
@@ -250,6 +312,49 @@ TEST_F(Lessons, ChosenWhileTheHandlerLessonHoldsTheMatchDoNotKeepItHeld)
         ASSERT_TRUE(PlayUntil(pupil, [] { return GetApp()->IsWorldHeld(); }));
         ASSERT_TRUE(Choose(lesson));
         EXPECT_TRUE(Finish(lesson));
+    }
+}
+
+TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutBeforeAnyTip)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_FOLLOW_BONE));
+    drive::Pupil pupil(1);
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() == SAY_DOG_HAS_BALL; }));
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() != SAY_DOG_HAS_BALL; }));
+
+    // Out of bounds a second later, while the next tip is still to come.
+    Idler idler({0.5f, 0.5f});
+    Step(drive::FRAMES_PER_SECOND);
+    Character& carrier = *World().GetBallCarrier();
+    FieldCoord beyond = Field().WorldToFieldCoordCore(carrier.GetPosition());
+    beyond.fLateral = -2.0f;
+    Place(carrier, Field().FieldToWorld(beyond), {1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(PlayUntil(
+        idler, [] { return GetText() == SAY_OUT_OF_BOUNDS; }, 10))
+        << "at text " << GetText();
+}
+
+TEST_F(Lessons, OfExploringBeginAgainAfterEveryPlayThatGoesOut)
+{
+    // The lesson begins again in the frame that hands the play over, so the play it cuts short has had its
+    // end already.
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_EXPLORE));
+    Straggler straggler;
+    for (int play = 1; play <= 3; ++play)
+    {
+        SCOPED_TRACE(testing::Message() << "play " << play);
+        bool begunAgain = false;
+        ASSERT_TRUE(PlayUntil(straggler,
+                              [&]
+                              {
+                                  begunAgain |= GetText() == SAY_EXPLORE;
+                                  return drive::IsPlayLive();
+                              }));
+        EXPECT_TRUE(begunAgain);
+        ASSERT_TRUE(PlayUntil(straggler, [] { return !drive::IsPlayLive(); }));
+        ASSERT_EQ(PlayManager::GetInstance()->GetState(), PlayState::OutOfBounds);
     }
 }
 

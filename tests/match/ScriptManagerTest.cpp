@@ -10,6 +10,7 @@
 namespace
 {
 constexpr const char* SCENE = "GenericField/Scripts/Strangers.nif";
+constexpr const char* EMPTY_SCENE = "GenericField/Scripts/Nobody.nif";
 
 Ref<engine::Node> MakeNode(const std::string& kName, const std::vector<engine::ExtraDatum>& kData,
                            const std::vector<Ref<engine::Node>>& kChildren = {})
@@ -20,6 +21,14 @@ Ref<engine::Node> MakeNode(const std::string& kName, const std::vector<engine::E
     for (const Ref<engine::Node>& spChild : kChildren)
         spNode->AttachChild(spChild);
     return spNode;
+}
+
+/// A region whose waypoints 0 and 1 lead to each other.
+Ref<engine::Node> MakeRegion()
+{
+    return MakeNode("Region0", {{"ID", 0}, {"InitForward", true}},
+                    {MakeNode("First", {{"ID", 0}, {"Next", 1}, {"Prev", -1}}),
+                     MakeNode("Last", {{"ID", 1}, {"Next", -1}, {"Prev", 0}})});
 }
 
 /// The match's own media, and a scene of its own beside them.
@@ -34,10 +43,10 @@ protected:
 
     ~Scripts() override { std::filesystem::remove_all(m_kFolder); }
 
-    void WriteScene(const Ref<engine::Node>& spGroup) const
+    void WriteScene(const Ref<engine::Node>& spGroup, const char* pcPath = SCENE) const
     {
         const Ref<engine::Node> spScene = MakeNode("Scene", {}, {spGroup});
-        ASSERT_TRUE(engine::WriteFile(m_kFolder / SCENE, engine::EncodeModel(*spScene)));
+        ASSERT_TRUE(engine::WriteFile(m_kFolder / pcPath, engine::EncodeModel(*spScene)));
     }
 
     static ScriptManager& Scenes() { return *ScriptManager::GetInstance(); }
@@ -47,17 +56,10 @@ protected:
 
 TEST_F(Scripts, LeaveOutACharacterWhoIsNotThereOrHasNowhereToStand)
 {
-    // A region whose waypoints 0 and 1 lead to each other.
-    const auto Region = []
-    {
-        return MakeNode("Region0", {{"ID", 0}, {"InitForward", true}},
-                        {MakeNode("First", {{"ID", 0}, {"Next", 1}, {"Prev", -1}}),
-                         MakeNode("Last", {{"ID", 1}, {"Next", -1}, {"Prev", 0}})});
-    };
     WriteScene(MakeNode(
         "QmNPC_Group", {},
-        {MakeNode("Ghost", {{"UniqueID", 99}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 0}}, {Region()}),
-         MakeNode("Lost", {{"UniqueID", 0}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 7}}, {Region()})}));
+        {MakeNode("Ghost", {{"UniqueID", 99}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 0}}, {MakeRegion()}),
+         MakeNode("Lost", {{"UniqueID", 0}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 7}}, {MakeRegion()})}));
     LineUp();
 
     EXPECT_TRUE(Scenes().StartScript(World().GetGameClock(), SCENE));
@@ -69,5 +71,24 @@ TEST_F(Scripts, LeaveOutACharacterWhoIsNotThereOrHasNowhereToStand)
 
     Scenes().UnloadScript(World().GetGameClock());
     EXPECT_FALSE(Scenes().IsSceneLoaded());
+}
+
+TEST_F(Scripts, StartedOverAnotherLetTheCharactersOfTheFirstGo)
+{
+    WriteScene(MakeNode(
+        "QmNPC_Group", {},
+        {MakeNode("Actor", {{"UniqueID", 0}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 0}}, {MakeRegion()})}));
+    WriteScene(MakeNode("QmNPC_Group", {}), EMPTY_SCENE);
+    LineUp();
+    Character& kActor = *World().GetCharacterByPlayerTag(0);
+
+    ASSERT_TRUE(Scenes().StartScript(World().GetGameClock(), SCENE));
+    ASSERT_TRUE(kActor.IsInScriptMode());
+    EXPECT_TRUE(Scenes().StartScript(World().GetGameClock(), EMPTY_SCENE));
+    EXPECT_FALSE(kActor.IsInScriptMode());
+    EXPECT_FALSE(Scenes().IsScriptRunning());
+    EXPECT_EQ(m_reports.Count("does not have a script cam"), 2);
+    m_reports.Clear();
+    Scenes().UnloadScript(World().GetGameClock());
 }
 } // namespace

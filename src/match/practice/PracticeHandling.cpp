@@ -113,6 +113,7 @@ void PracticeScript::FollowBone(bool bEntered)
         break;
     case RUN:
     case RUN_ON:
+        // Once the dog is out, a tip would take the place of the text that says so.
         if (m_fDelayTimer == 0.0f && !m_kEvents.bOutOfBounds)
             PauseAndSay(m_iSubStep == RUN ? SAY_KEEP_BONE_UP : SAY_HOLD_FOR_HELP, m_iSubStep + 1);
         WatchFirstLessonMishap();

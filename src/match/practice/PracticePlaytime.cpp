@@ -73,7 +73,7 @@ void PracticeScript::Downs(bool bEntered)
     {
         Show(SAY_DOWNS_INTRO);
         m_kRules.bInputLock = m_kRules.bForcedPlayOnce = m_kRules.bTwoBlankLines = true;
-        m_bCameFromDowns = true;
+        m_kMemory.bCameFromDowns = true;
     }
 
     switch (m_iSubStep)
@@ -195,7 +195,7 @@ void PracticeScript::KickForArf(bool bEntered)
     {
         Show(SAY_SELECT_KICKS);
         Unlock({LESSON_KICKS});
-        m_kRules.bKickMeterLock = m_bCameFromDowns = false;
+        m_kRules.bKickMeterLock = m_kMemory.bCameFromDowns = false;
     }
     if (ThePlay().GetState() < PlayState::QBPossession)
         FreezeBystanders();
@@ -360,7 +360,7 @@ void PracticeScript::AnswerDefenseText()
         return ResumeInto(DEFENSE_AWAIT_NEXT_SELECTION);
     case DEFENSE_DONE:
         Unlock({LESSON_HANDLER});
-        return StartLesson(m_bCameFromDowns ? LESSON_DOWNS : LESSON_FREE_PLAY);
+        return StartLesson(m_kMemory.bCameFromDowns ? LESSON_DOWNS : LESSON_FREE_PLAY);
     }
 }
 

@@ -46,7 +46,6 @@ void PracticeScript::Start(PracticeStep eFirstStep, bool bFromMenu)
     m_kMemory = {};
     if (!bFromMenu)
         return;
-    m_bCameFromDowns = false;
     m_iFirstSubStep = 0;
 }
 

@@ -74,6 +74,9 @@ private:
         bool bRestartOnResume = false;
         bool bDogIsRunning = false;
         bool bReceiverHadBall = false;
+        /// The downs lesson has run on into the kickoff without the kick lesson; like the rest, it is
+        /// forgotten when the defense lesson starts, which then always leads on to free play.
+        bool bCameFromDowns = false;
     };
 
     /// A step's function runs every frame; it is told the first.
@@ -173,8 +176,6 @@ private:
     /// Where the next step that is picked up begins.
     int m_iFirstSubStep = 0;
     Memory m_kMemory;
-    /// The user reached the defense lesson from the downs without the kick lesson in between.
-    bool m_bCameFromDowns = false;
     /// The text has changed in this frame, so the screen has not begun to type it.
     bool m_bTextIsNew = false;
     bool m_bUserTeamHadBall = false;
