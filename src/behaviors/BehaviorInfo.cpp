@@ -8,7 +8,16 @@ using namespace BehaviorXml;
 
 namespace
 {
-constexpr std::pair<const char*, BehaviorFlag> FLAG_ATTRIBUTES[] = {
+using FlagAttribute = std::pair<const char*, BehaviorFlag>;
+
+/// The order in which the flags are read, and so complained about.
+constexpr FlagAttribute FLAGS_READ[] = {
+    {"Neverend", BEHAVIOR_NEVEREND},
+    {"StopTurnOnStart", BEHAVIOR_STOP_TURN_ON_START},
+    {"LoopOnComplete", BEHAVIOR_LOOP_ON_COMPLETE},
+};
+/// The order in which a written definition gives them.
+constexpr FlagAttribute FLAGS_WRITTEN[] = {
     {"Neverend", BEHAVIOR_NEVEREND},
     {"LoopOnComplete", BEHAVIOR_LOOP_ON_COMPLETE},
     {"StopTurnOnStart", BEHAVIOR_STOP_TURN_ON_START},
@@ -24,7 +33,7 @@ void BehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
 {
     ReadAttribute(&kElement, "Name", m_kName);
     m_uiFlags = 0;
-    for (const auto& [pszAttribute, eFlag] : FLAG_ATTRIBUTES)
+    for (const auto& [pszAttribute, eFlag] : FLAGS_READ)
     {
         if (ReadInt(&kElement, pszAttribute, 0) != 0)
             m_uiFlags |= eFlag;
@@ -53,7 +62,7 @@ TiXmlElement& BehaviorInfo::SaveIndividual(TiXmlElement& kParent) const
     WriteAttribute(kElement, "Type", GetTypeName(m_eType));
     if (!m_kName.empty())
         WriteAttribute(kElement, "Name", m_kName);
-    for (const auto& [pszAttribute, eFlag] : FLAG_ATTRIBUTES)
+    for (const auto& [pszAttribute, eFlag] : FLAGS_WRITTEN)
         WriteAttribute(kElement, pszAttribute, (m_uiFlags & eFlag) != 0);
     if (m_kChildren.empty())
         return kElement;

@@ -288,6 +288,29 @@ TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterAfterTheSnapOnlySwings)
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
 }
 
+TEST_F(BehaviorPlay, ARusherWhoReachesTheHolderAfterTheKickHasBegunLetsItGoThrough)
+{
+    constexpr float HOLDER_THREAT_RANGE = 220.0f;
+    ASSERT_NO_FATAL_FAILURE(LineUpTry());
+    const Human& kicker = Quarterback();
+    ASSERT_TRUE(RunUntil([&] { return kicker.IsThrowStarted(); }, 10.0f));
+    const Dog& holder = DogAt(RB);
+    ASSERT_TRUE(holder.m_kOpponentsNear.empty() ||
+                holder.m_kOpponentsNear.front().fDistance >= HOLDER_THREAT_RANGE)
+        << "the rush came before the swing";
+
+    Vec3 aside = engine::RotationY(engine::HALF_PI) * (holder.GetPosition() - kicker.GetPosition());
+    aside.y = 0.0f;
+    Place(DogAt(LB), holder.GetPosition() + engine::Normalize(aside) * YARD, -aside);
+    Step();
+    ASSERT_LT(holder.m_kOpponentsNear.front().fDistance, HOLDER_THREAT_RANGE);
+
+    const std::vector<PlayState> states = RecordStates(10.0f);
+    EXPECT_THAT(states, testing::Contains(PlayState::BallPassed));
+    EXPECT_THAT(states, testing::Contains(testing::AnyOf(PlayState::FGSuccess, PlayState::FGFail)));
+    EXPECT_TRUE(RunUntil([] { return Match().GetState() != MatchState::PlayInProgress; }, 20.0f));
+}
+
 TEST_F(BehaviorPlay, AMishapUsedUpInTheDriveIsRolledAgainButNeverBecomesAThrow)
 {
     const struct

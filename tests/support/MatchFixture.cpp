@@ -1,6 +1,7 @@
 #include "support/MatchFixture.h"
 
 #include "match/FullPlaybook.h"
+#include "world/field/FieldConfig.h"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +47,30 @@ void MatchFixture::StartMatch(const drive::MatchSetup& setup, unsigned seed)
 
 void MatchFixture::LineUp(std::string_view offense, std::string_view defense, float yardsToGoal)
 {
+    ASSERT_NO_FATAL_FAILURE(PlayOnToADown());
+    const bool north = Match().GetAttackDirection() == DIRECTION_NORTH;
+    const float line = north ? NORTH_GOAL_LINE - yardsToGoal : SOUTH_GOAL_LINE + yardsToGoal;
+    Match().SetLineOfScrimmage({FIELD_WIDTH / 2.0f, line});
+    Match().SetFirstDownLine(line + (north ? YARDS_TO_GO : -YARDS_TO_GO));
+    Match().SetDown(1);
+    ASSERT_NO_FATAL_FAILURE(CallPlays(offense, defense));
+}
+
+void MatchFixture::LineUpTry(std::string_view offense, std::string_view defense)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayOnToADown());
+    // The try spot counts from the end line behind the goal that the offense has just reached.
+    const bool north = Match().GetAttackDirection() == DIRECTION_NORTH;
+    const float spot = Field().GetConfig().arfSpot;
+    Match().SetConversionTry(true);
+    Match().SetLineOfScrimmage({FIELD_WIDTH / 2.0f, north ? FIELD_LENGTH - spot : spot});
+    Match().SetFirstDownLine(north ? NORTH_GOAL_LINE : SOUTH_GOAL_LINE);
+    Match().SetDown(1);
+    ASSERT_NO_FATAL_FAILURE(CallPlays(offense, defense));
+}
+
+void MatchFixture::PlayOnToADown()
+{
     if (!m_harness)
         StartMatch();
     const auto isCallingADown = []
@@ -54,13 +79,10 @@ void MatchFixture::LineUp(std::string_view offense, std::string_view defense, fl
                !Match().IsConversionTry();
     };
     ASSERT_TRUE(RunUntil(isCallingADown, LONGEST_WAIT_FOR_A_DOWN));
+}
 
-    const bool north = Match().GetAttackDirection() == DIRECTION_NORTH;
-    const float line = north ? NORTH_GOAL_LINE - yardsToGoal : SOUTH_GOAL_LINE + yardsToGoal;
-    Match().SetLineOfScrimmage({FIELD_WIDTH / 2.0f, line});
-    Match().SetFirstDownLine(line + (north ? YARDS_TO_GO : -YARDS_TO_GO));
-    Match().SetDown(1);
-
+void MatchFixture::CallPlays(std::string_view offense, std::string_view defense)
+{
     FullPlaybook& playbook = *FullPlaybook::GetInstance();
     const TeamSide side = Match().GetOffenseSide();
     Call(*World().GetOffenseTeam(), playbook.GetOffense(side), offense);

@@ -38,6 +38,9 @@ protected:
     /// two plays of the playbook: first and ten, that many yards from the goal. Ends in state OnTheLine.
     void LineUp(std::string_view offense = "Short Leash", std::string_view defense = "Short Pass",
                 float yardsToGoal = 60.0f);
+    /// Plays on to the next ordinary down as LineUp does, then lines the teams up for a conversion try in its
+    /// place, as after a touchdown: on the field's try spot, with these two plays. Ends in state OnTheLine.
+    void LineUpTry(std::string_view offense = "Nail That Kick!", std::string_view defense = "Block It!");
     void TearDown() override;
 
     void Step(int frames = 1) { m_harness->Step(frames); }
@@ -59,4 +62,8 @@ protected:
     ReportCapture m_reports;
     std::string m_mediaFolder; ///< the built media when empty; set it before the game starts
     std::unique_ptr<drive::Harness> m_harness;
+
+private:
+    void PlayOnToADown();
+    void CallPlays(std::string_view offense, std::string_view defense);
 };
