@@ -241,15 +241,22 @@ TEST_F(AnimationTest, OverlaysPlayOverTheState)
     m_machine->ActivateSequence(OVERLAY_MOUTH_OPEN, 1.0f);
     m_machine->ActivateFrameSequence(OVERLAY_FULL_HEAD_TURN, 0.25f);
     PlayFor(1.0f);
-    EXPECT_NEAR(Actor().GetActiveExtra(FIRST_ANIMATION + 2)->GetTime(), LENGTH / 4.0f, 0.01f);
+    // A head turned far to the left is posed as fully as one turned to the right.
+    const engine::Sequence* turn = Actor().GetActiveExtra(FIRST_ANIMATION + 2);
+    EXPECT_NEAR(turn->GetTime(), LENGTH / 4.0f, 0.01f);
+    EXPECT_EQ(turn->GetWeight(), 1.0f);
     EXPECT_TRUE(m_machine->DeactivateSequence(OVERLAY_MOUTH_OPEN));
     EXPECT_FALSE(m_machine->IsSequenceActive(OVERLAY_MOUTH_OPEN));
 
-    // The head turns to the sides have no entry here.
+    // The head turns to the sides have no entry here, and so play nothing.
     m_machine->ActivateSequence(OVERLAY_HEAD_TURN_LEFT, 1.0f);
+    EXPECT_FALSE(m_machine->IsSequenceActive(OVERLAY_HEAD_TURN_LEFT));
     EXPECT_FALSE(m_machine->DeactivateSequence(OVERLAY_HEAD_TURN_RIGHT));
-    EXPECT_EQ(m_reports.Count("No sequence defined of type HeadTurnLeft."), 1);
-    EXPECT_EQ(m_reports.Count("No sequence defined of type HeadTurnRight."), 1);
+    EXPECT_EQ(m_reports.Count("No sequence defined"), 0);
+
+    // Only a machine without a file has no overlays at all.
+    MakeRef<AnimationStateMachine>(nullptr, *m_dog)->ActivateSequence(OVERLAY_MOUTH_OPEN, 1.0f);
+    EXPECT_EQ(m_reports.Count("No sequence defined of type MouthOpen."), 1);
     m_reports.Clear();
 }
 

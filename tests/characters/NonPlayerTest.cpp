@@ -97,6 +97,14 @@ TEST(Dominion, ACharacterWithoutItsDataIsReportedAndLeftOut)
         EXPECT_FALSE(MakeRef<NonPlayableCharacter>()->Initialize(objects));
     EXPECT_EQ(reports.Count("No ModelType"), 1);
     EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 1);
+
+    // The field's group goes on without them.
+    const auto manager = MakeRef<NPCManager>();
+    EXPECT_TRUE(manager->Initialize(root.Get()));
+    EXPECT_THAT(manager->GetCharacters(), testing::IsEmpty());
+    EXPECT_EQ(reports.Count("No ModelType"), 2);
+    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 2);
+    manager->Shutdown();
 }
 
 TEST(NPCConfiguration, DetectionSettingsComeFromTheirElementAndAnUnknownSizeIsReported)

@@ -31,7 +31,7 @@ void AnimationStateMachineInfo::ParseOverlayAnims(const TiXmlElement& kMachine)
             continue;
         }
 
-        OverlayInfo kOverlay{.bDefined = true};
+        OverlayInfo kOverlay;
         if (!QmXml::ProbeAttribute(pkEntry, "ClipID", kOverlay.iClipID))
             QM_REPORT("Error parsing ID from entry element of overlay anims.\n");
         QmXml::ReadAttribute(pkEntry, "EaseIn", kOverlay.fEaseIn);
@@ -46,7 +46,7 @@ Ref<AnimationStateMachine> AnimationStateMachineInfo::CreateMachine(Character& k
 }
 
 AnimationStateMachine::AnimationStateMachine(const AnimationStateMachineInfo* pkInfo, Character& kOwner)
-    : SMMachine(pkInfo, &kOwner)
+    : SMMachine(pkInfo, &kOwner), m_bHasOverlays(pkInfo != nullptr)
 {
     for (int iType = 0; pkInfo && iType < NUM_OVERLAY_TYPES; ++iType)
         m_akOverlays[iType].kInfo = pkInfo->GetOverlay(static_cast<OverlayType>(iType));
@@ -57,9 +57,9 @@ engine::Actor& AnimationStateMachine::GetActor() const
     return *GetOwner()->GetActorManager();
 }
 
-bool AnimationStateMachine::IsDefined(OverlayType eType, const char* pcCaller) const
+bool AnimationStateMachine::HasOverlays(OverlayType eType, const char* pcCaller) const
 {
-    if (m_akOverlays[eType].kInfo.bDefined)
+    if (m_bHasOverlays)
         return true;
     QmDebugSystem::Report({QmDebugSystem::SEVERITY_ERROR, __FILE__, pcCaller, __LINE__},
                           "No sequence defined of type %s.\n", OVERLAY_NAMES[eType]);
@@ -68,14 +68,14 @@ bool AnimationStateMachine::IsDefined(OverlayType eType, const char* pcCaller) c
 
 bool AnimationStateMachine::IsSequenceActive(OverlayType eType) const
 {
-    if (!IsDefined(eType, "AnimationStateMachine::IsSequenceActive"))
+    if (!HasOverlays(eType, "AnimationStateMachine::IsSequenceActive"))
         return false;
     return GetActor().GetActiveExtra(m_akOverlays[eType].kInfo.iClipID) != nullptr;
 }
 
 void AnimationStateMachine::ActivateSequence(OverlayType eType, float fWeight)
 {
-    if (!IsDefined(eType, "AnimationStateMachine::ActivateSequence"))
+    if (!HasOverlays(eType, "AnimationStateMachine::ActivateSequence"))
         return;
     Overlay& kOverlay = m_akOverlays[eType];
     kOverlay.fWeight = fWeight;
@@ -89,7 +89,7 @@ void AnimationStateMachine::ActivateSequence(OverlayType eType, float fWeight)
 
 void AnimationStateMachine::ActivateFrameSequence(OverlayType eType, float fFraction)
 {
-    if (!IsDefined(eType, "AnimationStateMachine::ActivateFrameSequence"))
+    if (!HasOverlays(eType, "AnimationStateMachine::ActivateFrameSequence"))
         return;
     Overlay& kOverlay = m_akOverlays[eType];
     kOverlay.fWeight = fFraction;
@@ -107,7 +107,7 @@ void AnimationStateMachine::ActivateFrameSequence(OverlayType eType, float fFrac
 
 bool AnimationStateMachine::DeactivateSequence(OverlayType eType)
 {
-    if (!IsDefined(eType, "AnimationStateMachine::DeactivateSequence"))
+    if (!HasOverlays(eType, "AnimationStateMachine::DeactivateSequence"))
         return false;
     // A posed overlay takes the longer to fade, the farther it is from its middle.
     const Overlay& kOverlay = m_akOverlays[eType];

@@ -21,9 +21,9 @@ enum OverlayType
     NUM_OVERLAY_TYPES
 };
 
+/// A type that the machine's file leaves out plays no clip, and so does nothing.
 struct OverlayInfo
 {
-    bool bDefined = false; ///< The machine's file has an entry for the type.
     int iClipID = -1;
     float fEaseIn = 0.0f;
     float fEaseOut = 0.0f;
@@ -66,8 +66,9 @@ private:
     };
 
     engine::Actor& GetActor() const;
-    /// Reports a type that the machine's file has no entry for.
-    bool IsDefined(OverlayType eType, const char* pcCaller) const;
+    /// Reports an overlay asked of a machine that was built without a file.
+    bool HasOverlays(OverlayType eType, const char* pcCaller) const;
 
     std::array<Overlay, NUM_OVERLAY_TYPES> m_akOverlays;
+    bool m_bHasOverlays = false; ///< The machine was built from a file, which gives every type.
 };

@@ -24,6 +24,7 @@ void ReadTaggedNames(const TiXmlElement* pkParent, const char* pcChild, std::spa
 AnimationState* OuterAnimState::FindInner(const std::string& kName) const
 {
     auto* pkState = static_cast<AnimationState*>(m_pkMachine->GetStateByName(kName));
+    // A state that played itself would enter itself without end.
     if (!pkState || !pkState->Plays(*this))
         return pkState;
     QM_REPORT("Animation state '%s' would play itself through '%s'.\n", GetName().c_str(), kName.c_str());

@@ -41,6 +41,7 @@ void NPCManager::CreateFromRun(std::span<engine::SceneObject* const> kRun)
         if (UI_OutputData::GetInstance().IsSeason())
             Pickup::CreateAll(*this, kRun);
     }
+    // A creature that could not be built has no body to put on the field, and is left out.
     else if (const auto spCharacter = MakeRef<NonPlayableCharacter>(); spCharacter->Initialize(kRun))
     {
         Add(spCharacter);

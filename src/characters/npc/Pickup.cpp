@@ -117,6 +117,7 @@ void Pickup::CreateAll(NPCManager& kManager, SceneObjectSpan kPlacement)
     for (size_t i = 0; i < std::min(kSpots.size(), kContents.size()); ++i)
     {
         const Ref<Pickup> spBox = MakeRef<Pickup>(*kSpots[i], kContents[i]);
+        // A box whose character could not be built would have no body on the field.
         if (spBox->InitializeAs(std::make_unique<Dominion>(kPlacement), *kPlacement.front(),
                                 "Box_Accessories", UniquePlayerTag::FIRST_PICKUP + static_cast<int>(i)))
             kManager.Add(spBox);
