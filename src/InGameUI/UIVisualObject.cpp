@@ -53,10 +53,9 @@ UITexture::UITexture(const UITextureParams& kParams, const UIObject* pkParent)
     : UIGraphic(kParams.kLayout, pkParent), m_kFile(kParams.kFile),
       m_spTexture(QmFileLoader::LoadTexture(kParams.kFile)), m_kEmissive(kParams.kEmissive)
 {
-    if (!m_spTexture)
-        PlaceWithSize(Vec2(0.0f));
-    else if (!kParams.bSizeGiven)
-        PlaceWithSize(Vec2(m_spTexture->GetWidth(), m_spTexture->GetHeight()));
+    // A picture that cannot be loaded has no size of its own, but keeps a size that it was given.
+    if (!kParams.bSizeGiven)
+        PlaceWithSize(m_spTexture ? Vec2(m_spTexture->GetWidth(), m_spTexture->GetHeight()) : Vec2(0.0f));
     else
         Place();
 }
