@@ -77,7 +77,7 @@ void UITexture::Render(engine::Renderer& kRenderer) const
 }
 
 UIText::UIText(const UITextParams& kParams, const UIObject* pkParent)
-    : UIGraphic(kParams.kLayout, pkParent), m_kString(kParams.kText, kParams.kStyle)
+    : UIGraphic(kParams.kLayout, pkParent), m_kString(kParams.kText.substr(0, MAX_LENGTH), kParams.kStyle)
 {
     SetSize(kParams.kStyle.iSize);
 }
@@ -106,7 +106,7 @@ void UIText::SetSize(int iSize)
 
 void UIText::SetText(const std::string& kText)
 {
-    m_kString.SetText(kText);
+    m_kString.SetText(kText.substr(0, MAX_LENGTH));
     UpdateLayout();
 }
 

@@ -157,6 +157,19 @@ TEST_F(ObjectTree, MissingGraphicsDrawNothingAndHaveNoSizeOfTheirOwn)
     EXPECT_EQ(pkObject->GetText()->GetRect().iWidth, 0);
 }
 
+TEST_F(ObjectTree, ATextKeepsItsFirstEightyCharacters)
+{
+    UIObject* pkObject = m_pkRoot->Add(FILL_PARENT);
+    pkObject->CreateVisual(std::nullopt,
+                           UITextParams{std::string(81, 'a'), {"Nowhere.nff", 12, ColorA(1.0f)}});
+    UIText& kText = *pkObject->GetText();
+    EXPECT_EQ(kText.GetText(), std::string(80, 'a'));
+    kText.SetText(std::string(100, 'b'));
+    EXPECT_EQ(kText.GetText(), std::string(80, 'b'));
+    kText.SetText("Woof");
+    EXPECT_EQ(kText.GetText(), "Woof");
+}
+
 TEST_F(ObjectTree, AlphaReachesChildrenButNotGrandchildren)
 {
     auto* pkChild = m_pkRoot->Add<UIContainerObject>(FILL_PARENT);
