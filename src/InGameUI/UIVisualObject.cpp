@@ -53,10 +53,9 @@ UITexture::UITexture(const UITextureParams& kParams, const UIObject* pkParent)
     : UIGraphic(kParams.kLayout, pkParent), m_kFile(kParams.kFile),
       m_spTexture(QmFileLoader::LoadTexture(kParams.kFile)), m_kEmissive(kParams.kEmissive)
 {
-    if (!m_spTexture)
-        PlaceWithSize(Vec2(0.0f));
-    else if (!kParams.bSizeGiven)
-        PlaceWithSize(Vec2(m_spTexture->GetWidth(), m_spTexture->GetHeight()));
+    // A picture that cannot be loaded has no size of its own, but keeps a size that it was given.
+    if (!kParams.bSizeGiven)
+        PlaceWithSize(m_spTexture ? Vec2(m_spTexture->GetWidth(), m_spTexture->GetHeight()) : Vec2(0.0f));
     else
         Place();
 }
@@ -78,7 +77,7 @@ void UITexture::Render(engine::Renderer& kRenderer) const
 }
 
 UIText::UIText(const UITextParams& kParams, const UIObject* pkParent)
-    : UIGraphic(kParams.kLayout, pkParent), m_kString(kParams.kText, kParams.kStyle)
+    : UIGraphic(kParams.kLayout, pkParent), m_kString(kParams.kText.substr(0, MAX_LENGTH), kParams.kStyle)
 {
     SetSize(kParams.kStyle.iSize);
 }
@@ -107,7 +106,7 @@ void UIText::SetSize(int iSize)
 
 void UIText::SetText(const std::string& kText)
 {
-    m_kString.SetText(kText);
+    m_kString.SetText(kText.substr(0, MAX_LENGTH));
     UpdateLayout();
 }
 

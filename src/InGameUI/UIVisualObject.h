@@ -89,6 +89,9 @@ private:
 class UIText : public UIGraphic
 {
 public:
+    /// A longer text is cut off after this many characters.
+    static constexpr std::size_t MAX_LENGTH = 80;
+
     UIText(const UITextParams& kParams, const UIObject* pkParent);
 
     void SetAlpha(float fAlpha) override;

@@ -250,8 +250,3 @@ void Varnel_UI::UpdatePrizeScenes()
         StartFirstWaiting(kBox, engine::Cycle::Clamp);
     StartFirstWaiting(m_kScene.kTrophy, engine::Cycle::Loop);
 }
-
-void Varnel_UI::DetachViewModels()
-{
-    std::ranges::for_each(m_kScene.akBoxes, DetachPrize);
-}

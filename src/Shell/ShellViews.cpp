@@ -237,7 +237,21 @@ void Varnel_UI::ReleaseView(CharacterView& kView)
 
 void Varnel_UI::ReleaseAllViews()
 {
-    std::ranges::for_each(m_kScene.akViews, ReleaseViewScenes);
+    if (m_kScene.bReady)
+        std::ranges::for_each(m_kScene.akViews, ReleaseViewScenes);
+}
+
+void Varnel_UI::DetachViewModels()
+{
+    for (CharacterView& kView : m_kScene.akViews)
+    {
+        for (const CharacterView::Model& kModel : kView.GetModels())
+        {
+            engine::Node* pkModel = kModel.spActor ? kModel.spActor->GetModel() : nullptr;
+            if (pkModel && pkModel->GetParent() == m_kScene.spTitleRoot)
+                pkModel->Detach();
+        }
+    }
 }
 
 void Varnel_UI::CancelViewLoads(CharacterView& kView)

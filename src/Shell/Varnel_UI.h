@@ -300,6 +300,8 @@ private:
     static void ReleaseViewScenes(CharacterView& kView);
     static void ReleaseView(CharacterView& kView);
     void ReleaseAllViews();
+    /// Takes the team members' models out of the title group.
+    void DetachViewModels();
     static void CancelViewLoads(CharacterView& kView);
     void CancelTeamLoads(TeamSide eSide);
     bool MonitorTeamLoading(TeamSide eSide);
@@ -330,7 +332,6 @@ private:
     void StartPrizeStage(PrizeScenes& kPrize, PrizeScenes::Stage eStage);
     static void DetachPrize(PrizeScenes& kPrize);
     void UpdatePrizeScenes();
-    void DetachViewModels();
 
     MenuConfig m_kMenuConfig;
     MenuState m_kMenu;

@@ -143,14 +143,31 @@ TEST_F(ObjectTree, MisuseIsReportedAndHarmless)
     EXPECT_EQ(m_kReports.Count("No screen for ID: 19"), 1);
 }
 
-TEST_F(ObjectTree, MissingGraphicsHaveNoSizeAndDrawNothing)
+TEST_F(ObjectTree, MissingGraphicsDrawNothingAndHaveNoSizeOfTheirOwn)
 {
     UIObject* pkObject = m_pkRoot->Add(FILL_PARENT);
     pkObject->CreateVisual(UITextureParams{"Nowhere.NIF"},
                            UITextParams{"Woof", {"Nowhere.nff", 12, ColorA(1.0f)}});
+    UIObject* pkOwnSize = m_pkRoot->Add(FILL_PARENT);
+    pkOwnSize->CreateVisual(UITextureParams{.kFile = "Nowhere.NIF", .bSizeGiven = false});
     m_pkRoot->Render(*m_pkRenderer);
-    EXPECT_EQ(pkObject->GetTexture()->GetRect().iWidth, 0);
+    ASSERT_GT(m_pkRoot->GetRect().iWidth, 0);
+    EXPECT_EQ(pkObject->GetTexture()->GetRect().iWidth, m_pkRoot->GetRect().iWidth) << "the size given";
+    EXPECT_EQ(pkOwnSize->GetTexture()->GetRect().iWidth, 0);
     EXPECT_EQ(pkObject->GetText()->GetRect().iWidth, 0);
+}
+
+TEST_F(ObjectTree, ATextKeepsItsFirstEightyCharacters)
+{
+    UIObject* pkObject = m_pkRoot->Add(FILL_PARENT);
+    pkObject->CreateVisual(std::nullopt,
+                           UITextParams{std::string(81, 'a'), {"Nowhere.nff", 12, ColorA(1.0f)}});
+    UIText& kText = *pkObject->GetText();
+    EXPECT_EQ(kText.GetText(), std::string(80, 'a'));
+    kText.SetText(std::string(100, 'b'));
+    EXPECT_EQ(kText.GetText(), std::string(80, 'b'));
+    kText.SetText("Woof");
+    EXPECT_EQ(kText.GetText(), "Woof");
 }
 
 TEST_F(ObjectTree, AlphaReachesChildrenButNotGrandchildren)

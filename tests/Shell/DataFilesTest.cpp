@@ -36,6 +36,13 @@ protected:
         engine::WriteFile(m_folder + "/" + name, text);
     }
 
+    /// The built file as text.
+    std::string Read(const std::string& name) const
+    {
+        const engine::Bytes bytes = engine::ReadFile(m_folder + "/" + name).value_or(engine::Bytes{});
+        return {bytes.begin(), bytes.end()};
+    }
+
     std::string m_folder;
 };
 
@@ -74,6 +81,38 @@ TEST_F(ShellDataFiles, MistakesAreReportedAndTheRestIsRead)
     EXPECT_EQ(reports.Count("no 'Position' node on camera 'QB'"), 1);
     EXPECT_EQ(reports.Count("invalid 'Name' attribute 'Crane' on camera"), 1);
     EXPECT_EQ(reports.Count("CustomizeCamera: no 'Name' attribute on 'Camera' node"), 1);
+    EXPECT_EQ(harness.Finish(), 0);
+}
+
+TEST_F(ShellDataFiles, AButtonThatLeadsToNoUsableMenuIsRefused)
+{
+    // A menu that is not registered, one whose movies would lie outside the media, and a way back that was
+    // never saved.
+    std::string config = Read("UI/UI_Config.xml");
+    config.replace(config.find("</MenuReg>"), 0, R"(<Menu Name="../../Outside" Function="Title"/>)");
+    config.replace(config.find("</ButtonMap>"), 0,
+                   R"(<Button Menu="Title" Name="Lost" Next="Nowhere"/>
+                      <Button Menu="Title" Name="Out" Next="../../Outside"/>
+                      <Button Menu="Title" Name="Back" Next="Previous"/>)");
+    Replace("UI/UI_Config.xml", config);
+
+    const ReportCapture reports;
+    drive::Harness harness({.mediaFolder = m_folder});
+    ASSERT_TRUE(harness.IsStarted());
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Title"); }, LONGEST_WAIT_SECONDS));
+    EXPECT_EQ(reports.Count("is not registered"), 1);
+
+    for (const char* button : {"Title_Lost_Btn", "Title_Out_Btn", "Title_Back_Btn"})
+    {
+        GetApp()->GetFrontEnd()->OnButtonRelease("ButtonRelease", button);
+        harness.Step(drive::FRAMES_PER_SECOND);
+        EXPECT_TRUE(drive::IsInMenu("Title")) << button;
+        EXPECT_NE(drive::GetInputMovie(), nullptr) << button;
+    }
+    EXPECT_EQ(reports.Count("Cannot open the menu '"), 3);
+    EXPECT_EQ(reports.Count(".cpp:"), 4) << testing::PrintToString(reports.Lines());
+    EXPECT_TRUE(drive::ClickThrough(harness, {"quickMatch"}));
+    EXPECT_TRUE(harness.RunUntil([] { return drive::IsInMenu("SelectTeam"); }, LONGEST_WAIT_SECONDS));
     EXPECT_EQ(harness.Finish(), 0);
 }
 

@@ -105,6 +105,25 @@ TEST_F(QuickMatch, KeepsAnOptionThatWasChangedInTheMatch)
     EXPECT_EQ(Variable("bSettingAutoTackleP1"), "false");
 }
 
+TEST_F(QuickMatch, AResultThatNamesNoTeamOfOursIsNotFiled)
+{
+    const std::function<void()> damages[] = {[] { HomeInMatch().m_iQBID = NUM_QBS; },
+                                             [] { Output().m_akTeams[SIDE_HOME].m_aiDogIDs[DOG_B] = -3; }};
+    for (const std::function<void()>& damage : damages)
+    {
+        Click({"quickMatch"});
+        KickOff();
+        for (TeamData& team : Output().m_akTeams)
+            team.m_kResults.m_bMatchCompleted = true;
+        GetApp()->StartFadeAndExit();
+        ASSERT_TRUE(m_harness.RunUntil([] { return !drive::IsInMatch(); }, 10.0f));
+        damage();
+        WaitFor("Title");
+        EXPECT_EQ(Save().m_iMatchCount, 0) << &damage - damages;
+        EXPECT_EQ(Home().m_iQBID, ROXY) << &damage - damages;
+    }
+}
+
 TEST_F(QuickMatch, PracticeGetsAnotherUnlockedQuarterbackAsPartner)
 {
     Send("UNLK_CPUvsCPU");

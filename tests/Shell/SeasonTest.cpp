@@ -1,8 +1,10 @@
 #include "Shell/MenuFixture.h"
 
 #include "engine/base/Text.h"
+#include "engine/scene/Controller.h"
 #include "engine/scene/Node.h"
 
+#include <filesystem>
 #include <set>
 
 using testing::ElementsAre;
@@ -15,6 +17,29 @@ class Season : public MenuFixture
 protected:
     static UserProfile::Career& Career() { return Shell().GetProfile().GetCurrentCareer(); }
     static int Dollars() { return Shell().GetProfile().m_iDoggyDollars; }
+
+    /// What the title menus and the results show in front of their field; nothing while they are not shown.
+    static std::vector<Ref<engine::SceneObject>> InTitleGroup()
+    {
+        for (const engine::Node* pkNode : GetApp()->GetScene()->FindAll<engine::Node>())
+        {
+            if (pkNode->GetName() == "Title")
+                return pkNode->GetChildren();
+        }
+        return {};
+    }
+
+    static Ref<engine::Controller> FirstController(engine::SceneObject& kScene)
+    {
+        Ref<engine::Controller> spFirst;
+        kScene.Visit(
+            [&spFirst](engine::SceneObject& kObject)
+            {
+                if (!spFirst && !kObject.GetControllers().empty())
+                    spFirst = kObject.GetControllers().front();
+            });
+        return spFirst;
+    }
 
     /// The scenes that stand behind the menus now.
     static std::vector<const engine::SceneObject*> Backgrounds()
@@ -165,6 +190,60 @@ TEST_F(Season, TheLastWinBringsTheTrophyAndTheUnlocks)
     Click({"continue", "continue", "continue"});
     WaitFor("CreditScreen");
     ASSERT_TRUE(m_harness.RunUntil([] { return drive::IsInMenu("SelectTeamSeason"); }, 90.0f));
+}
+
+TEST_F(Season, TheBoxesDropOpenAndLeaveOneByOneAndThenTheTrophyTurns)
+{
+    CreateProfile("Rex");
+    Career().m_iSeasonMatch = NUM_SEASON_MATCHES;
+    Click({"nextGame"});
+    KickOff();
+    HomeInMatch().m_kResults.m_iNumBoxesCollected = 2;
+    EndMatch(7, 0);
+
+    // Each scene that comes into the title group plays from its start, once, but for the trophy's turn.
+    std::vector<std::string> entrances;
+    std::vector<Ref<engine::SceneObject>> shown, arrived;
+    const auto watch = [&]
+    {
+        // A scene starts in the frame after it arrives.
+        for (const Ref<engine::SceneObject>& spScene : arrived)
+        {
+            const Ref<engine::Controller> spFirst = FirstController(*spScene);
+            std::string entrance = std::filesystem::path(spScene->GetName()).stem();
+            if (!spFirst || !spFirst->IsActive())
+                entrance += " still";
+            else if (spFirst->GetScaledTime() > 0.1f)
+                entrance += " midway";
+            if (spFirst && spFirst->GetCycle() == engine::Cycle::Loop)
+                entrance += " looping";
+            entrances.push_back(entrance);
+        }
+        arrived.clear();
+        const std::vector<Ref<engine::SceneObject>> now = InTitleGroup();
+        for (const Ref<engine::SceneObject>& spScene : now)
+        {
+            if (std::ranges::count(shown, spScene) == 0)
+                arrived.push_back(spScene);
+        }
+        shown = now;
+    };
+    std::optional<int> aimedAt;
+    for (int frame = 0; frame < 60 * drive::FRAMES_PER_SECOND && !drive::IsInMenu("CreditScreen"); ++frame)
+    {
+        watch();
+        const std::optional<drive::MovieButton> button = drive::FindMovieButton("continue");
+        if (!button || (aimedAt && frame > *aimedAt + drive::FRAMES_PER_SECOND))
+            aimedAt.reset();
+        else if (!aimedAt && m_harness.GetHand().MoveToward(button->pixel))
+            aimedAt = frame;
+        else if (aimedAt && frame == *aimedAt + 3)
+            m_harness.GetHand().Click();
+        ASSERT_TRUE(m_harness.Step());
+    }
+    EXPECT_TRUE(drive::IsInMenu("CreditScreen"));
+    EXPECT_THAT(entrances, ElementsAre("box1drop", "box1open", "box1exit", "box2drop", "box2open", "box2exit",
+                                       "Win_GH_in", "Win_GH_loop looping", "Win_GH_out"));
 }
 
 TEST_F(Season, ExactlyTheLocksThatPromiseSomethingOpen)
