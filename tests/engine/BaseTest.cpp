@@ -3,6 +3,7 @@
 #include "engine/app/System.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Image.h"
 
 #include <SDL.h>
 
@@ -50,6 +51,23 @@ TEST(InputDevices, AClickShorterThanAFrameIsNotLost)
         frames.push_back(mouse.IsDown(MouseButton::Left));
     }
     EXPECT_THAT(frames, testing::ElementsAre(true, false, false));
+}
+
+TEST(Image, AHalfSizedImageAveragesTheFourPixelsOfEachOfItsOwn)
+{
+    Image image = Image::Filled(5, 3, {10, 20, 30, 40});
+    image.At(1, 1) = {50, 60, 70, 80};
+    image.At(4, 2) = {0, 0, 0, 0};
+    const Image half = HalveImage(image);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.At(0, 0), (Rgba{20, 30, 40, 50}));
+    EXPECT_EQ(half.At(1, 0), (Rgba{10, 20, 30, 40}));
+
+    const Image line = HalveImage(HalveImage(half));
+    EXPECT_EQ(line.width, 1);
+    EXPECT_EQ(line.height, 1);
+    EXPECT_EQ(line.At(0, 0), (Rgba{15, 25, 35, 45}));
 }
 
 TEST(Window, FitsThePictureBetweenBars)

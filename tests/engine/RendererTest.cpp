@@ -122,6 +122,22 @@ TEST_P(RendererTest, DrawsALighterLevelWhereAPixelSpansMoreOfTheWorld)
     EXPECT_THAT(image.At(65, 35), IsColor(0, 0, 0));
 }
 
+TEST_P(RendererTest, ATextureDrawnSmallShowsTheMeanOfItsPixels)
+{
+    // Squares of four pixels, red and blue, on a square eight times smaller than the texture.
+    Image checks = Image::Filled(64, 64, {255, 0, 0, 255});
+    for (int y = 0; y < checks.height; ++y)
+    {
+        for (int x = 0; x < checks.width; ++x)
+        {
+            if ((x / 4 + y / 4) % 2 == 1)
+                checks.At(x, y) = {0, 0, 255, 255};
+        }
+    }
+    AddSquare(8.0f).baseMap = MakeRef<Texture>(checks);
+    EXPECT_THAT(Draw().At(50, 50), IsColor(128, 0, 128));
+}
+
 TEST_P(RendererTest, BlendsFarToNearUnlessToldNotToSort)
 {
     Material& nearer = AddSquare(50.0f, {0, 0, 10});

@@ -38,6 +38,15 @@ public:
         std::ranges::for_each(list, transferItem);
     }
 
+    /// A list of numbers, as Each with Number would write it.
+    template <typename List>
+    void Numbers(const List& list)
+    {
+        Number(static_cast<std::uint32_t>(list.size()));
+        const auto* first = reinterpret_cast<const std::uint8_t*>(list.data());
+        bytes.insert(bytes.end(), first, first + list.size() * sizeof list[0]);
+    }
+
     Bytes bytes;
 };
 
@@ -90,6 +99,22 @@ public:
         }
     }
 
+    /// A list of numbers in one piece: a sound file is megabytes long. Its length is checked against what is
+    /// left before any memory is taken.
+    template <typename List>
+    void Numbers(List& list)
+    {
+        std::uint32_t count = 0;
+        Number(count);
+        const std::size_t size = std::size_t{count} * sizeof list[0];
+        m_intact = m_intact && m_rest.size() >= size;
+        if (!m_intact)
+            return;
+        list.resize(count);
+        std::memcpy(list.data(), m_rest.data(), size);
+        m_rest = m_rest.subspan(size);
+    }
+
 private:
     std::span<const std::uint8_t> m_rest;
     bool m_intact = true;
@@ -98,7 +123,7 @@ private:
 template <typename Stream, typename Bank>
 void Transfer(Stream& stream, Bank& bank)
 {
-    const auto numbers = [&](auto& list) { stream.Each(list, [&](auto& number) { stream.Number(number); }); };
+    const auto numbers = [&](auto& list) { stream.Numbers(list); };
     const auto action = [&](auto& item)
     {
         stream.Choice(item.kind, AudioAction::Kind::Count);

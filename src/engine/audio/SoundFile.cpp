@@ -106,16 +106,20 @@ constexpr std::array<std::uint32_t, 256> OGG_CHECKSUM_TABLE = []
     return table;
 }();
 
-/// Of a page whose own checksum reads as zero.
+std::uint32_t AddToOggChecksum(std::uint32_t checksum, std::span<const std::uint8_t> bytes)
+{
+    for (const std::uint8_t byte : bytes)
+        checksum = (checksum << 8) ^ OGG_CHECKSUM_TABLE[(checksum >> 24) ^ byte];
+    return checksum;
+}
+
+/// Of a page whose own checksum reads as zero. The page is whole at least to its segment count.
 std::uint32_t ComputeOggChecksum(std::span<const std::uint8_t> page)
 {
-    std::uint32_t checksum = 0;
-    for (std::size_t at = 0; at < page.size(); ++at)
-    {
-        const std::uint8_t byte = at >= OGG_CHECKSUM && at < OGG_CHECKSUM + 4 ? 0 : page[at];
-        checksum = (checksum << 8) ^ OGG_CHECKSUM_TABLE[(checksum >> 24) ^ byte];
-    }
-    return checksum;
+    constexpr std::array<std::uint8_t, 4> ZERO{};
+    std::uint32_t checksum = AddToOggChecksum(0, page.first(OGG_CHECKSUM));
+    checksum = AddToOggChecksum(checksum, ZERO);
+    return AddToOggChecksum(checksum, page.subspan(OGG_CHECKSUM + ZERO.size()));
 }
 
 /// The length of the page at the front, or nothing when the file ends inside it.

@@ -108,6 +108,30 @@ Image Image::Filled(int width, int height, Rgba color)
     return {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height, color)};
 }
 
+Image HalveImage(const Image& image)
+{
+    const int width = std::max(image.width / 2, 1);
+    const int height = std::max(image.height / 2, 1);
+    Image half = Image::Filled(width, height, {});
+    for (int y = 0; y < height; ++y)
+    {
+        const int top = std::min(2 * y, image.height - 1);
+        const int bottom = std::min(2 * y + 1, image.height - 1);
+        for (int x = 0; x < width; ++x)
+        {
+            const int left = std::min(2 * x, image.width - 1);
+            const int right = std::min(2 * x + 1, image.width - 1);
+            for (std::size_t channel = 0; channel < half.At(x, y).size(); ++channel)
+            {
+                const int sum = image.At(left, top)[channel] + image.At(right, top)[channel] +
+                                image.At(left, bottom)[channel] + image.At(right, bottom)[channel];
+                half.At(x, y)[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes)
 {
     const int size = static_cast<int>(bytes.size());

@@ -24,6 +24,10 @@ struct Image
     const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// The next smaller mipmap: half as wide and half as high, at least one pixel, each pixel the mean of the
+/// up to four that it covers.
+Image HalveImage(const Image& image);
+
 /// Nothing for a damaged or oversized picture.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
 Bytes EncodePng(const Image& image);

@@ -71,6 +71,21 @@ void UploadWhole(const Texture::Source& source)
     }
 }
 
+/// The smaller levels, made here: a software driver's own mipmap maker builds a drawing program on its first
+/// use, which holds the first picture with a textured model up for a seventh of a second.
+void UploadMipmaps(const Image& image)
+{
+    const Image* larger = &image;
+    Image level;
+    for (GLint number = 1; larger->width > 1 || larger->height > 1; ++number)
+    {
+        level = HalveImage(*larger);
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        larger = &level;
+    }
+}
+
 void UploadChanges(const Texture::Source& source)
 {
     const Point from = source.changedFrom;
@@ -121,7 +136,7 @@ void UploadIndices(const std::vector<std::uint32_t>& indices)
 
 } // namespace
 
-Uploads::Uploads(bool software)
+Uploads::Uploads(bool software) : m_software(software)
 {
     for (const bool clamp : {false, true})
     {
@@ -156,7 +171,9 @@ void Uploads::BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap)
         UploadWhole(source);
     else
         UploadChanges(source);
-    if (source.mipmaps)
+    if (source.mipmaps && m_software)
+        UploadMipmaps(source.image);
+    else if (source.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     source.changedTo = source.changedFrom;
 }

@@ -10,7 +10,7 @@ namespace engine
 class Uploads
 {
 public:
-    /// A software renderer samples one mipmap; a graphics card blends two.
+    /// A software renderer samples one mipmap, made here; a graphics card blends two, which it makes itself.
     explicit Uploads(bool software);
 
     void BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap);
@@ -25,6 +25,7 @@ private:
     /// Copies may outlive the context, and then must not call it.
     std::shared_ptr<bool> m_contextAlive = std::make_shared<bool>(true);
     std::array<std::array<GLuint, 2>, 2> m_samplers{}; ///< by clamping, then by mipmaps
+    bool m_software = false;
 };
 
 } // namespace engine
