@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Times the real program as a player meets it: in a window on a display of its own (Xvfb), with the sound that
-this computer has, from exec to the title and into a match of a few plays. For each run it prints
+this computer has, from exec to the title and into a quick match of a few plays. For each run it prints
 
   start     exec to the first picture and to the title, with an empty shader cache (cold) and a full one (warm)
   memory    the peak at the title and in the match
@@ -10,7 +10,9 @@ this computer has, from exec to the title and into a match of a few plays. For e
             frames a second
 
 and at the end the range of each figure over the runs. The program is the game's own, unchanged; bench/SwapClock.cpp,
-preloaded, notes each picture that it shows. Let nothing else run meanwhile. A run takes about two minutes.
+preloaded, notes each picture that it shows. A new player's quick match is played at Golden Cliffs (Coast), and most
+fields open only in a season: --field plays another field's folder in Coast's place, in a linked copy of the media.
+Let nothing else run meanwhile. A run takes about two minutes.
 """
 import argparse
 import mmap
@@ -33,6 +35,8 @@ POLL = 0.004  # seconds between looks at the screen
 
 # The figures are meant for eight cores; a bigger computer lends the game only eight.
 EIGHT_CORES = ["taskset", "--cpu-list", "0-7"] if os.cpu_count() > 8 else []
+
+FIRST_FIELD = "Coast"  # the folder of the field where a new player's quick match is played
 
 # Whatever the match is waiting for (the toss, the kick meter, the snap, the pass, a report), one of these gives it.
 MOVES = [(350, 520), (350, 470), "flick", (512, 520), (512, 580), (512, 440), (350, 580), "flick"]
@@ -261,11 +265,28 @@ def format_figure(name, value):
     return f"{value:.2f} s"
 
 
+def put_in_first_place(field, folder):
+    """A game folder in the folder given, whose media are the game's own, linked, with that field in the first
+    field's place."""
+    media = GAME.parent / "MediaDemo" / "Win32"
+    if not (media / field).is_dir():
+        sys.exit(f"the game has no field {field}")
+    (folder / "bin").mkdir()
+    (folder / "bin" / "varnel").symlink_to(GAME / "varnel")
+    (folder / "MediaDemo").mkdir()
+    subprocess.run(["cp", "-al", str(media), str(folder / "MediaDemo" / "Win32")], check=True)
+    shutil.rmtree(folder / "MediaDemo" / "Win32" / FIRST_FIELD)
+    subprocess.run(["cp", "-al", str(media / field), str(folder / "MediaDemo" / "Win32" / FIRST_FIELD)], check=True)
+    return folder / "bin"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--game", type=pathlib.Path, default=BIN, help="the folder that holds the game")
     parser.add_argument("--play", type=float, default=60.0, help="seconds of the match played along")
+    parser.add_argument("--field", default=FIRST_FIELD,
+                        help="the field's folder, played in Coast's place; Hawaii is the heaviest to draw")
     parser.add_argument("--start-only", action="store_true", help="only the start, to the title")
     parser.add_argument("--sound", choices=["machine", "null"], default="machine",
                         help="null mixes the sound as a sound card would, and plays it nowhere")
@@ -274,6 +295,8 @@ def main():
     global SCREEN, GAME
     GAME = options.game.resolve()
     display_folder = pathlib.Path(tempfile.mkdtemp(prefix="varnel-display-"))
+    if options.field != FIRST_FIELD:
+        GAME = put_in_first_place(options.field, display_folder)
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen([*EIGHT_CORES, "Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
                              "-fbdir", str(display_folder)], pass_fds=[write_end], stderr=subprocess.DEVNULL)
@@ -288,7 +311,8 @@ def main():
         environment.pop("ALSOFT_DRIVERS", None)
     try:
         SCREEN = Screen(display_folder / "Xvfb_screen0")
-        print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores, measured on eight")
+        print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores, measured on eight, "
+              f"on {options.field}")
         every = [run(number, options, environment, cache) for number in range(1, options.runs + 1)]
     finally:
         xvfb.terminate()

@@ -4,7 +4,7 @@ local plan = require "art.fields.plan"
 local Ground = require "art.fields.ground"
 local Shadows = require "art.fields.shadows"
 
-local CHUNK = 40 -- yards: still scenery is merged in squares of this size, which the game culls
+local CHUNK = 20 -- yards: still scenery is merged in squares of this size, which the game culls
 local SHADOW_RANGE = 30
 
 local Site = {}
