@@ -7,6 +7,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "engine/render/Font.h"
 #include "engine/scene/ModelFile.h"
 #include "engine/scene/Node.h"
 #include "support/ReportCapture.h"
@@ -302,6 +303,31 @@ TEST(Media, SoundsAreAudibleDoNotClipAndLoopWithoutAClick)
                 if (kEvent.actions[0].loop)
                     ExpectNoClickAtTheSeam(kSamples);
             }
+        }
+    }
+}
+
+TEST(Media, AFontsPagesHoldItsGlyphsAndFewBlankRows)
+{
+    // A page is held by the game and by the renderer, mipmaps and all, so blank rows cost twice.
+    for (const fs::path& kFile : fs::directory_iterator(VARNEL_MEDIA_DIR "/fonts"))
+    {
+        const engine::Ref<engine::Font> spFont =
+            engine::DecodeFont(engine::ReadFile(kFile).value(), kFile.filename());
+        ASSERT_TRUE(spFont) << kFile;
+        std::vector<int> kRowsReached(spFont->GetPageCount(), 0);
+        for (int iCode = ' '; iCode < 256; ++iCode)
+        {
+            const engine::Glyph& kGlyph = spFont->GetGlyph(static_cast<char>(iCode));
+            if (kGlyph.width > 0)
+                kRowsReached[kGlyph.page] =
+                    std::max(kRowsReached[kGlyph.page], kGlyph.y + spFont->GetHeight());
+        }
+        for (int iPage = 0; iPage < spFont->GetPageCount(); ++iPage)
+        {
+            const int iRows = spFont->GetPage(iPage)->GetHeight();
+            EXPECT_LE(kRowsReached[iPage], iRows) << kFile << " page " << iPage;
+            EXPECT_LT(iRows, 2 * kRowsReached[iPage]) << kFile << " page " << iPage;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "modules/picture/Pictures.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 
 namespace media
@@ -38,6 +39,16 @@ Value Shade(int width, int height, const Value& shader)
     return MakeCanvas(shader.State(), image);
 }
 
+/// The top rows of a page that its glyphs fill, as many as the next power of two: a font's last page is
+/// mostly empty, and the game would hold its blank rows twice, mipmaps and all.
+engine::Image CutToRowsUsed(const engine::Image& page, int rowsUsed)
+{
+    const int rows = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rowsUsed))), page.height);
+    engine::Image cut = engine::Image::Filled(page.width, rows, {});
+    std::copy_n(page.pixels.begin(), cut.pixels.size(), cut.pixels.begin());
+    return cut;
+}
+
 /// Asks a function for the glyph of each printable code, and packs them in rows on pages.
 engine::Bytes MakeFont(int height, const Value& drawGlyph)
 {
@@ -68,6 +79,8 @@ engine::Bytes MakeFont(int height, const Value& drawGlyph)
             drawn["trailing"].Integer(0)};
         pen.x += cell.width + GAP;
     }
+    if (!pages.empty())
+        pages.back() = CutToRowsUsed(pages.back(), pen.y + height + GAP);
     return engine::EncodeFont(engine::Font(height, glyphs, std::move(pages)));
 }
 
