@@ -298,8 +298,11 @@ def main():
     if options.field != FIRST_FIELD:
         GAME = put_in_first_place(options.field, display_folder)
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen([*EIGHT_CORES, "Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                             "-fbdir", str(display_folder)], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    # No reset when a run's game leaves: an X server that resets reopens a named socket that another display of the
+    # same number has replaced, loses track of the next game's connection, and that game waits for it forever.
+    xvfb = subprocess.Popen([*EIGHT_CORES, "Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
+                             f"{WIDTH}x{HEIGHT}x24", "-fbdir", str(display_folder)], pass_fds=[write_end],
+                            stderr=subprocess.DEVNULL)
     os.close(write_end)
     display = os.read(read_end, 16).decode().strip()
     cache = display_folder / "shader-cache"

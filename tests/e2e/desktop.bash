@@ -64,6 +64,7 @@ start_game() {
 # The game's own window; the display has no other.
 game_window() { xdotool search --name '^Varnel' | head -1; }
 
-Xvfb -displayfd 3 -screen 0 ${WIDTH}x${HEIGHT}x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
+# No reset between the game's runs, for the reason bench/desktop.py gives.
+Xvfb -displayfd 3 -noreset -screen 0 ${WIDTH}x${HEIGHT}x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
 until [[ -s $work/display ]]; do sleep 0.1; done
 export DISPLAY=":$(<"$work/display")" XDG_DATA_HOME=$work ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
