@@ -111,7 +111,8 @@ public:
         if (!m_intact)
             return;
         list.resize(count);
-        std::memcpy(list.data(), m_rest.data(), size);
+        if (size > 0) // an empty list has no memory to copy into
+            std::memcpy(list.data(), m_rest.data(), size);
         m_rest = m_rest.subspan(size);
     }
 
