@@ -70,9 +70,14 @@ TEST_P(DamagedFolderTest, IsReportedAndNeverCrashes)
     drive::StartMatch(*m_harness, setup);
     // Item boxes come only in a season: lay out the field's boxes by hand.
     if (std::string_view(GetParam().folder) == PICKUP_FOLDER)
+    {
         Pickup::CreateAll(
             *World().GetNPCManager(),
             std::vector<engine::SceneObject*>{Util_CollectChildNodes(Field().GetNPCGroup()).back()});
+        // Whatever the damage, no box stands on the field without a body.
+        for (const auto& character : World().GetNPCManager()->GetCharacters())
+            EXPECT_NE(character->GetSceneRoot(), nullptr);
+    }
     Step(75 * drive::FRAMES_PER_SECOND);
     EXPECT_GT(m_harness->GetReportCount(), 0);
 }
@@ -96,7 +101,7 @@ void WriteBehaviors(const ScratchMedia& media, const std::string& folder, const 
 {
     std::string definitions;
     for (const char name : names)
-        definitions += std::string("<Behavior Type='Basic' Name='") + name + "'/>";
+        definitions.append("<Behavior Type='Basic' Name='").append(1, name).append("'/>");
     fs::create_directory(media.GetRoot() + folder);
     media.Write(folder + "/BehaviorData.xml", "<BehaviorData Type='Behavior' Version='1'><Behaviors>" +
                                                   definitions + "</Behaviors>" + more + "</BehaviorData>");
