@@ -4,6 +4,9 @@
 #include "support/MatchFixture.h"
 #include "world/Football.h"
 
+#include <array>
+#include <tuple>
+
 namespace
 {
 using namespace PlayerPosition;
@@ -20,6 +23,30 @@ protected:
         LineUp();
         for (Character* pkPlayer : Offense().GetLineup())
             pkPlayer->m_kFlock = {};
+    }
+
+    /// Stands each dog of a line-up without flocks at his place, so far from the point that he runs to, and
+    /// links the three in a ring in that order, the first leading.
+    void PlaceARingOfThree(const std::array<std::tuple<Dog*, Vec3, float>, 3>& akDogs)
+    {
+        for (const auto& [pkDog, kAt, fToGoal] : akDogs)
+        {
+            Place(*pkDog, kAt, engine::UNIT_Z);
+            pkDog->SetSteeringGoal({.eMode = SteeringGoal::Mode::Point, .kPoint = kAt + Vec3(0, 0, fToGoal)});
+        }
+        for (size_t i = 0; i < akDogs.size(); ++i)
+            std::get<0>(akDogs[i])->m_kFlock = {.pkNext = std::get<0>(akDogs[(i + 1) % akDogs.size()]),
+                                                .bLeader = i == 0};
+    }
+
+    /// The ring runs from the leader through the second and the third back to him.
+    static void ExpectRing(const Dog& kLeader, const Dog& kSecond, const Dog& kThird)
+    {
+        EXPECT_EQ(kLeader.m_kFlock.pkNext, &kSecond);
+        EXPECT_EQ(kSecond.m_kFlock.pkNext, &kThird);
+        EXPECT_EQ(kThird.m_kFlock.pkNext, &kLeader);
+        EXPECT_TRUE(kLeader.m_kFlock.bLeader);
+        EXPECT_FALSE(kSecond.m_kFlock.bLeader || kThird.m_kFlock.bLeader);
     }
 
     static int GetPositionOfUser(int iController)
@@ -95,23 +122,11 @@ TEST_F(Team, AFlockRunsFromTheFarthestFromItsGoalToTheNearestWhoLeadsAndIsFollow
     Dog& kFive = DogAt(WR1);
     Dog& kNine = DogAt(WR2);
     Dog& kOne = DogAt(RB);
-    for (const auto& [pkDog, kAt, fToGoal] :
-         {std::tuple(&kFive, Vec3(-100, 0, 0), 50.0f), std::tuple(&kNine, Vec3(-80, 0, 30), 90.0f),
-          std::tuple(&kOne, Vec3(0, 0, 0), 10.0f)})
-    {
-        Place(*pkDog, kAt, engine::UNIT_Z);
-        pkDog->SetSteeringGoal({.eMode = SteeringGoal::Mode::Point, .kPoint = kAt + Vec3(0, 0, fToGoal)});
-    }
-    kOne.m_kFlock = {.pkNext = &kFive};
-    kFive.m_kFlock = {.pkNext = &kNine, .bLeader = true};
-    kNine.m_kFlock = {.pkNext = &kOne};
+    PlaceARingOfThree({std::tuple(&kFive, Vec3(-100, 0, 0), 50.0f),
+                       std::tuple(&kNine, Vec3(-80, 0, 30), 90.0f), std::tuple(&kOne, Vec3(0, 0, 0), 10.0f)});
 
     Offense().SortPreCollisions(World().GetGameClock());
-    EXPECT_EQ(kNine.m_kFlock.pkNext, &kFive);
-    EXPECT_EQ(kFive.m_kFlock.pkNext, &kOne);
-    EXPECT_EQ(kOne.m_kFlock.pkNext, &kNine);
-    EXPECT_TRUE(kOne.m_kFlock.bLeader);
-    EXPECT_FALSE(kFive.m_kFlock.bLeader || kNine.m_kFlock.bLeader);
+    ExpectRing(kOne, kNine, kFive);
     // The follower nearer the front chose first and took the place that both wanted.
     EXPECT_EQ(kFive.m_kFlock.pkChosenMember, &kOne);
     EXPECT_EQ(kFive.m_kFlock.iChosenSlot, FlockState::SLOT_RIGHT);
@@ -125,25 +140,12 @@ TEST_F(Team, OfTwoAsFarFromTheirGoalsTheFirstSeenAfterTheLastChoiceRunsAhead)
     Dog& kBack = DogAt(RB);
     Dog& kLeft = DogAt(WR1);
     Dog& kRight = DogAt(WR2);
-    for (const auto& [pkDog, kAt, fToGoal] :
-         {std::tuple(&kBack, Vec3(0, 0, 0), 50.0f), std::tuple(&kLeft, Vec3(-60, 0, 0), 90.0f),
-          std::tuple(&kRight, Vec3(60, 0, 0), 50.0f)})
-    {
-        Place(*pkDog, kAt, engine::UNIT_Z);
-        pkDog->SetSteeringGoal(
-            {.eMode = SteeringGoal::Mode::Point, .kPoint = pkDog->GetPosition() + Vec3(0, 0, fToGoal)});
-    }
-    kBack.m_kFlock = {.pkNext = &kLeft, .bLeader = true};
-    kLeft.m_kFlock = {.pkNext = &kRight};
-    kRight.m_kFlock = {.pkNext = &kBack};
+    PlaceARingOfThree({std::tuple(&kBack, Vec3(0, 0, 0), 50.0f), std::tuple(&kLeft, Vec3(-60, 0, 0), 90.0f),
+                       std::tuple(&kRight, Vec3(60, 0, 0), 50.0f)});
 
     // The farthest goes first; the look for the next begins after him, and finds the right wing first.
     Offense().SortPreCollisions(World().GetGameClock());
-    EXPECT_EQ(kLeft.m_kFlock.pkNext, &kRight);
-    EXPECT_EQ(kRight.m_kFlock.pkNext, &kBack);
-    EXPECT_EQ(kBack.m_kFlock.pkNext, &kLeft);
-    EXPECT_TRUE(kBack.m_kFlock.bLeader);
-    EXPECT_FALSE(kLeft.m_kFlock.bLeader || kRight.m_kFlock.bLeader);
+    ExpectRing(kBack, kLeft, kRight);
 }
 
 TEST_F(Team, GivesEachUserTheBestFreeCharacterAndLetsThemTakeTurns)
