@@ -127,12 +127,7 @@ TEST_F(Props, ADogFetchesALooseBallThatLiesBeforeAnObstacleInsteadOfJumpingIt)
     ASSERT_TRUE(Build({MakeObstacle(Basic, 1, ZERO, {{"ArfPoints", 7}})}));
     StartRun();
     RunAt(RUN_UP, ZERO);
-    World().SetBallCarrier(nullptr);
-    MatchBall().PlaceForPlay();
-    MatchBall().GetSceneRoot()->SetTranslate(AT_ITS_FOOT + Vec3(0.0f, 10.0f, 0.0f));
-    MatchBall().GetSceneRoot()->UpdateTransforms();
-    Play().RequestState(PlayState::LooseBall);
-    MatchBall().Throw(AT_ITS_FOOT, 0.1f, false, false);
+    DropLooseBall(AT_ITS_FOOT);
 
     ASSERT_TRUE(RunUntil([this] { return MatchBall().IsHeld() || m_pkDog->IsAirborne(); }, 5.0f));
     EXPECT_TRUE(MatchBall().IsHeld());

@@ -179,12 +179,7 @@ TEST_F(CatchTest, OfTwoDogsThatReachALooseBallAtOnceTheFirstKeepsIt)
         Place(dog, spot, facing);
         Place(dog, spot - engine::Flatten(dog.GetBallAttachPosition() - spot), facing);
     };
-    World().SetBallCarrier(nullptr);
-    MatchBall().PlaceForPlay();
-    MatchBall().GetSceneRoot()->SetTranslate(spot + Vec3(0.0f, 10.0f, 0.0f));
-    MatchBall().GetSceneRoot()->UpdateTransforms();
-    Play().RequestState(PlayState::LooseBall);
-    MatchBall().Throw(spot, 0.1f, false, false);
+    DropLooseBall(spot);
     ASSERT_TRUE(RunUntil(
         [&]
         {

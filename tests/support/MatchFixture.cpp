@@ -120,3 +120,13 @@ void MatchFixture::Place(Character& character, const Vec3& point, const Vec3& fa
 {
     character.SetWorldTransform(engine::RotationY(std::atan2(-facing.x, facing.z)), point);
 }
+
+void MatchFixture::DropLooseBall(const Vec3& point)
+{
+    World().SetBallCarrier(nullptr);
+    MatchBall().PlaceForPlay();
+    MatchBall().GetSceneRoot()->SetTranslate(point + Vec3(0.0f, 10.0f, 0.0f));
+    MatchBall().GetSceneRoot()->UpdateTransforms();
+    Play().RequestState(PlayState::LooseBall);
+    MatchBall().Throw(point, 0.1f, false, false);
+}

@@ -57,6 +57,8 @@ protected:
     static Dog& DogAt(PlayerPosition::Enum position);
     /// Stands a character on the ground at a point, facing a direction.
     static void Place(Character& character, const Vec3& point, const Vec3& facing);
+    /// Lets the ball fall loose just above a point, nobody carrying it.
+    static void DropLooseBall(const Vec3& point);
 
     /// Clear it after provoking a report on purpose.
     ReportCapture m_reports;
