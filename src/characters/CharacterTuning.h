@@ -3,6 +3,7 @@
 // "min5"). A modify-data record keeps those operations for later instead of applying them.
 #pragma once
 
+#include "characters/CharacterTuningChecks.h"
 #include "characters/CharacterTuningSections.h"
 
 #include <string_view>
