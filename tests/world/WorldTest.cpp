@@ -202,11 +202,13 @@ TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
     ASSERT_NO_FATAL_FAILURE(LineUp());
     engine::Node& kGroup = *World().GetRoot()->Find<engine::Node>("QmCameraGroup");
     const Ref<engine::SceneObject> spFirst = kGroup.FindByName("KickOff")->CloneObject();
-    spFirst->SetName("First");
+    const std::string kFirst = "First" + std::string(78, 'M');
+    spFirst->SetName(kFirst);
     spFirst->GetExtraData().Set("ChainNext", "KickOff");
     kGroup.AttachChild(spFirst);
 
-    Cameras().HandleAnimCamTextKey("AnimCam_First_3", &Quarterback());
+    // A key gives at most 83 characters of a name.
+    Cameras().HandleAnimCamTextKey("AnimCam_" + kFirst + "Longer_3", &Quarterback());
     ASSERT_TRUE(Cameras().IsMayaCameraActive());
     MessageHandler kListener;
     std::string kHeard;
@@ -221,7 +223,7 @@ TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
         1.3f);
     EXPECT_EQ(kHeard, "Camera Maya Cam Done;Camera Maya Cam Done;CamChainDone;");
 
-    EXPECT_TRUE(Cameras().StartMayaCamera(nullptr, "First", nullptr, -1, false));
+    EXPECT_TRUE(Cameras().StartMayaCamera(nullptr, kFirst, nullptr, -1, false));
     EXPECT_FALSE(Cameras().StartMayaCamera(nullptr, "Absent", nullptr, -1, false));
     EXPECT_EQ(Cameras().GetActiveCamera(), Cameras().GetGameCamera());
 }
