@@ -12,6 +12,7 @@
 #include "support/MatchFixture.h"
 #include "support/MediaCopy.h"
 #include "world/camera/CameraManager.h"
+#include "world/camera/CameraTuningData.h"
 #include "world/collision/CollisionManager.h"
 #include "world/collision/CollisionMessageData.h"
 #include "world/effects/EffectManager.h"
@@ -226,6 +227,32 @@ TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
     EXPECT_TRUE(Cameras().StartMayaCamera(nullptr, kFirst, nullptr, -1, false));
     EXPECT_FALSE(Cameras().StartMayaCamera(nullptr, "Absent", nullptr, -1, false));
     EXPECT_EQ(Cameras().GetActiveCamera(), Cameras().GetGameCamera());
+}
+
+TEST_F(WorldTest, TheTrysKickIsFilmedAsOneAndItsFakeOnlyUntilTheSnap)
+{
+    const struct
+    {
+        const char* pcPlay;
+        bool bAtTheLine;
+        bool bAfterTheSnap;
+    } CASES[] = {
+        {"ExtraPoint", true, true}, {"ExtraPointFake", true, false}, {"Fake Kick Dash", false, false}};
+    for (const auto& [pcPlay, bAtTheLine, bAfterTheSnap] : CASES)
+    {
+        SCOPED_TRACE(pcPlay);
+        ASSERT_NO_FATAL_FAILURE(LineUpTry(pcPlay));
+        const TeamManager& kOffense = *World().GetOffenseTeam();
+        EXPECT_EQ(CameraManager::IsExtraPointKick(kOffense), bAtTheLine);
+        // Filmed as a kick, the camera looks past the holder further downfield, toward the posts.
+        const float fKickLook = (CameraTuningData::Get().m_fQbDownfieldDist + 6.0f) * UNITS_PER_YARD;
+        Step();
+        const Vec3 kAhead =
+            engine::Flatten(Cameras().GetPose().kViewpoint - DogAt(PlayerPosition::RB).GetPosition());
+        EXPECT_EQ(std::abs(glm::length(kAhead) - fKickLook) < 1.0f, bAtTheLine) << glm::length(kAhead);
+        ASSERT_TRUE(RunToState(PlayState::SnapBall, 5.0f));
+        EXPECT_EQ(CameraManager::IsExtraPointKick(kOffense), bAfterTheSnap);
+    }
 }
 
 // The remote schemes are unlocked from the menus. With them the camera stays behind the ball carrier and

@@ -23,17 +23,6 @@ bool IsLessonHoldingCamera()
     return Practice::GetInstance()->GetRules().bCameraHold;
 }
 
-/// A fake looks like the real thing until the snap.
-bool IsExtraPointKick(const TeamManager& kOffense)
-{
-    const FootballPlay* pkPlay = kOffense.GetChosenPlay();
-    if (!pkPlay)
-        return false;
-    const std::string& kFormation = pkPlay->GetFormation().GetName();
-    return kFormation == "ExtraPoint" ||
-           (kFormation == "ExtraPointFake" && CurrentPlayState() < PlayState::SnapMotion);
-}
-
 bool IsBackOrReceiver(int iPosition)
 {
     return iPosition == PlayerPosition::QB ||
@@ -103,6 +92,15 @@ void CameraManager::ResetQuarterbackView(const Character& kQuarterback)
         m_kQuarterbackView.abAlwaysFramed[iPosition] = IsBackOrReceiver(iPosition);
     m_kQuarterbackView.pkLastUserCharacter = nullptr;
     m_kQuarterbackView.kFacing = kQuarterback.GetRotation()[2];
+}
+
+bool CameraManager::IsExtraPointKick(const TeamManager& kOffense)
+{
+    const FootballPlay* pkPlay = kOffense.GetChosenPlay();
+    if (!pkPlay)
+        return false;
+    const std::string& kPlay = pkPlay->GetName();
+    return kPlay == "ExtraPoint" || (kPlay == "ExtraPointFake" && CurrentPlayState() < PlayState::SnapMotion);
 }
 
 void CameraManager::FollowUserCharacter(TeamManager& kOffense, Human& kQuarterback)
