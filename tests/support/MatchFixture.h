@@ -40,7 +40,7 @@ protected:
                 float yardsToGoal = 60.0f);
     /// Plays on to the next ordinary down as LineUp does, then lines the teams up for a conversion try in its
     /// place, as after a touchdown: on the field's try spot, with these two plays. Ends in state OnTheLine.
-    void LineUpTry(std::string_view offense = "ExtraPoint", std::string_view defense = "Block It!");
+    void LineUpTry(std::string_view offense = "Nail That Kick!", std::string_view defense = "Block It!");
     void TearDown() override;
 
     void Step(int frames = 1) { m_harness->Step(frames); }

@@ -237,7 +237,7 @@ TEST_F(WorldTest, TheTrysKickIsFilmedAsOneAndItsFakeOnlyUntilTheSnap)
         bool bAtTheLine;
         bool bAfterTheSnap;
     } CASES[] = {
-        {"ExtraPoint", true, true}, {"ExtraPointFake", true, false}, {"Fake Kick Dash", false, false}};
+        {"Nail That Kick!", true, true}, {"Fake Kick Toss", true, false}, {"Fake Kick Dash", true, false}};
     for (const auto& [pcPlay, bAtTheLine, bAfterTheSnap] : CASES)
     {
         SCOPED_TRACE(pcPlay);

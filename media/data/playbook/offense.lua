@@ -107,17 +107,16 @@ local specials = {
         WR1 = { bark = 2, { -8, 6 }, { -4, 11 }, { 8, 16 }, { 18, 24 } },
         WR2 = { bark = 3, throw = 3, { 8, 12 }, { 10, 38 } },
     },
-    -- The tries. Practice expects the kick in the middle. The camera knows the kick, and the fake that it
-    -- films as one until the snap, by their names.
+    -- The tries. Practice expects the kick in the middle.
     {
         name = "Fake Kick Dash", kind = "holderRun", category = "Right", formation = "ExtraPoint",
         RB = { { 5, -6 }, { 10, -2 }, { 8, 3 }, { 8, 9 } },
         WR1 = { { -2, 3, 0.8 }, { 4, 6 } },
         WR2 = { { 7, 1, 0.8 }, { 8, 6 } },
     },
-    { name = "ExtraPoint", kind = "placeKick", formation = "ExtraPoint", kick = { 0, 18 } },
+    { name = "Nail That Kick!", kind = "placeKick", formation = "ExtraPoint", kick = { 0, 18 } },
     {
-        name = "ExtraPointFake", category = "Short Spread", formation = "ExtraPointFake",
+        name = "Fake Kick Toss", category = "Short Spread", formation = "ExtraPointFake",
         RB = { bark = 1, throw = 1, { 5, -7 }, { 8, -3 }, { 14, 3 }, { 15, 9 } },
         WR1 = { bark = 2, { -6, 3, 0.8 }, { -8, 7, 0.8 }, { -22, 8, 0.8 } },
         WR2 = { bark = 3, { 5, 5, 0.7 }, { 1, 9, 0.7 }, { -18, 10, 0.8 } },

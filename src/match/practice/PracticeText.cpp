@@ -152,7 +152,7 @@ constexpr std::array<TextRow, NUM_PRACTICE_TEXTS> TEXTS = {{
     {Popup, "You did it!  Every time you get past the First Down Line, you get 4 MORE CHANCES to get the "
             "NEXT First Down!  Let's see how far you can go!/- Click to continue."},
     {Note, "Great Job!  Now let's learn how to KICK FOR A.R.F. POINTS!  Select 'Just For Kicks!'."},
-    {Note, "Now select 'ExtraPoint'."},
+    {Note, "Now select 'Nail That Kick!'."},
     {Popup, "The other team needs to get the Ball past the First Down Line!  Try to stop them!/- Click to "
             "continue."},
     {Popup,

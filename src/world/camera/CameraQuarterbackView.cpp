@@ -99,8 +99,11 @@ bool CameraManager::IsExtraPointKick(const TeamManager& kOffense)
     const FootballPlay* pkPlay = kOffense.GetChosenPlay();
     if (!pkPlay)
         return false;
-    const std::string& kPlay = pkPlay->GetName();
-    return kPlay == "ExtraPoint" || (kPlay == "ExtraPointFake" && CurrentPlayState() < PlayState::SnapMotion);
+    // Our plays carry the names that their buttons show ("Nail That Kick!"), so the try's kick and its fakes
+    // are known by their line-up and by "Fake" in the name. A fake is filmed as a kick until the snap.
+    if (!pkPlay->GetFormation().GetName().starts_with("ExtraPoint"))
+        return false;
+    return !pkPlay->NameContains("Fake") || CurrentPlayState() < PlayState::SnapMotion;
 }
 
 void CameraManager::FollowUserCharacter(TeamManager& kOffense, Human& kQuarterback)

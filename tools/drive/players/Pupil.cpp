@@ -74,7 +74,7 @@ const char* Pupil::GetNamedButton(PracticeText text)
     case SAY_SELECT_KICKS:
         return "JUST FOR KICKS!";
     case SAY_SELECT_KICK_PLAY:
-        return "ExtraPoint";
+        return "Nail That Kick!";
     default:
         return nullptr;
     }
