@@ -32,6 +32,7 @@ bool IsFakeKick()
 {
     const FootballPlay& kPlay = *TheWorld().GetOffenseTeam()->GetChosenPlay();
     const std::string& kFormation = kPlay.GetFormation().GetName();
+    // Without regard to case, as the fake's end at QBPossession reads it, so that "Fake Punt" is one too.
     return kFormation == "ExtraPointFake" || (kFormation == "Punt" && kPlay.NameContains("fake"));
 }
 

@@ -153,6 +153,7 @@ void TeamManager::BuildControlCandidates(bool bEligibleOnly)
 
 void TeamManager::AssignPendingControllers(std::size_t uiStart, bool bAssigning)
 {
+    // Emptied as it is used: a controller left over from the last pass would get a second dog from the next.
     for (int iController : std::exchange(m_kPendingControllers, {}))
     {
         for (size_t i = 0; i < m_kControlCandidates.size(); ++i)

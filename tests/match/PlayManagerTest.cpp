@@ -1,4 +1,5 @@
 #include "InGameUI/UIManager.h"
+#include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIARFBonusScreen.h"
 #include "core/sound/SoundManager.h"
 #include "drive/harness/GameView.h"
@@ -331,6 +332,28 @@ TEST_F(PlayEnding, TheClockRunsFromTheSnapToTheWhistle)
     EndPlay(EOP_FUMBLE);
     EXPECT_NEAR(Score().GetQuarterClock(), fBefore - 1.0f, 3 * STEP);
 }
+TEST_F(PlayEnding, AFakePuntPutsTheKickMeterAwayAtTheSnap)
+{
+    const struct
+    {
+        const char* pcOffense;
+        const char* pcDefense;
+        bool bFake;
+    } CASES[] = {{"Fake Punt", "Punt Return", true}, {"Short Leash", "Short Pass", false}};
+    for (const auto& [pcOffense, pcDefense, bFake] : CASES)
+    {
+        SCOPED_TRACE(pcOffense);
+        LineUp(pcOffense, pcDefense);
+        KickMeter& kMeter = HUD::GetInstance()->GetKickMeter();
+        kMeter.Show(true);
+        ASSERT_TRUE(RunToState(SnapBall, 5.0f));
+        EXPECT_EQ(kMeter.IsShown(), !bFake);
+        Play().Reset();
+        GiveBall(OFFENSE, 50);
+        EndPlay(EOP_TACKLE);
+    }
+}
+
 TEST_F(PlayEnding, APossessionsFirstDownsClimbThePraiseTableAndATurnoverStartsItAgain)
 {
     constexpr const char* PRAISE[] = {"Play_good_job",    "Play_going_strong", "Play_hot_dog",

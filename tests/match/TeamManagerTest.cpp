@@ -230,6 +230,24 @@ TEST_F(Team, UsersFollowTheBall)
     EXPECT_EQ(GetPositionOfUser(1), S);
 }
 
+TEST_F(Team, SomebodyWhoJoinsDuringAPlayTakesAFreeDogAndLeavesTheOthersTheirs)
+{
+    LineUp();
+    Defense().AddController(1);
+    // The ball is caught far from the user's dog, so the ball's turn gives him another.
+    Place(DogAt(WR2), DogAt(DB2).GetPosition() + DogAt(DB2).GetForward() * 150.0f, -DogAt(DB2).GetForward());
+    World().SetBallCarrier(&DogAt(WR2));
+    const Character* pkBefore = Character::GetUserCharacter(1);
+    EnterState(PlayState::ReceiverPossession);
+    const Character* pkFirst = Character::GetUserCharacter(1);
+    ASSERT_NE(pkFirst, pkBefore);
+
+    Defense().AddController(2);
+    EXPECT_EQ(Character::GetUserCharacter(1), pkFirst);
+    EXPECT_EQ(std::ranges::count(Defense().GetLineup(), 1, &Character::GetControllingUser), 1);
+    EXPECT_NE(GetPositionOfUser(2), INVALID);
+}
+
 TEST_F(Team, APassTakesTheQuarterbacksUserAlongToItsReceiver)
 {
     LineUp();

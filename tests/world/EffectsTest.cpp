@@ -68,7 +68,7 @@ TEST_F(EffectsTest, AnEffectTakesItsPlaceAndItsSceneFromItsEntry)
     EXPECT_EQ(EffectManager::GetInstance()->GetActiveEffectCount(), EffectManager::MAX_ACTIVE_EFFECTS);
 }
 
-TEST_F(EffectsTest, AStartThatTheFullLoadRingTurnsAwayFails)
+TEST_F(EffectsTest, AStartThatTheFullLoadRingTurnsAwayFailsUntilAWaitingEffectIsStopped)
 {
     WriteList("Park/Effects.xml", R"(<Effect Type="Loose" File="Puff.nif"/>)");
     EffectManager& kEffects = *EffectManager::GetInstance();
@@ -77,6 +77,11 @@ TEST_F(EffectsTest, AStartThatTheFullLoadRingTurnsAwayFails)
         EXPECT_TRUE(kEffects.StartEffectInMap(EFFECT_MAP_GLOBAL, "Loose", pcName)) << pcName;
     EXPECT_FALSE(kEffects.StartEffectInMap(EFFECT_MAP_GLOBAL, "Loose", "7"));
     EXPECT_FALSE(kEffects.FindActiveEffect("7"));
+    EXPECT_EQ(kEffects.GetActiveEffectCount(), 6);
+
+    kEffects.StopEffect(kEffects.FindActiveEffect("3"));
+    EXPECT_EQ(m_kReports.Count("Stopped effect never loaded: '3'/'Loose'"), 1);
+    EXPECT_TRUE(kEffects.StartEffectInMap(EFFECT_MAP_GLOBAL, "Loose", "7"));
     EXPECT_EQ(kEffects.GetActiveEffectCount(), 6);
 }
 

@@ -12,6 +12,7 @@
 #include "support/MatchFixture.h"
 #include "support/MediaCopy.h"
 #include "world/camera/CameraManager.h"
+#include "world/camera/CameraTuningData.h"
 #include "world/collision/CollisionManager.h"
 #include "world/collision/CollisionMessageData.h"
 #include "world/effects/EffectManager.h"
@@ -202,11 +203,13 @@ TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
     ASSERT_NO_FATAL_FAILURE(LineUp());
     engine::Node& kGroup = *World().GetRoot()->Find<engine::Node>("QmCameraGroup");
     const Ref<engine::SceneObject> spFirst = kGroup.FindByName("KickOff")->CloneObject();
-    spFirst->SetName("First");
+    const std::string kFirst = "First" + std::string(78, 'M');
+    spFirst->SetName(kFirst);
     spFirst->GetExtraData().Set("ChainNext", "KickOff");
     kGroup.AttachChild(spFirst);
 
-    Cameras().HandleAnimCamTextKey("AnimCam_First_3", &Quarterback());
+    // A key gives at most 83 characters of a name.
+    Cameras().HandleAnimCamTextKey("AnimCam_" + kFirst + "Longer_3", &Quarterback());
     ASSERT_TRUE(Cameras().IsMayaCameraActive());
     MessageHandler kListener;
     std::string kHeard;
@@ -221,9 +224,35 @@ TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
         1.3f);
     EXPECT_EQ(kHeard, "Camera Maya Cam Done;Camera Maya Cam Done;CamChainDone;");
 
-    EXPECT_TRUE(Cameras().StartMayaCamera(nullptr, "First", nullptr, -1, false));
+    EXPECT_TRUE(Cameras().StartMayaCamera(nullptr, kFirst, nullptr, -1, false));
     EXPECT_FALSE(Cameras().StartMayaCamera(nullptr, "Absent", nullptr, -1, false));
     EXPECT_EQ(Cameras().GetActiveCamera(), Cameras().GetGameCamera());
+}
+
+TEST_F(WorldTest, TheTrysKickIsFilmedAsOneAndItsFakeOnlyUntilTheSnap)
+{
+    const struct
+    {
+        const char* pcPlay;
+        bool bAtTheLine;
+        bool bAfterTheSnap;
+    } CASES[] = {
+        {"Nail That Kick!", true, true}, {"Fake Kick Toss", true, false}, {"Fake Kick Dash", true, false}};
+    for (const auto& [pcPlay, bAtTheLine, bAfterTheSnap] : CASES)
+    {
+        SCOPED_TRACE(pcPlay);
+        ASSERT_NO_FATAL_FAILURE(LineUpTry(pcPlay));
+        const TeamManager& kOffense = *World().GetOffenseTeam();
+        EXPECT_EQ(CameraManager::IsExtraPointKick(kOffense), bAtTheLine);
+        // Filmed as a kick, the camera looks past the holder further downfield, toward the posts.
+        const float fKickLook = (CameraTuningData::Get().m_fQbDownfieldDist + 6.0f) * UNITS_PER_YARD;
+        Step();
+        const Vec3 kAhead =
+            engine::Flatten(Cameras().GetPose().kViewpoint - DogAt(PlayerPosition::RB).GetPosition());
+        EXPECT_EQ(std::abs(glm::length(kAhead) - fKickLook) < 1.0f, bAtTheLine) << glm::length(kAhead);
+        ASSERT_TRUE(RunToState(PlayState::SnapBall, 5.0f));
+        EXPECT_EQ(CameraManager::IsExtraPointKick(kOffense), bAfterTheSnap);
+    }
 }
 
 // The remote schemes are unlocked from the menus. With them the camera stays behind the ball carrier and

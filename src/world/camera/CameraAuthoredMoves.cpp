@@ -17,6 +17,7 @@ using namespace CameraViews;
 namespace
 {
 constexpr int OWN_LENGTH = CameraMayaMessageData::OWN_LENGTH;
+constexpr std::size_t MAX_KEY_MOVE_NAME = 83; // characters of a move's name that an animation key can give
 
 void BroadcastDone(const std::string& kName)
 {
@@ -137,7 +138,7 @@ void CameraManager::HandleAnimCamTextKey(std::string_view kKey, Character* pkCha
 
     kKey.remove_prefix(std::min(PREFIX.size(), kKey.size()));
     const size_t uiSeparator = kKey.find('_');
-    const std::string kName(kKey.substr(0, uiSeparator));
+    const std::string kName(kKey.substr(0, std::min(uiSeparator, MAX_KEY_MOVE_NAME)));
     if (kName == "kill")
         return StopMayaCamera();
 

@@ -67,6 +67,9 @@ public:
     /// Seconds until the runner view swings round to the new ball carrier; 0 when no swing is pending.
     void SetArcDelay(float fSeconds) { m_kArc.fDelay = fSeconds; }
 
+    /// The quarterback view films the try's kick, or its fake until the snap, from behind the holder.
+    static bool IsExtraPointKick(const TeamManager& kOffense);
+
     /// Screen coordinates from 0 to 1 with y upward; true when the point is in view.
     bool WorldToScreen(const Vec3& kPoint, Vec2& kScreen) const;
     /// Pushes a point along the ray from the screen's centre onto its border.

@@ -23,17 +23,6 @@ bool IsLessonHoldingCamera()
     return Practice::GetInstance()->GetRules().bCameraHold;
 }
 
-/// A fake looks like the real thing until the snap.
-bool IsExtraPointKick(const TeamManager& kOffense)
-{
-    const FootballPlay* pkPlay = kOffense.GetChosenPlay();
-    if (!pkPlay)
-        return false;
-    const std::string& kFormation = pkPlay->GetFormation().GetName();
-    return kFormation == "ExtraPoint" ||
-           (kFormation == "ExtraPointFake" && CurrentPlayState() < PlayState::SnapMotion);
-}
-
 bool IsBackOrReceiver(int iPosition)
 {
     return iPosition == PlayerPosition::QB ||
@@ -103,6 +92,18 @@ void CameraManager::ResetQuarterbackView(const Character& kQuarterback)
         m_kQuarterbackView.abAlwaysFramed[iPosition] = IsBackOrReceiver(iPosition);
     m_kQuarterbackView.pkLastUserCharacter = nullptr;
     m_kQuarterbackView.kFacing = kQuarterback.GetRotation()[2];
+}
+
+bool CameraManager::IsExtraPointKick(const TeamManager& kOffense)
+{
+    const FootballPlay* pkPlay = kOffense.GetChosenPlay();
+    if (!pkPlay)
+        return false;
+    // Our plays carry the names that their buttons show ("Nail That Kick!"), so the try's kick and its fakes
+    // are known by their line-up and by "Fake" in the name. A fake is filmed as a kick until the snap.
+    if (!pkPlay->GetFormation().GetName().starts_with("ExtraPoint"))
+        return false;
+    return !pkPlay->NameContains("Fake") || CurrentPlayState() < PlayState::SnapMotion;
 }
 
 void CameraManager::FollowUserCharacter(TeamManager& kOffense, Human& kQuarterback)

@@ -216,6 +216,7 @@ void EffectManager::StopEffect(EffectListElement* pkEffect)
     {
         QM_REPORT("Stopped effect never loaded: '%s'/'%s'\n", pkEffect->kName.c_str(),
                   pkEffect->kType.c_str());
+        // Its model is still on the way, and would otherwise land in whichever effect takes this place next.
         CancelBackgroundLoad(pkEffect);
     }
     FreeEffect(pkEffect);
