@@ -21,7 +21,8 @@ bool RunGame(PCVarnelApp& kApp)
 
 void PrintObjectCounts(unsigned uiInitial, unsigned uiFinal)
 {
-    std::string kText = engine::Format("Counted objects:  initial = %u, final = %u. ", uiInitial, uiFinal);
+    std::string kText =
+        engine::Format("\nRefCounted counts:  initial = %u, final = %u. ", uiInitial, uiFinal);
     if (uiFinal > uiInitial)
         kText += engine::Format("Application is leaking %u objects\n\n", uiFinal - uiInitial);
     QmDebugSystem::Print(kText);

@@ -12,8 +12,10 @@ namespace IGUI
 {
 namespace
 {
+/// A graphic is laid out in shares of its owner's size and of the screen's.
 Vec2 GetSize(const UIRect& kRect)
 {
+    // An owner of no size would give shares without a number, and the graphic a place far off the screen.
     return Vec2(std::max(kRect.iWidth, 1), std::max(kRect.iHeight, 1));
 }
 } // namespace

@@ -61,7 +61,9 @@ struct CharacterView
     /// False once a load has failed, or has found no room in the queue.
     bool IsReplacementComing();
 
-    void Release() { *this = {}; }
+    /// Lets go of the node, the configuration and the models, and forgets who stood there; the view's place,
+    /// its last look, its loads and its shadow stay.
+    void Release();
 
     TeamSide m_eSide = SIDE_NONE;
     std::optional<DogSlot> m_eDog;

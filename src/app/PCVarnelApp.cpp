@@ -4,7 +4,6 @@
 #include "Shell/Varnel_UI.h"
 #include "app/LoadingScreen.h"
 #include "app/VarnelMain.h"
-#include "core/config/TuningData.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
 #include "core/sound/SoundManager.h"
@@ -92,7 +91,6 @@ void PCVarnelApp::Terminate()
     m_pkWrapper = nullptr;
     m_iFadeFramesLeft = 0;
     SoundManager::GetInstance().Shutdown();
-    TuningData::Terminate();
     ReleaseMovies();
     SetScene(nullptr);
     SetCamera(nullptr);
@@ -165,6 +163,7 @@ void PCVarnelApp::UpdateFrame()
     ApplyWindowMode();
     if (IsFading() && --m_iFadeFramesLeft == 0)
         SwitchMode();
+    SetMaxFrameRate(GetFrameRate());
     QmGameShell::UpdateFrame();
     m_pkWrapper->Update(GetGameTime(), GetTimeStep());
 }
@@ -203,6 +202,7 @@ void PCVarnelApp::SwitchMode()
     if (!StartOtherWrapper() && IsMatchCurrent())
         StartOtherWrapper();
     m_iFadeFramesLeft = 0;
+    RestartUpdateTiming();
 }
 
 bool PCVarnelApp::StartOtherWrapper()

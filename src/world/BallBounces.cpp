@@ -32,6 +32,7 @@ constexpr float SOFT_GROUND_LEAST_RISE = 120.0f;
 constexpr float STEEP_COSINE = 0.94f;
 constexpr float ROLL_SECONDS = 8.0f;
 constexpr float TURNED_BACK_COSINE = -0.866f;
+constexpr int LAST_BOUNCING_NPC = 3998; ///< the ball's range stops one short of the last non-player id
 
 /// The shares of its speed that a bounce keeps away from the surface, and along it.
 struct BounceResponse
@@ -64,12 +65,17 @@ BounceResponse ChooseResponse(float fSpeed, bool bMovingAway, bool bPlaceKick)
     return bPlaceKick ? DEAD : BounceResponse{Lively(0.3f), 0.7f};
 }
 
+bool IsBouncingNPC(int iID)
+{
+    return iID >= UniquePlayerTag::FIRST_NPC && iID <= LAST_BOUNCING_NPC;
+}
+
 /// Obstacles and non-player characters stop the ball; players catch it, and it flies through item boxes.
 bool StopsBall(const CollisionInfo& kInfo)
 {
     return !kInfo.m_bIntangible &&
            ((kInfo.m_uiEffectsMask | kInfo.m_uiPhysBlockMask) & CollisionInfo::BALL_BIT) &&
-           (UniquePlayerTag::IsNPC(kInfo.m_iID) || UniquePlayerTag::IsObstacle(kInfo.m_iID));
+           (IsBouncingNPC(kInfo.m_iID) || UniquePlayerTag::IsObstacle(kInfo.m_iID));
 }
 } // namespace
 
@@ -85,7 +91,7 @@ std::optional<Ball::Impact> Ball::GatherImpact(float fClock, float fStep) const
             const CollisionInfo* pkInfo = CollisionManager::GetCollisionInfo(kContact.m_pkOther);
             if (!pkInfo || !StopsBall(*pkInfo))
                 continue;
-            UniquePlayerTag::IsNPC(pkInfo->m_iID) ? QM_ASSERT(iCollGrp == 0) : QM_ASSERT(iCollGrp == 1);
+            IsBouncingNPC(pkInfo->m_iID) ? QM_ASSERT(iCollGrp == 0) : QM_ASSERT(iCollGrp == 1);
 
             const float fTime = kContact.m_fTestTime >= 0.0f
                                     ? kContact.m_fTimeOfImpact - (fClock - kContact.m_fTestTime)

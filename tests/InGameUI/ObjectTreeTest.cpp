@@ -157,6 +157,21 @@ TEST_F(ObjectTree, MissingGraphicsDrawNothingAndHaveNoSizeOfTheirOwn)
     EXPECT_EQ(pkObject->GetText()->GetRect().iWidth, 0);
 }
 
+TEST_F(ObjectTree, GraphicsInAnOwnerOfNoSizeStandAtItsPlace)
+{
+    UIObject* pkOwner = m_pkRoot->Add(At(0.5f, 0.25f, TOP_LEFT));
+    pkOwner->CreateVisual(UITextureParams{.kFile = "Nowhere.NIF", .bSizeGiven = false},
+                          UITextParams{"Woof", {"Nowhere.nff", 12, ColorA(1.0f)}});
+    const UIRect kOwner = pkOwner->GetRect();
+    ASSERT_EQ(kOwner.iWidth, 0);
+    for (const UIRect& kRect : {pkOwner->GetTexture()->GetRect(), pkOwner->GetText()->GetRect()})
+    {
+        EXPECT_EQ(kRect.iX, kOwner.iX);
+        EXPECT_EQ(kRect.iY, kOwner.iY);
+        EXPECT_EQ(kRect.iWidth, 0);
+    }
+}
+
 TEST_F(ObjectTree, ATextKeepsItsFirstEightyCharacters)
 {
     UIObject* pkObject = m_pkRoot->Add(FILL_PARENT);

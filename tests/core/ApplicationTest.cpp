@@ -54,6 +54,24 @@ TEST_F(Application, TakesThirtyFixedStepsASecondAndNoneWhilePaused)
     const float fPausedAt = m_kApp.GetGameTime();
     m_kHarness.Step(10);
     EXPECT_EQ(m_kApp.GetGameTime(), fPausedAt);
+
+    // Two hours into a pause the real-time clock starts again, and the game time stands where it was.
+    engine::SleepUntil(engine::GetRealTime() + 7200.0);
+    m_kHarness.Step(2);
+    EXPECT_LT(m_kApp.ReadTimer(), 1.0);
+    EXPECT_EQ(m_kApp.GetGameTime(), fPausedAt);
+    m_kApp.SetPaused(false, false);
+    m_kHarness.Step(2); // the first frame after a pause still takes the paused step
+    EXPECT_NEAR(m_kApp.GetGameTime() - fPausedAt, 1.0f / 30.0f, 1e-4f);
+}
+
+TEST_F(Application, EveryFrameTakesTheShellsFrameRateBack)
+{
+    m_kApp.SetMaxFrameRate(1.0f);
+    m_kHarness.Step(3);
+    const double dRealStart = engine::GetRealTime();
+    m_kHarness.Step(30);
+    EXPECT_NEAR(engine::GetRealTime() - dRealStart, 1.0, 1e-3);
 }
 
 TEST_F(Application, SwitchesOnTheTwelfthFrameOfTheFade)
@@ -163,7 +181,8 @@ TEST(ApplicationFailure, StartUpFailsCleanlyWithoutItsMedia)
         EXPECT_FALSE(kHarness.IsStarted());
         EXPECT_EQ(kHarness.Finish(), 0);
     }
-    EXPECT_EQ(kReports.Count("Failed to create a cursor!"), 1);
-    EXPECT_EQ(kReports.Count("nowhere"), 1);
+    // A folder that is not there fails where an empty one does, at the cursor, whose report names the folder.
+    EXPECT_EQ(kReports.Count("Failed to create a cursor!"), 2);
+    EXPECT_EQ(kReports.Count("nowhere/QmGameShell/Cursors.qtg' does not exist"), 1);
 }
 } // namespace

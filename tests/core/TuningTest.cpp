@@ -172,6 +172,8 @@ TEST(CharacterTuning, AJumpReachesWhatLiesWithinItsArcs)
 class TuningFiles : public testing::Test
 {
 protected:
+    /// Starts without the instance that a game run earlier in this process leaves behind.
+    TuningFiles() { TuningData::Terminate(); }
     ~TuningFiles() override
     {
         TuningData::Terminate();

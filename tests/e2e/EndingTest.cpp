@@ -8,6 +8,7 @@
 #include "drive/runs/MatchRun.h"
 #include "drive/runs/PracticeRun.h"
 #include "support/ReportCapture.h"
+#include "world/effects/EffectManager.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +63,19 @@ bool CloseDuringAPlay(drive::Harness& harness)
     return !harness.Step();
 }
 
+bool IsCoinInTheAir()
+{
+    return EffectManager::Exists() && EffectManager::GetInstance()->FindActiveEffect("CoinFlip");
+}
+
+bool CloseWhileTheCoinFlies(drive::Harness& harness)
+{
+    if (!drive::StartMatch(harness, {}) || !harness.RunUntil(IsCoinInTheAir, 120.0f))
+        return false;
+    harness.GetApp().PostQuit();
+    return !harness.Step();
+}
+
 /// On a harness that quits at the first frame of the loading screen.
 bool CloseWhileLoading(drive::Harness& harness)
 {
@@ -91,6 +105,7 @@ TEST(Ending, AMatchMakesNoManagerInItsTeardown)
                   {"practice left through its menu", LeavePractice},
                   {"a match left through the pause menu", LeaveDuringAPlay},
                   {"the window closed during a play", CloseDuringAPlay},
+                  {"the window closed while the coin flies", CloseWhileTheCoinFlies},
                   {"the window closed during the loading screen", CloseWhileLoading, false, true},
                   {"a match that cannot be built", FailToBuild, true}};
     for (const auto& kWay : akWays)

@@ -143,6 +143,24 @@ TEST_F(BallTest, AnObstacleTurnsTheBallBack)
     EXPECT_LT(MatchBall().GetPosition().z, kTarget.z);
 }
 
+TEST_F(BallTest, ANonPlayerCharacterTurnsTheBallBackUpToTheLastIdOfTheBallsOwnRange)
+{
+    for (const auto& [iID, bTurnsBack] : {std::pair{15, false}, {16, true}, {3998, true}, {3999, false}})
+    {
+        ASSERT_NO_FATAL_FAILURE(Release({0.0f, 500.0f, 3000.0f}));
+        const auto spCreature = MakeRef<engine::Node>("Creature");
+        MatchBall().Throw({0.0f, 500.0f, 3400.0f}, 0.5f, false, false);
+        CollisionManager::AddCollisionInfo(iID, spCreature.Get());
+        MatchBall()
+            .GetContacts(CollisionManager::GetCurrentGroup())
+            .push_back(
+                {.m_fTestTime = m_fClock, .m_pkOther = spCreature.Get(), .m_kOtherNormal = -engine::UNIT_Z});
+        MatchBall().PostUpdate(m_fClock, STEP);
+        EXPECT_EQ(MatchBall().GetVelocity().z < 0.0f, bTurnsBack) << "id " << iID;
+        CollisionManager::RemoveCollisionInfo(spCreature.Get());
+    }
+}
+
 TEST(BallWear, ABiteDoesDamageWithinItsRangeWhateverTheRoll)
 {
     // These seeds make the generator's next number its lowest and its highest.

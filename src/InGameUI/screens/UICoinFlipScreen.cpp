@@ -73,6 +73,8 @@ bool IsOvertime()
 
 void StopCoinEffect()
 {
+    if (!EffectManager::Exists())
+        return;
     EffectManager* pkEffects = EffectManager::GetInstance();
     if (EffectManager::EffectListElement* pkCoin = pkEffects->FindActiveEffect(COIN_EFFECT))
         pkEffects->RequestStop(pkCoin);
@@ -133,8 +135,7 @@ UICoinFlipScreen::UICoinFlipScreen() : UIScreen(WhilePaused::BLOCK_INPUT)
 
 UICoinFlipScreen::~UICoinFlipScreen()
 {
-    if (m_eState == STATE_FLIGHT)
-        StopCoinEffect();
+    StopCoinEffect();
 }
 
 UICoinFlipScreen::Choice UICoinFlipScreen::RandomChoice()
@@ -149,13 +150,17 @@ UITextureParams UICoinFlipScreen::GetCoinPicture(Choice eFace, const UILayoutPar
 
 void UICoinFlipScreen::Show(const UIObjectShowParams* pkParams)
 {
-    m_eState = STATE_CALL;
-    m_eActingSide = SIDE_AWAY;
-    m_fStepTimer = 0.0f;
-    DeleteObject(m_pkResultPicture);
-    DeleteObject(m_pkResultText);
-    SetPanelHeight(TALL_PANEL);
-    m_pkTitle->SetText(TITLE);
+    // The opening toss finds the screen as it was built; overtime clears away the toss before.
+    if (IsOvertime())
+    {
+        m_eState = STATE_CALL;
+        m_eActingSide = SIDE_AWAY;
+        DeleteButtons();
+        DeleteObject(m_pkResultPicture);
+        DeleteObject(m_pkResultText);
+        SetPanelHeight(TALL_PANEL);
+        m_pkTitle->SetText(TITLE);
+    }
     SetButtons(PictureButton("HEADS", {0.25f, 0.205f, 0.1875f, 0.335f, MIDDLE_LEFT, BOTTOM_LEFT}, 0.25f),
                PictureButton("TAILS", {-0.25f, 0.205f, 0.1875f, 0.335f, MIDDLE_RIGHT, BOTTOM_RIGHT}, 0.25f));
 
@@ -167,6 +172,8 @@ void UICoinFlipScreen::Show(const UIObjectShowParams* pkParams)
     ShowActingTeam();
     HideAll(std::array{m_pkInfoLine, m_pkPromptLine, m_pkReceiveLine, m_pkPortrait});
     HideAll(m_apkFieldEnds);
+    m_fStepTimer = 0.0f;
+    m_pkPendingButton = nullptr;
 }
 
 void UICoinFlipScreen::SetButtons(const PlateButton& kLeft, const PlateButton& kRight)

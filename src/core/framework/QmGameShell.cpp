@@ -9,6 +9,7 @@ namespace
 {
 constexpr float WIDE_ASPECT = 1.34f;
 constexpr const char* CURSOR_FILE = "QmGameShell/Cursors.qtg";
+constexpr double LONGEST_PAUSED_CLOCK = 7200.0; // two hours of real time
 
 engine::WindowSettings MakeWindowSettings(const QmGameShell::CreationParams& kParams)
 {
@@ -31,6 +32,8 @@ QmGameShell::QmGameShell(const CreationParams& kParams)
 {
     ms_pkShell = this;
     QmDebugSystem::Initialize(kParams.iReportThreshold);
+    if (!engine::SetMediaRoot(kParams.kMediaRoot) && engine::GetMediaRoot().empty())
+        QM_REPORT("'%s' failed verify!\n", "iRet > 0");
 }
 
 QmGameShell::~QmGameShell()
@@ -40,11 +43,6 @@ QmGameShell::~QmGameShell()
 
 bool QmGameShell::Initialize()
 {
-    if (!engine::SetMediaRoot(m_kParams.kMediaRoot))
-    {
-        QM_REPORT("There is no media folder at '%s'\n", engine::GetMediaRoot().c_str());
-        return false;
-    }
     QmFileLoader::Initialize(m_kParams.iBackgroundQueueSize);
     m_spCuller = MakeRef<QmCullingProcess>(&GetVisibleSet());
     if (!CreateRenderer())
@@ -132,10 +130,15 @@ bool QmGameShell::IsWideDisplay() const
 
 void QmGameShell::ResetFrameTimer()
 {
+    RestartRealTimeClock();
+    m_dGameTime = 0.0;
+}
+
+void QmGameShell::RestartRealTimeClock()
+{
     ResetTimer();
     ResetFrameCount();
     m_dLastRealTime = 0.0;
-    m_dGameTime = 0.0;
 }
 
 void QmGameShell::Pause()
@@ -152,6 +155,8 @@ void QmGameShell::TogglePause()
 
 bool QmGameShell::MeasureTime()
 {
+    if (m_bPaused && m_dLastRealTime > LONGEST_PAUSED_CLOCK)
+        RestartRealTimeClock();
     if (!TakeFrame())
         return false;
 

@@ -77,6 +77,8 @@ protected:
     virtual bool CreateScene() = 0;
 
     bool MeasureTime() override;
+    /// A measured step starts from now, so that a long frame before it does not count as game time.
+    void RestartUpdateTiming() { m_dLastRealTime = ReadTimer(); }
     void UpdateFrame() override;
     void EndUpdate() override;
     void CullFrame() override;
@@ -85,6 +87,8 @@ protected:
     bool m_bPauseFlag = false;
 
 private:
+    /// The real-time clock starts again from zero; the game time goes on where it stood.
+    void RestartRealTimeClock();
     void CreateShaderSystem();
     bool CreateCursor();
 

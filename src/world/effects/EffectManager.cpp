@@ -110,6 +110,11 @@ EffectManager* EffectManager::GetInstance()
     return gs_pkInstance.get();
 }
 
+bool EffectManager::Exists()
+{
+    return gs_pkInstance != nullptr;
+}
+
 void EffectManager::Terminate()
 {
     // Ends only a manager that exists: asking for it here would make one, only to end it.

@@ -56,6 +56,8 @@ public:
 
     /// Creates the manager on first use.
     static EffectManager* GetInstance();
+    /// False before the first GetInstance and after Terminate, when no effect runs.
+    static bool Exists();
 
     /// In this order: a field's types take precedence over the global ones.
     void LoadEffectsForField(const std::string& kFieldFolder);
