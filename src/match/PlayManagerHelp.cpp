@@ -115,7 +115,9 @@ HelpMessage PlayManager::GetHelpMessage(TeamSide eSide, HelpSituation eSit, int 
         return kMessage;
 
     kMessage.akLines[0] = GetQuarterbackName(eSide) + ":";
-    WrapText(HELP_TEXTS[eSit][iMessageIndex], LINE_WIDTH, std::span(kMessage.akLines).subspan(1));
+    // The longest hint needs a fifth line, and would otherwise end short of its last word.
+    WrapText(HELP_TEXTS[eSit][iMessageIndex], LINE_WIDTH, std::span(kMessage.akLines).subspan(1),
+             TextOverflow::RunOn);
     int& iProgress = m_aaiHelpProgress[eSit].at(eSide);
     iProgress = std::max(iProgress, iMessageIndex);
     return kMessage;

@@ -143,7 +143,6 @@ void Practice::Update(float fStep)
     if (m_kPendingStart)
         return ShowMessage(m_kPendingStart->iLesson, m_kPendingStart->bResetScore,
                            m_kPendingStart->bPlaceBall);
-    PlaceFirstDownOverlayOnce();
     m_spScript->Update(fStep);
 }
 
@@ -176,9 +175,9 @@ void Practice::ShowMessage(int iLesson, bool bResetScore, bool bPlaceBall)
     TheScreens().HideScreen(IGUI::SCREEN_PRACTICE_MENU);
 
     ResetDrill(iLesson);
-    m_spScript->Start(LESSONS[iLesson].eFirstStep, bPlaceBall);
+    m_spScript->Start(LESSONS[iLesson].eFirstStep);
     ResetMatch(bResetScore);
-    const bool bPossessionFlips = ArrangePossession(iLesson);
+    const bool bPossessionFlips = ArrangePossession();
     ChooseLessonPlay();
     if (TheMatch().GetState() == MatchState::PlayInProgress)
         AbandonRunningPlay();
@@ -253,11 +252,11 @@ void Practice::ResetMatch(bool bResetScore)
     TheScore().ResetQuarterClock();
 }
 
-bool Practice::ArrangePossession(int iLesson)
+bool Practice::ArrangePossession()
 {
     GameStateManager& kMatch = TheMatch();
     kMatch.RemovePlayResult(RESULT_POSSESSION_CHANGE);
-    if (PracticeScript::GetUserTeam().IsOnDefense() == (iLesson == LESSON_DEFENSE))
+    if (PracticeScript::GetUserTeam().IsOnDefense() == IsUserOnDefenseInLesson())
         return false;
 
     kMatch.AddPlayResult(RESULT_POSSESSION_CHANGE);
@@ -266,9 +265,14 @@ bool Practice::ArrangePossession(int iLesson)
     return true;
 }
 
+bool Practice::IsUserOnDefenseInLesson() const
+{
+    return m_iLesson == LESSON_DEFENSE;
+}
+
 void Practice::ChooseLessonPlay()
 {
-    m_pkLessonPlay = FindUserPlay(false, LESSONS[m_iLesson].pcPlay);
+    m_pkLessonPlay = FindUserPlay(IsUserOnDefenseInLesson(), LESSONS[m_iLesson].pcPlay);
     PracticeScript::GetUserTeam().SetChosenPlay(m_pkLessonPlay);
 }
 
@@ -283,8 +287,9 @@ void Practice::AbandonRunningPlay()
     // The kick and defense lessons ask the user to choose; a forced play would replace his kick, and the kick
     // lesson would wait for it for ever.
     m_kRules.bForcedPlayPending = m_iLesson != LESSON_KICKS && m_iLesson != LESSON_DEFENSE;
-    if (!m_pkLessonPlay)
-        m_pkLessonPlay = FindUserPlay(false, "Fetch!");
+    if (m_kRules.bForcedPlayPending && !m_pkLessonPlay)
+        m_pkLessonPlay =
+            IsUserOnDefenseInLesson() ? FindUserPlay(true, "Short Pass") : FindUserPlay(false, "Fetch!");
 }
 
 void Practice::PlaceBall(const LessonStart& kStart, bool bPossessionFlips)

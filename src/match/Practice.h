@@ -189,7 +189,9 @@ private:
     void ResetDrill(int iLesson);
     static void ResetMatch(bool bResetScore);
     /// True when the ball has to change sides for the lesson.
-    bool ArrangePossession(int iLesson);
+    bool ArrangePossession();
+    /// The defense lesson is the one that the user plays without the ball.
+    bool IsUserOnDefenseInLesson() const;
     void AbandonRunningPlay();
     void ChooseLessonPlay();
     void PrepareKickLesson();

@@ -24,11 +24,11 @@ size_t MeasureLine(std::string_view kText, float fLineWidth)
 }
 } // namespace
 
-void WrapText(std::string_view kText, float fLineWidth, std::span<std::string> kLines)
+void WrapText(std::string_view kText, float fLineWidth, std::span<std::string> kLines, TextOverflow eOverflow)
 {
     for (std::string& kLine : kLines)
     {
-        const bool bLast = &kLine == &kLines.back();
+        const bool bLast = &kLine == &kLines.back() && eOverflow == TextOverflow::RunOn;
         kLine = kText.substr(0, bLast ? kText.find(LINE_BREAK) : MeasureLine(kText, fLineWidth));
         kText.remove_prefix(kLine.size());
         if (kText.starts_with(' ') || kText.starts_with(LINE_BREAK))

@@ -8,6 +8,7 @@
 #include "drive/players/Pupil.h"
 #include "drive/runs/PracticeRun.h"
 #include "drive/runs/Runs.h"
+#include "match/FootballPlay.h"
 #include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
 
@@ -60,6 +61,48 @@ public:
 private:
     Idler m_idler{{0.02f, 0.5f}};
     drive::Pupil m_pupil{1};
+};
+
+/// Does what the texts say, except that he chooses his play before the text that asks for it is out.
+class Hurrier : public drive::Player
+{
+public:
+    void Act(drive::Hand& hand) override
+    {
+        const bool asked = Practice::GetInstance()->GetSituation() == SAY_SELECT_PASS;
+        if (!asked || !drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT))
+            return m_pupil.Act(hand);
+        const std::vector<drive::ScreenButton> buttons = drive::FindButtons(IGUI::SCREEN_PLAY_SELECT);
+        const auto pass =
+            std::ranges::find(buttons, std::string_view("PASS IT!"), &drive::ScreenButton::label);
+        if (pass == buttons.end())
+            return m_bot.Act(hand);
+        hand.MoveToward(pass->pixel);
+        hand.Click();
+    }
+
+private:
+    drive::Pupil m_pupil{1};
+    drive::Bot m_bot{1};
+};
+
+/// Does what the texts say, except that he kicks as soon as he is told to, before the text is out.
+class Kicker : public drive::Player
+{
+public:
+    void Act(drive::Hand& hand) override
+    {
+        constexpr int FLICK_PERIOD = 15;
+        const int text = Practice::GetInstance()->GetSituation();
+        if ((text != SAY_KICKOFF_SWING && text != SAY_TRY_SWING) || !drive::IsPracticeTextTyping())
+            return m_pupil.Act(hand);
+        if (++m_frame % FLICK_PERIOD == 0)
+            hand.Move({0, -40});
+    }
+
+private:
+    drive::Pupil m_pupil{1};
+    int m_frame = 0;
 };
 
 class Lessons : public MatchFixture
@@ -262,7 +305,7 @@ TEST_F(Lessons, OfDefenseLeadOnToFreePlayAfterATouchdownInTheDowns)
 TEST_F(Lessons, ChosenDuringAPlayEndItAtOnceAndForceNoPlayOnThoseThatAskForOne)
 {
     Enter();
-    for (const int lesson : {LESSON_THROW, LESSON_KICKS, LESSON_DEFENSE})
+    for (const int lesson : {LESSON_THROW, LESSON_PLAYS, LESSON_DOWNS, LESSON_KICKS, LESSON_DEFENSE})
     {
         SCOPED_TRACE(testing::Message() << "lesson " << lesson);
         drive::Pupil pupil(1);
@@ -333,6 +376,72 @@ TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutBeforeAnyTip)
     EXPECT_TRUE(PlayUntil(
         idler, [] { return GetText() == SAY_OUT_OF_BOUNDS; }, 10))
         << "at text " << GetText();
+}
+
+TEST_F(Lessons, OfPlaysRunThePlaysThatTheUserChose)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_PLAYS));
+    drive::Pupil pupil(1);
+    const auto chosen = [] { return World().GetAwayTeam()->GetChosenPlay(); };
+
+    // The catch drill hands the quarterback over in the middle of its play, which goes on as it was.
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() == SAY_LATER_CATCH_POINTS; }));
+    const FootballPlay* passPlay = chosen();
+    ASSERT_TRUE(passPlay);
+    ASSERT_NE(passPlay, Practice::GetInstance()->GetLessonPlay()) << "a play of his own";
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() != SAY_LATER_CATCH_POINTS; }));
+    EXPECT_EQ(chosen(), passPlay) << chosen()->GetName();
+
+    // The drill leaves the lesson play pending, so it comes first; the run play chosen after it is played.
+    ASSERT_TRUE(PlayUntil(
+        pupil, [] { return GetText() == SAY_THROW_RUN_PLAY; }, 300));
+    EXPECT_EQ(chosen()->GetType(), PlayType::Run) << chosen()->GetName();
+}
+
+TEST_F(Lessons, OfPlaysSayNothingOfThePlayListToSomebodyWhoHasChosenAlready)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_PLAYS));
+    Hurrier hurrier;
+    bool chosenWhileAsked = false;
+    bool listExplained = false;
+    ASSERT_TRUE(PlayUntil(hurrier,
+                          [&]
+                          {
+                              chosenWhileAsked |= GetText() == SAY_SELECT_PASS &&
+                                                  drive::IsPracticeTextTyping() &&
+                                                  !drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT);
+                              listExplained |= GetText() == SAY_PASS_PLAY_LIST;
+                              return GetText() == SAY_RECEIVER_PATHS;
+                          }));
+    ASSERT_TRUE(chosenWhileAsked);
+    EXPECT_FALSE(listExplained);
+}
+
+TEST_F(Lessons, OfKickingLetTheKickoffTextBeReadOutAndGoOnToDefenseAfterTheKickoff)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_KICKS));
+    Kicker kicker;
+    ASSERT_TRUE(PlayUntil(
+        kicker, [] { return GetText() == SAY_KICKOFF_SWING; }, 300));
+    const size_t kickoff = m_log.GetPlays().size();
+
+    // The frame in which the ball is kicked, while the text is still being typed.
+    bool typing = false;
+    ASSERT_TRUE(PlayUntil(kicker,
+                          [&]
+                          {
+                              const bool wasTyping = std::exchange(typing, GetText() == SAY_KICKOFF_SWING &&
+                                                                               drive::IsPracticeTextTyping());
+                              return wasTyping && PlayManager::GetInstance()->IsBallInTransfer();
+                          }));
+    EXPECT_EQ(GetText(), SAY_KICKOFF_SWING);
+    ASSERT_TRUE(PlayUntil(
+        kicker, [] { return Practice::GetInstance()->GetCurrentLesson() != LESSON_KICKS; }, 300));
+    EXPECT_EQ(Practice::GetInstance()->GetCurrentLesson(), LESSON_DEFENSE);
+    EXPECT_EQ(m_log.GetPlays().size(), kickoff + 1);
 }
 
 TEST_F(Lessons, OfExploringBeginAgainAfterEveryPlayThatGoesOut)

@@ -14,12 +14,35 @@ TEST(TextWrap, BreaksAtBlanksAndSlashes)
         {"sit/stay", {"sit", "stay", ""}},
         {"a good dog/sits", {"a good dog", "sits", ""}},
         {"woofwoofwoofwoof", {"woofwoofwo", "ofwoof", ""}},
-        {"one/two/three/four", {"one", "two", "three"}},
     };
     for (const auto& [pcText, akExpected] : CASES)
     {
+        for (const TextOverflow eOverflow : {TextOverflow::LoseTail, TextOverflow::RunOn})
+        {
+            Lines akLines = {"old", "old", "old"};
+            WrapText(pcText, 10.0f, akLines, eOverflow);
+            EXPECT_EQ(akLines, akExpected) << pcText;
+        }
+    }
+}
+
+TEST(TextWrap, ATextTooLongForItsLinesLosesItsTailOrRunsOnInTheLast)
+{
+    using Lines = std::array<std::string, 3>;
+    const std::tuple<const char*, TextOverflow, Lines> CASES[] = {
+        {"one/two/three/four", TextOverflow::LoseTail, {"one", "two", "three"}},
+        {"one/two/three/four", TextOverflow::RunOn, {"one", "two", "three"}},
+        {"a good dog sits and stays and fetches",
+         TextOverflow::LoseTail,
+         {"a good dog", "sits and", "stays and"}},
+        {"a good dog sits and stays and fetches",
+         TextOverflow::RunOn,
+         {"a good dog", "sits and", "stays and fetches"}},
+    };
+    for (const auto& [pcText, eOverflow, akExpected] : CASES)
+    {
         Lines akLines = {"old", "old", "old"};
-        WrapText(pcText, 10.0f, akLines);
+        WrapText(pcText, 10.0f, akLines, eOverflow);
         EXPECT_EQ(akLines, akExpected) << pcText;
     }
 }

@@ -112,6 +112,11 @@ void PracticeScript::AnswerHandlerText()
         HoldWorld(false);
         return StartLesson(LESSON_FREE_HANDLER);
     case HANDLER_RETRY:
+        ThePlay().SetPlayDead();
+        TheMatch().SetDown(0);
+        HoldWorld(false);
+        Resume();
+        m_fTaskTimer = m_fDelayTimer = 0.0f;
         return StartLesson(LESSON_HANDLER);
     }
 }
@@ -169,7 +174,7 @@ void PracticeScript::FreeHandler(bool bEntered)
     if (m_iSubStep == INTRO && Clicked())
     {
         Practice::MarkProgress(LESSON_FREE_HANDLER);
-        ResumeInto(m_kRules.bForcedPlayPending ? LINING_UP : PLAYING);
+        ResumeInto(PLAYING);
     }
     else if (m_iSubStep == LINING_UP && std::exchange(m_kEvents.bPlayProcessed, false))
     {

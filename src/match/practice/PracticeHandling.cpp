@@ -93,23 +93,19 @@ void PracticeScript::FollowBone(bool bEntered)
     {
     case AWAIT_CATCH:
         if (IsUserCarrying())
-        {
-            ClearPlayEvents();
             PauseAndSay(SAY_DOG_HAS_BALL, HAS_BALL);
-        }
         else
-        {
             WatchFirstLessonMishap();
-        }
         break;
     case HAS_BALL:
     case KEEP_UP:
     case HOLD_HINT:
-        if (Clicked())
-        {
-            m_fDelayTimer = TEXT_GAP;
-            ResumeInto(m_iSubStep + 1);
-        }
+        if (!Clicked())
+            break;
+        if (m_iSubStep == HAS_BALL)
+            ClearPlayEvents();
+        m_fDelayTimer = TEXT_GAP;
+        ResumeInto(m_iSubStep + 1);
         break;
     case RUN:
     case RUN_ON:
@@ -271,7 +267,6 @@ void PracticeScript::WatchTouchdown()
     if (m_eStep == STEP_THROW)
     {
         Practice::MarkProgress(LESSON_THROW);
-        Unlock({LESSON_PLAYS});
         return StartLesson(LESSON_PLAYS);
     }
 

@@ -283,7 +283,7 @@ void PracticeScript::KickoffMeter(bool bEntered)
     {
         Say(SAY_KICKOFF_SWING, SWING);
     }
-    else if (m_iSubStep == SWING && ThePlay().IsBallInTransfer())
+    else if (m_iSubStep == SWING && ThePlay().IsBallInTransfer() && !IsTyping())
     {
         m_kEvents.bPlayProcessed = false;
         Say(SAY_NOTHING, IN_THE_AIR);
@@ -385,12 +385,13 @@ void PracticeScript::JudgeDefense()
 
 void PracticeScript::FreePlay(bool bEntered)
 {
+    m_kRules.bForcedPlayOnce = true;
+    m_kRules.bClockHold = false;
     if (!bEntered)
         return;
     Practice::MarkProgress(m_kPractice.GetCurrentLesson());
     m_kRules.bNoFriendlyHits = m_kRules.bForbidInterception = m_kRules.bKeepPossession = false;
-    m_kRules.bDrillEndsAtPlayEnd = m_kRules.bClockHold = false;
-    m_kRules.bForcedPlayOnce = true;
+    m_kRules.bDrillEndsAtPlayEnd = false;
     // The play under way was started by the drill's rules; the free game begins with a fresh one.
     if (TheMatch().GetState() == MatchState::PlayInProgress)
         CutPlayShort();

@@ -39,14 +39,11 @@ PracticeScript::PracticeScript(Practice& kPractice)
 {
 }
 
-void PracticeScript::Start(PracticeStep eFirstStep, bool bFromMenu)
+void PracticeScript::Start(PracticeStep eFirstStep)
 {
     m_eStep = STEP_NONE;
     m_eRequestedStep = eFirstStep;
     m_kMemory = {};
-    if (!bFromMenu)
-        return;
-    m_iFirstSubStep = 0;
 }
 
 void PracticeScript::Update(float fStep)
@@ -79,6 +76,7 @@ void PracticeScript::Update(float fStep)
         m_iSubStep = std::exchange(m_iFirstSubStep, 0);
     if (TheWorld().GetBallCarrier() && GetCarrierSide() == SIDE_AWAY)
         m_bUserTeamHadBall = true;
+    m_kPractice.PlaceFirstDownOverlayOnce();
     m_bTextIsNew = false;
     m_fFrameStep = fStep;
     RunTimer(m_fDelayTimer);

@@ -51,8 +51,8 @@ public:
 
     explicit PracticeScript(Practice& kPractice);
 
-    /// Forgets the lesson so far, and begins another at its first step.
-    void Start(PracticeStep eFirstStep, bool bFromMenu);
+    /// Forgets the lesson so far, and begins another at its first step, from the sub-step asked for last.
+    void Start(PracticeStep eFirstStep);
     void SetStep(PracticeStep eStep) { m_eRequestedStep = eStep; }
     void Update(float fStep);
 
@@ -74,6 +74,8 @@ private:
         bool bRestartOnResume = false;
         bool bDogIsRunning = false;
         bool bReceiverHadBall = false;
+        /// A fumbled run play was over when the run lesson asks for another.
+        bool bSkipSetPlayDead = false;
         /// The downs lesson has run on into the kickoff without the kick lesson; like the rest, it is
         /// forgotten when the defense lesson starts, which then always leads on to free play.
         bool bCameFromDowns = false;
@@ -129,11 +131,13 @@ private:
 
     // Ball toss (PracticeTossing.cpp).
     void Throw(bool bEntered);
+    void WatchBark();
+    /// The quarterback has waited for his receivers until he would run.
     void WatchThrow();
     void WatchAfterThrow();
     void AnswerThrowTexts();
     void PauseToRestart(PracticeText eText);
-    void OpenPlaySelection(PracticeText eText, int iNextSubStep);
+    void OpenPlaySelection(PracticeText eText, int iNextSubStep, bool bCutPlayShort = true);
     /// Two sub-steps in a row: waits for a category, then holds its list still while the text is typed.
     void IntroducePlayList(PracticeText eText, bool bReading);
     void ChoosePass(bool bEntered);

@@ -235,6 +235,6 @@ PracticeMessage Practice::GetPracticeMessage(int eSit, int iMessageIndex)
     const TextRow& kRow = TEXTS[eSit];
     kMessage.ePrompt = kRow.ePrompt;
     WrapText(NameColor(std::string(kRow.kText), PracticeScript::GetUserController()), LINE_WIDTH,
-             kMessage.akLines);
+             kMessage.akLines, TextOverflow::LoseTail);
     return kMessage;
 }

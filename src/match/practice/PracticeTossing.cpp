@@ -61,6 +61,7 @@ void PracticeScript::Throw(bool bEntered)
         }
         break;
     case HIKE:
+        WatchThrow();
         if (ePlay < PlayState::Cadence)
         {
             Say(SAY_GET_READY, GET_READY);
@@ -72,6 +73,7 @@ void PracticeScript::Throw(bool bEntered)
         }
         break;
     case PLAYING:
+        WatchBark();
         WatchThrow();
         WatchAfterThrow();
         AnswerThrowTexts();
@@ -84,17 +86,20 @@ void PracticeScript::Throw(bool bEntered)
     }
 }
 
-void PracticeScript::WatchThrow()
+void PracticeScript::WatchBark()
 {
-    if (!IsQuarterbackHoldingBall())
-        return;
-    if (m_kEvents.bBark && !std::exchange(m_kMemory.bBarkShown, true))
+    if (IsQuarterbackHoldingBall() && m_kEvents.bBark && !std::exchange(m_kMemory.bBarkShown, true))
     {
         m_fTaskTimer = INCOMPLETE_TEXT_DELAY_AFTER_BARK;
         m_kMemory.bClickResumes = true;
         Show(SAY_THROW);
     }
-    if (IsTooLateToThrow(BEFORE_HE_RUNS) && !(m_kEvents.bFumble && m_kEvents.bPlayEnded))
+}
+
+void PracticeScript::WatchThrow()
+{
+    if (IsQuarterbackHoldingBall() && IsTooLateToThrow(BEFORE_HE_RUNS) &&
+        !(m_kEvents.bFumble && m_kEvents.bPlayEnded))
         PauseToRestart(m_kEvents.iFumbles % 2 == 0 ? SAY_TOO_LATE : SAY_TOO_LATE_AGAIN);
 }
 
@@ -154,10 +159,12 @@ void PracticeScript::AnswerThrowTexts()
     }
 }
 
-void PracticeScript::OpenPlaySelection(PracticeText eText, int iNextSubStep)
+void PracticeScript::OpenPlaySelection(PracticeText eText, int iNextSubStep, bool bCutPlayShort)
 {
-    if (!IsChoosingPlay())
+    if (bCutPlayShort)
         CutPlayShort();
+    // The user is asked for a play: a lesson play still pending would be lined up at once, and the text would
+    // wait for ever for the play list that it asks him to use.
     m_kRules.bForcedPlayPending = false;
     m_kRules.bTwoBlankLines = true;
     m_kEvents.bCategoryChosen = false;
@@ -286,7 +293,8 @@ void PracticeScript::CatchPoints(bool bEntered)
     case FIRST_POINT:
         return Say(SAY_LATER_CATCH_POINTS, LATER_POINTS);
     case LATER_POINTS:
-        // The user takes the quarterback over in the middle of the play.
+        // The user takes the quarterback over in the middle of the play. The lesson's play comes back with
+        // the next play: handed to his team now, it would stand in for the play that his dogs are running.
         m_kEvents.bPlayProcessed = m_kEvents.bTouchdown = m_kMemory.bReceiverHadBall = false;
         m_kRules.bLessonTeam = false;
         m_kRules.bForcedPlayPending = true;
@@ -313,7 +321,7 @@ void PracticeScript::JudgePassPlay()
     }
     else if (m_kEvents.bFumble || m_kMemory.bMissedThrowShown)
         SetStep(STEP_CHOOSE_PASS);
-    else if (m_kEvents.bTouchdown || m_kMemory.bReceiverHadBall)
+    else if (TheWorld().GetBallCarrier() || m_kEvents.bTouchdown || m_kMemory.bReceiverHadBall)
         Say(SAY_ON_TO_RUN_PLAYS, PASS_DONE);
     else
         PauseAndSay(SAY_INCOMPLETE, PASS_INCOMPLETE);
@@ -348,7 +356,7 @@ void PracticeScript::ChooseRun(bool bEntered)
         if (!Clicked())
             break;
         m_kRules.bLessonTeam = m_kRules.bInputLock = false;
-        OpenPlaySelection(SAY_SELECT_RUN, CHOOSE_CATEGORY);
+        OpenPlaySelection(SAY_SELECT_RUN, CHOOSE_CATEGORY, !m_kMemory.bSkipSetPlayDead);
         break;
     case CHOOSE_CATEGORY:
     case READ_LIST:
@@ -399,6 +407,7 @@ void PracticeScript::RunPlay(bool bEntered)
     }
     else if (m_kRules.bPassLock)
     {
+        m_kMemory.bSkipSetPlayDead |= m_kEvents.bFumble;
         m_kRules.bTwoBlankLines = true;
         Pause();
         SetStep(STEP_CHOOSE_RUN);
