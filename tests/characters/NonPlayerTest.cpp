@@ -194,6 +194,11 @@ TEST_F(NonPlayerTest, ACreatureWalksItsRingOnTheGround)
     ASSERT_TRUE(RunUntil([&] { return engine::Distance(crab.GetPosition(), start) > 500.0f; }, 60.0f));
     EXPECT_EQ(crab.GetAnimMachine()->GetCurrentStateName(), "NPCMove");
     EXPECT_NEAR(crab.GetPosition().y, Field().GetGroundHeight(crab.GetPosition()), 3.0f);
+
+    // He plays on no side of the ball, and asking him is a mistake of the caller's.
+    const ReportCapture reports;
+    EXPECT_EQ(crab.GetPlayerPosition(), crab.GetConfig()->m_kModel.m_eDefensePosition);
+    EXPECT_EQ(reports.Count("CAN'T CALL THIS FOR GENERIC CHARACTER!!!"), 1);
 }
 
 TEST_F(NonPlayerTest, ABoxGoesOnlyToAUsersBallCarrierAndOnlyOnce)
