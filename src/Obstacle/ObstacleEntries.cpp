@@ -85,8 +85,9 @@ NamedBehaviorData ObsEntry_Jump(int iBlock, bool bOnto, const std::optional<Vec3
     spData->m_bHasLandingPoint = kLandingPoint.has_value();
     spData->m_kLandingPoint = kLandingPoint.value_or(engine::ZERO);
 
-    // The short jump shares the small one's animation.
-    const int iSize = std::clamp<int>(iBlock, JUMP_SMALL, JUMP_LARGE) - JUMP_SMALL;
+    // The short jump shares the small one's animation; any block that is not one of ours, the large one's.
+    const bool bSmall = iBlock == JUMP_SHORT || iBlock == JUMP_SMALL;
+    const int iSize = bSmall ? 0 : (iBlock == JUMP_MEDIUM ? 1 : 2);
     return {static_cast<ObstacleBehaviorCode>((bOnto ? OBC_JUMP_ONTO_SMALL : OBC_JUMP_OVER_SMALL) + iSize),
             spData};
 }

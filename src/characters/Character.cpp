@@ -115,7 +115,7 @@ const char* Character::GetModelString() const
 PlayerPosition::Enum Character::GetPlayerPosition() const
 {
     const CharacterModelConfig& kModel = m_spConfig->m_kModel;
-    return m_pkTeam && OnOffense() ? kModel.m_eOffensePosition : kModel.m_eDefensePosition;
+    return OnOffense() ? kModel.m_eOffensePosition : kModel.m_eDefensePosition;
 }
 
 bool Character::IsBallCarrier() const

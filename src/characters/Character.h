@@ -108,7 +108,8 @@ public:
     CharacterSize GetSize() const;
     bool IsQuarterbackSize() const;
     const char* GetModelString() const;
-    /// The position played on the team's current side of the ball.
+    /// The position played on the team's current side of the ball; without a team, the defensive one, and
+    /// reported.
     PlayerPosition::Enum GetPlayerPosition() const;
     bool IsBallCarrier() const;
     /// The throw or kick has begun: the ball has left the carrier but is not yet launched.

@@ -23,6 +23,8 @@
 #include "world/field/FieldManager.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <utility>
 
 namespace
 {
@@ -131,8 +133,11 @@ void Character::UpdateTimers(float fDeltaTime)
 
     if (m_kHit.fSinceKnockback < HITTER_MEMORY_SECONDS)
         m_kHit.fSinceKnockback += fDeltaTime;
-    else
+    else if (std::exchange(m_kHit.fSinceKnockback, FLT_MAX) != FLT_MAX)
+    {
         m_kHit.pkLastHitter = nullptr;
+        m_kHit.iTurnAways = 0;
+    }
 }
 
 TeamManager* Character::GetOpposingTeam() const

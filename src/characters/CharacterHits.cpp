@@ -139,6 +139,7 @@ Behavior* Character::ChooseHitReaction(const CollisionMessageData& kHit, bool bF
     if (pkHitter && (bLunging ? HasEvaded(*pkHitter) : !IsKnockedDownBy(*pkHitter, kHit)))
     {
         ForceFacing(fImpact < 0.0f ? -GetSide() : GetSide(), TURN_AWAY_SECONDS);
+        ++m_kHit.iTurnAways;
         return nullptr;
     }
 

@@ -333,5 +333,6 @@ struct HitState
     bool bBlocked = false; ///< The last step met something head-on, a power treat, or the end of the ground.
     bool bStopped = false; ///< It was something head-on.
     Character* pkLastHitter = nullptr; ///< Cannot knock the character down again for a while.
-    float fSinceKnockback = FLT_MAX;
+    float fSinceKnockback = FLT_MAX;   ///< FLT_MAX once the last hitter is forgotten.
+    int iTurnAways = 0;                ///< Hits turned aside since then.
 };

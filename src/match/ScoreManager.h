@@ -82,6 +82,15 @@ public:
     /// Banks the play's points and returns the counter.
     int CommitPlayArf();
 
+    /// The boxes collected in the match, by both sides.
+    struct BoxCounts
+    {
+        int iPlain = 0; ///< Dollars and treats.
+        int iItems = 0; ///< An accessory.
+    };
+    const BoxCounts& GetBoxesCollected() const { return m_kBoxesCollected; }
+    void CountBoxCollected(bool bItem) { ++(bItem ? m_kBoxesCollected.iItems : m_kBoxesCollected.iPlain); }
+
 private:
     static constexpr int NUM_SLOTS = 14;
 
@@ -120,4 +129,5 @@ private:
     float m_fQuarterClock = 60.0f;
     bool m_bClockRunning = false;
     int m_iQuarterIndex = 0;
+    BoxCounts m_kBoxesCollected;
 };

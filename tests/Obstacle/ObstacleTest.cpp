@@ -1,6 +1,7 @@
 // Basic obstacles, triggers, mesas and regions, and what all obstacles read from their nodes.
 #include "Obstacle/ObstacleBasic.h"
 #include "Obstacle/ObstacleBehavior.h"
+#include "Obstacle/ObstacleEntries.h"
 #include "Obstacle/ObstacleFixture.h"
 #include "Obstacle/ObstacleUtil.h"
 #include "behaviors/BehaviorData.h"
@@ -29,6 +30,24 @@ TEST(ObstacleIDLists, AreNumbersBetweenCommas)
         std::vector<int> kList = {42};
         EXPECT_EQ(ObsUtil_ParseIntList(kList, pcText), bValid) << pcText;
         EXPECT_EQ(kList, kExpected) << pcText;
+    }
+}
+
+TEST(ObstacleEntries, AJumpIsCodedByItsBlockAndByWhetherItLandsOnTheProp)
+{
+    constexpr int NOT_A_BLOCK = -1;
+    const std::tuple<int, ObstacleBehaviorCode, ObstacleBehaviorCode> CASES[] = {
+        {JUMP_SHORT, OBC_JUMP_OVER_SMALL, OBC_JUMP_ONTO_SMALL},
+        {JUMP_SMALL, OBC_JUMP_OVER_SMALL, OBC_JUMP_ONTO_SMALL},
+        {JUMP_MEDIUM, OBC_JUMP_OVER_MEDIUM, OBC_JUMP_ONTO_MEDIUM},
+        {JUMP_LARGE, OBC_JUMP_OVER_LARGE, OBC_JUMP_ONTO_LARGE},
+        {NOT_A_BLOCK, OBC_JUMP_OVER_LARGE, OBC_JUMP_ONTO_LARGE}};
+    for (const auto& [iBlock, eOver, eOnto] : CASES)
+    {
+        EXPECT_EQ(ObsEntry_Jump(iBlock, false, std::nullopt).eCode, eOver) << iBlock;
+        const NamedBehaviorData kOnto = ObsEntry_Jump(iBlock, true, ZERO);
+        EXPECT_EQ(kOnto.eCode, eOnto) << iBlock;
+        EXPECT_EQ(static_cast<const TriggerJumpTrajectoryData&>(*kOnto.spData).m_iJumpType, iBlock);
     }
 }
 

@@ -1,9 +1,13 @@
 #include "Obstacle/ObstacleFixture.h"
 #include "Obstacle/ObstacleMessages.h"
 #include "Obstacle/ObstacleUtil.h"
+#include "Obstacle/path/ObsPathEntryPoint.h"
 #include "Obstacle/path/ObstaclePath.h"
 #include "behaviors/BehaviorData.h"
 #include "core/config/TuningData.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace
 {
@@ -194,6 +198,32 @@ TEST_F(Path, BadSegmentDataIsReported)
         EXPECT_GE(m_reports.Count(pcReport), 1) << pcReport;
         m_reports.Clear();
     }
+}
+
+TEST_F(Path, MeasuresTheGroundUnderAWindowWhenADogIsFirstSentToIt)
+{
+    ASSERT_TRUE(BuildFork());
+    const auto measured = [](const ObsPathEntryPoint& kEnd)
+    { return kEnd.GetWindowCenter().y != ObsPathEntryPoint::UNMEASURED_HEIGHT; };
+    ASSERT_EQ(Graph().GetEntryPoints().size(), 3u);
+    EXPECT_TRUE(std::ranges::none_of(Graph().GetEntryPoints(), measured));
+
+    StartRun();
+    RunAt(SOUTH_OF_STEM, ZERO);
+    ASSERT_TRUE(RunOntoObstacle());
+    // Those that were offered to him stand on the ground.
+    ASSERT_TRUE(std::ranges::any_of(Graph().GetEntryPoints(), measured));
+    for (const ObsPathEntryPoint& kEnd : Graph().GetEntryPoints() | std::views::filter(measured))
+        EXPECT_NEAR(kEnd.GetWindowCenter().y, Field().GetGroundHeight(kEnd.GetWindowCenter()), 1.0f);
+
+    // Off the ground altogether, a window stays at the height of its end.
+    const Ref<engine::Node> kFarEnd = MakePoint(9, 1.0e6f, 1.0e6f, 1.0f);
+    kFarEnd->Update(0.0f);
+    const ObsPathPoint kPoint{.kPosition = kFarEnd->GetWorldTranslate()};
+    ObsPathEntryPoint kEnd(kPoint);
+    ASSERT_TRUE(kEnd.Initialize(ObsUtil_CollectChildNodes(ObstacleInitList{kFarEnd.Get()})));
+    kEnd.MeasureWindowCenter(false);
+    EXPECT_EQ(kEnd.GetWindowCenter().y, kPoint.kPosition.y);
 }
 
 TEST_F(Path, IsFollowedThroughItsForkToAnEnd)

@@ -1,6 +1,7 @@
 // Single nodes on a real dog, in a match that stands still.
 #include "behaviors/BehaviorData.h"
 #include "behaviors/BehaviorMath.h"
+#include "behaviors/BehaviorMessages.h"
 #include "behaviors/Definitions.h"
 #include "characters/Soloist.h"
 #include "world/WorldManager.h"
@@ -224,6 +225,39 @@ TEST_F(BehaviorSteering, PursuersCatchACrossingRunner)
     const Ref<Behavior> node = Give(*m_dog, "InterceptTarget", go + "<InterceptTarget CompleteTime='1'/>");
     Finish(node, &runner);
     EXPECT_NEAR(Util_DistanceXZ(m_dog->GetPosition(), runner.GetPosition()) / YARD, 9.5f, 2.0f);
+}
+
+TEST_F(BehaviorSteering, InterceptorsLungeAtTheCarrierInReachAndOnlyTheAimingOneHoldsItsCourse)
+{
+    Dog& defender = DogAt(PlayerPosition::DB1);
+    World().SetBallCarrier(m_dog);
+    // A walking carrier is lunged at without a roll for patience.
+    m_dog->SetSpeed(m_dog->m_fBaseSpeed * m_dog->m_kRatings.fWalkRatio);
+    const std::string aim = "<GoToPoint CompleteDist='1'/><AimToTarget Position='WR1'/>"
+                            "<AimInterceptTarget CompleteTime='0.1'/>";
+    const std::string go = GoTo() + "<GoToTarget Position='WR1'/><InterceptTarget CompleteTime='0.1'/>";
+    const std::tuple<const char*, std::string, bool> cases[] = {{"AimInterceptTarget", aim, true},
+                                                                {"InterceptTarget", go, false}};
+    for (const auto& [type, elements, holdsCourse] : cases)
+    {
+        SCOPED_TRACE(type);
+        defender.ResetToStart(false);
+        Place(defender, m_start - engine::UNIT_Z * 150.0f, engine::UNIT_Z);
+        Give(defender, type, elements);
+        const BehaviorTriggerMsgData* lunge = nullptr;
+        for (int frame = 0; frame < 5 && !lunge; ++frame)
+        {
+            StepAlone(defender);
+            const Message* message = defender.FindMessage("TriggerLunge");
+            lunge = message ? message->GetData<BehaviorTriggerMsgData>() : nullptr;
+        }
+        ASSERT_TRUE(lunge);
+        EXPECT_TRUE(lunge->m_bInterrupt);
+        EXPECT_EQ(lunge->m_bTurnLock, holdsCourse);
+        EXPECT_EQ(lunge->m_fTurnLockStart, holdsCourse ? 0.5f : 0.0f);
+        EXPECT_EQ(lunge->m_fTurnLockLength, BehaviorTriggerMsgData::NO_END);
+        EXPECT_EQ(lunge->m_uiActivateFlags, holdsCourse ? OVERRIDE_NO_SPEED_MODEL : 0u);
+    }
 }
 
 TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)

@@ -232,6 +232,14 @@ TEST_F(AnimationTest, ASpeedWrapperAsksForItsSpeedAndLoopsUntilItIsReached)
     m_dog->m_fCurrentSpeed = m_dog->m_fDesiredSpeed;
     PlayFor(1.0f);
     EXPECT_FALSE(Named("SlowDown")->IsUninterruptible());
+
+    // A wrapped state that loops by itself goes on looping at any speed.
+    Build(Outer("DesiredSpeedWrapperAnim", "SlowDown",
+                "<DesiredSpeedWrapperAnim Speed='1'><Anim Name='Trot'/></DesiredSpeedWrapperAnim>") +
+          State("Trot", Clip(1), "LoopByDefault='1'"));
+    m_dog->m_fCurrentSpeed = m_dog->m_fDesiredSpeed;
+    PlayFor(2.0f);
+    EXPECT_TRUE(Named("SlowDown")->IsUninterruptible());
 }
 
 TEST_F(AnimationTest, OverlaysPlayOverTheState)

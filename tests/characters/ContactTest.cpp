@@ -98,7 +98,9 @@ TEST_F(ContactTest, TheSameHitterCannotBumpAWalkingCarrierDownTwiceInFiveSeconds
     EXPECT_TRUE(isKnockedDown());
     RunFor(4.5f);
     EXPECT_FALSE(isKnockedDown());
+    EXPECT_EQ(m_dog->m_kHit.iTurnAways, 1) << "he turned that one aside";
     RunFor(1.0f);
+    EXPECT_EQ(m_dog->m_kHit.iTurnAways, 0) << "forgotten with the hitter";
     EXPECT_TRUE(isKnockedDown());
 }
 

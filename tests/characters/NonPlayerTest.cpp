@@ -5,6 +5,7 @@
 #include "characters/npc/Pickup.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/scene/Node.h"
+#include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
 #include "support/ReportCapture.h"
 #include "world/collision/UniquePlayerTag.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <set>
 
 using testing::ElementsAre;
@@ -194,6 +196,11 @@ TEST_F(NonPlayerTest, ACreatureWalksItsRingOnTheGround)
     ASSERT_TRUE(RunUntil([&] { return engine::Distance(crab.GetPosition(), start) > 500.0f; }, 60.0f));
     EXPECT_EQ(crab.GetAnimMachine()->GetCurrentStateName(), "NPCMove");
     EXPECT_NEAR(crab.GetPosition().y, Field().GetGroundHeight(crab.GetPosition()), 3.0f);
+
+    // He plays on no side of the ball, and asking him is a mistake of the caller's.
+    const ReportCapture reports;
+    EXPECT_EQ(crab.GetPlayerPosition(), crab.GetConfig()->m_kModel.m_eDefensePosition);
+    EXPECT_EQ(reports.Count("CAN'T CALL THIS FOR GENERIC CHARACTER!!!"), 1);
 }
 
 TEST_F(NonPlayerTest, ABoxGoesOnlyToAUsersBallCarrierAndOnlyOnce)
@@ -222,8 +229,17 @@ TEST_F(NonPlayerTest, ABoxGoesOnlyToAUsersBallCarrierAndOnlyOnce)
             .m_akTeams[dog.GetTeam()->GetSide()]
             .m_kResults.m_iNumBoxesCollected;
     };
+    const ScoreManager::BoxCounts& counted = ScoreManager::GetInstance()->GetBoxesCollected();
     EXPECT_EQ(standOnBox(NO_USER), 0);
+    EXPECT_EQ(counted.iPlain + counted.iItems, 0);
     EXPECT_EQ(standOnBox(0), 1);
+    const UI_OutputData::CollectionBox& got =
+        UI_OutputData::GetInstance().m_akTeams[dog.GetTeam()->GetSide()].m_kResults.m_akBoxes[0];
+    const auto isSet = [](unsigned mask) { return mask != 0; };
+    const auto items =
+        std::ranges::count_if(got.m_auiQBItems, isSet) + std::ranges::count_if(got.m_auiDogItems, isSet);
+    EXPECT_EQ(counted.iItems, items);
+    EXPECT_EQ(counted.iPlain, 1 - items);
     EXPECT_EQ(box->GetAnimMachine()->GetCurrentStateName(), "ItemGet");
     EXPECT_TRUE(RunUntil([&] { return !box->GetSceneRoot()->GetParent(); }, 3.0f));
 }

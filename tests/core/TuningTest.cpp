@@ -25,9 +25,9 @@ TEST(CharacterTuning, ValuesSetScaleShiftOrBound)
 {
     // Over a value of 200: parsed directly, and applied as a modify-data record.
     const std::tuple<const char*, float, float> CASES[] = {
-        {"0.5", 50, 50},      {"-3", -300, -300}, {"x1.5", 300, 300}, {"+2", 400, 400},
-        {"sub0.5", 150, 150}, {"max5", 500, 200}, {"max1", 100, 100}, {"min5", 500, 500},
-        {"min1", 100, 200},   {"X2", 0, 0},       {"", 0, 0},         {"fast", 0, 0}};
+        {"0.5", 50, 50},    {"-3", -300, -300}, {"x1.5", 300, 300}, {"+2", 400, 400},   {"sub0.5", 150, 150},
+        {"max5", 500, 200}, {"max1", 100, 100}, {"min5", 500, 500}, {"min1", 100, 200}, {"X2", 0, 0},
+        {"", 0, 0},         {"fast", 0, 0},     {"x", 0, 0}};
     for (const auto& [pszText, fParsed, fApplied] : CASES)
     {
         SCOPED_TRACE(pszText);

@@ -136,8 +136,7 @@ void ObsPathData::InitPointList(const ObstacleInitList& kInitList)
 
         ObsPathPoint& kPoint =
             m_kPoints.emplace_back(ReadPoint(*kGroup.front(), iID, m_kPath.UsesSwitchableTerrain()));
-        if (m_kEntryPoints.emplace_back(kPoint).Initialize(ObsUtil_CollectChildNodes(kGroup),
-                                                           m_kPath.UsesSwitchableTerrain()))
+        if (m_kEntryPoints.emplace_back(kPoint).Initialize(ObsUtil_CollectChildNodes(kGroup)))
             kPoint.uiFlags |= OPP_ENTRY;
         else
             m_kEntryPoints.pop_back();

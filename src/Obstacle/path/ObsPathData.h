@@ -25,6 +25,7 @@ public:
 
     const std::deque<ObsPathNDS>& GetChains() const { return m_kChains; }
     std::deque<ObsPathEntryPoint>& GetEntryPoints() { return m_kEntryPoints; }
+    const std::deque<ObsPathEntryPoint>& GetEntryPoints() const { return m_kEntryPoints; }
     const ObsPathNDS* FindChain(int iID) const;
     /// The share of the path's length that is run rather than jumped.
     float GetRunFraction() const;

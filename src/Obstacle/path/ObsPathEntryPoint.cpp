@@ -36,7 +36,7 @@ ObsPathEntryPoint::ExitTarget::ExitTarget(const ObsPathPoint& kPoint, const engi
     Util_ExtractBooleanExtraData(&kNode, "DirectionOnly", bDirectionOnly);
 }
 
-bool ObsPathEntryPoint::Initialize(std::span<engine::Node* const> kChildren, bool bSwitchableTerrain)
+bool ObsPathEntryPoint::Initialize(std::span<engine::Node* const> kChildren)
 {
     std::optional<Vec3> kLeft;
     std::optional<Vec3> kRight;
@@ -58,9 +58,18 @@ bool ObsPathEntryPoint::Initialize(std::span<engine::Node* const> kChildren, boo
     m_kToRight = engine::Flatten(*kRight - m_kPoint.kPosition);
     m_fWindowRadius = std::max(engine::Unitize(m_kToLeft), engine::Unitize(m_kToRight));
     m_kWindowCenter = m_kPoint.kPosition + (m_kToLeft + m_kToRight) * (m_fWindowRadius / 2.0f);
-    m_kWindowCenter.y += OBS_FOOTING;
-    ObsUtil_DropOntoGround(m_kWindowCenter, bSwitchableTerrain);
+    m_kWindowCenter.y = UNMEASURED_HEIGHT;
     return true;
+}
+
+void ObsPathEntryPoint::MeasureWindowCenter(bool bSwitchableTerrain)
+{
+    if (m_kWindowCenter.y != UNMEASURED_HEIGHT)
+        return;
+    ObsUtil_DropOntoGround(m_kWindowCenter, bSwitchableTerrain);
+    // With no ground under the window he would be sent to a point in the sky: the end's own height will do.
+    if (m_kWindowCenter.y == UNMEASURED_HEIGHT)
+        m_kWindowCenter.y = m_kPoint.kPosition.y;
 }
 
 bool ObsPathEntryPoint::Admits(const Character& kCharacter) const

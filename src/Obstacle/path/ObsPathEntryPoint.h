@@ -5,6 +5,7 @@
 #include "Obstacle/Obstacle.h"
 #include "Obstacle/path/ObsPathPoint.h"
 
+#include <cfloat>
 #include <span>
 
 class ObsPathNDS;
@@ -26,7 +27,7 @@ public:
     explicit ObsPathEntryPoint(const ObsPathPoint& kPoint) : m_kPoint(kPoint) {}
 
     /// Reads the children of the point's nodes; true when both window nodes are among them.
-    bool Initialize(std::span<engine::Node* const> kChildren, bool bSwitchableTerrain);
+    bool Initialize(std::span<engine::Node* const> kChildren);
 
     const ObsPathPoint& GetPoint() const { return m_kPoint; }
     const ObsPathNDS* GetChain() const { return m_pkChain; }
@@ -39,10 +40,14 @@ public:
     bool Admits(const Character& kCharacter) const;
     /// Whether the window is deep enough to send anybody to.
     bool IsApproachable() const;
-    /// On the ground.
+    /// On the ground once MeasureWindowCenter has found it; until then at UNMEASURED_HEIGHT.
     const Vec3& GetWindowCenter() const { return m_kWindowCenter; }
+    /// Finds the ground under the window centre the first time that an offer needs it.
+    void MeasureWindowCenter(bool bSwitchableTerrain);
     /// The last exit target that suits the character, or none.
     const ExitTarget* FindExitTarget(const Character& kCharacter) const;
+
+    static constexpr float UNMEASURED_HEIGHT = FLT_MAX;
 
 private:
     const ObsPathPoint& m_kPoint;

@@ -114,12 +114,15 @@ bool ObstaclePath::GetEntryCandidate(Character* pkCharacter, ObstacleCandidate& 
 
     float fBestScore = 0.0f;
     bool bOffered = false;
-    for (const ObsPathEntryPoint& kEntry : m_kGraph.GetEntryPoints())
+    for (ObsPathEntryPoint& kEntry : m_kGraph.GetEntryPoints())
     {
         const Vec3& kPoint = kEntry.GetPoint().kPosition;
-        if (kEntry.IsApproachable() &&
-            TestApproach(pkCharacter, kCandidate, kEntry.GetWindowCenter(), kPoint, fBestScore))
-            bOffered = ObsUtil_CanJumpOnto(kEntry.GetWindowCenter(), kPoint, *pkCharacter);
+        if (!kEntry.IsApproachable() ||
+            !TestApproach(pkCharacter, kCandidate, kEntry.GetWindowCenter(), kPoint, fBestScore))
+            continue;
+        kEntry.MeasureWindowCenter(m_bUseSwitchableTerrain);
+        ObsUtil_SetApproach(kCandidate, kEntry.GetWindowCenter(), kPoint);
+        bOffered = ObsUtil_CanJumpOnto(kEntry.GetWindowCenter(), kPoint, *pkCharacter);
     }
     if (bOffered)
         kCandidate.iArfPoints = m_iArfExitBonus + static_cast<int>(TYPICAL_STAY * fRate /

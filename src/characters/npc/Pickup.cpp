@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "match/GameStateManager.h"
+#include "match/ScoreManager.h"
 #include "match/ScriptManager.h"
 #include "match/TeamManager.h"
 #include "world/Shadow.h"
@@ -169,7 +170,9 @@ void Pickup::PreUpdate(float fTime, float fDeltaTime)
 void Pickup::Collect(TeamSide eSide)
 {
     UI_OutputData::TeamData& kTeam = UI_OutputData::GetInstance().m_akTeams[eSide];
-    if (const auto* pkBox = std::get_if<PickupData::Box>(&m_kContents))
+    const auto* pkBox = std::get_if<PickupData::Box>(&m_kContents);
+    ScoreManager::GetInstance()->CountBoxCollected(pkBox == nullptr);
+    if (pkBox)
     {
         kTeam.SetCollectedDogDollars(RollDollars(*pkBox));
         for (int iKind = 0; iKind < NUM_TREAT_KINDS; ++iKind)
