@@ -93,7 +93,7 @@ void Varnel_UI::PostBootInitialize_AfterValidate()
 void Varnel_UI::PostBootInitialize_CheckCompleted()
 {
     // Any change of the time will do: after an hour's play the frame timer starts again from zero.
-    if (m_fTime != m_fValidatedTime)
+    if (m_fTime != m_fValidatedTime && !IsShellBankLoading())
         m_kMovies.kMain.Invoke("_root.PostBootInitializeCompleted");
     else
         m_pfnDeferredCall = &Varnel_UI::PostBootInitialize_CheckCompleted;

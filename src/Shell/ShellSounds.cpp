@@ -101,8 +101,16 @@ void Varnel_UI::PlayQBVoice(int iQB)
 
 void Varnel_UI::LoadShellBank()
 {
-    SoundManager::GetInstance().LoadBank(SoundManager::SLOT_COMMON, SHELL_BANK);
-    m_kSound.bRunning = true;
+    // The bank is read while the logo plays; the menus are told that all is ready only once it is in.
+    SoundManager::GetInstance().StartLoadingBank(SoundManager::SLOT_COMMON, SHELL_BANK);
+    IsShellBankLoading();
+}
+
+bool Varnel_UI::IsShellBankLoading()
+{
+    if (!m_kSound.bRunning && !SoundManager::GetInstance().IsLoadingBank(SHELL_BANK))
+        m_kSound.bRunning = true;
+    return !m_kSound.bRunning;
 }
 
 void Varnel_UI::UnloadShellBank()

@@ -259,6 +259,8 @@ private:
     static void StopShellMusics();
     static void PlayQBVoice(int iQB);
     void LoadShellBank();
+    /// True until the shell's bank has loaded or failed to; the shell's sounds run from then on.
+    bool IsShellBankLoading();
     void UnloadShellBank();
 
     // The scene.

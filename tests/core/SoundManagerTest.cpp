@@ -76,6 +76,38 @@ TEST_F(Sound, ABankThatFailsIsNotRecorded)
     EXPECT_TRUE(m_kSound.GetEngine()->HasEvent("Play_Late"));
 }
 
+TEST_F(Sound, ABankLoadedWhileTheGameGoesOnAnswersOnceItIsIn)
+{
+    WriteBank("Shell.bnk", {"Logo"});
+    m_kMedia.Write("SoundBanks/Damaged.bnk", "damaged");
+    const engine::AudioEngine& kEngine = *m_kSound.GetEngine();
+    EXPECT_TRUE(m_kSound.StartLoadingBank(SoundManager::SLOT_COMMON, "Shell.bnk"));
+    EXPECT_TRUE(m_kSound.StartLoadingBank(SoundManager::SLOT_COMMON, "Damaged.bnk"));
+    EXPECT_FALSE(kEngine.HasEvent("Play_Logo")) << "it answered before anyone asked whether it was in";
+
+    EXPECT_FALSE(m_kSound.IsLoadingBank("Shell.bnk"));
+    EXPECT_TRUE(kEngine.HasEvent("Play_Logo"));
+    EXPECT_TRUE(m_kSound.StartLoadingBank(SoundManager::SLOT_COMMON, "Shell.bnk")) << "loaded already";
+
+    EXPECT_FALSE(m_kSound.IsLoadingBank("Damaged.bnk"));
+    EXPECT_FALSE(m_kSound.IsLoadingBank("Damaged.bnk"));
+    EXPECT_EQ(m_kReports.Count("Failed to load sound bank 'Damaged.bnk'"), 1);
+    WriteBank("Damaged.bnk", {"Mended"});
+    EXPECT_TRUE(m_kSound.LoadBank(SoundManager::SLOT_COMMON, "Damaged.bnk")) << "the failure was recorded";
+    EXPECT_TRUE(kEngine.HasEvent("Play_Mended"));
+}
+
+TEST_F(Sound, ABankUnloadedWhileItLoadsNeverAnswers)
+{
+    WriteBank("Shell.bnk", {"Logo"});
+    EXPECT_TRUE(m_kSound.StartLoadingBank(SoundManager::SLOT_COMMON, "Shell.bnk"));
+    m_kSound.Reset();
+    EXPECT_FALSE(m_kSound.IsLoadingBank("Shell.bnk"));
+    EXPECT_FALSE(m_kSound.GetEngine()->HasEvent("Play_Logo"));
+    EXPECT_EQ(m_kSound.GetEngine()->PollBank("Shell.bnk"), engine::BankLoad::NotLoaded);
+    EXPECT_EQ(m_kReports.Count(), 0);
+}
+
 TEST_F(Sound, DelayedEventsFireOnceAndCanBeCancelled)
 {
     m_kSound.PostDelayedEvent("Play_Bark", 0.0f);

@@ -90,21 +90,59 @@ bool SoundManager::LoadBankFile(const std::string& kFileName)
     return false;
 }
 
+bool SoundManager::MakeRoomFor(int iSlot, std::string_view kFileName)
+{
+    if (std::ranges::count(m_kBanks, kFileName, &Bank::m_kFileName) > 0)
+        return false;
+    const auto kOccupant = std::ranges::find(m_kBanks, iSlot, &Bank::m_iSlot);
+    if (iSlot != SLOT_COMMON && kOccupant != m_kBanks.end())
+        UnloadBank(kOccupant->m_kFileName);
+    return true;
+}
+
 bool SoundManager::LoadBank(int iSlot, std::string_view kFileName)
 {
     if (!m_spEngine)
         return false;
-    if (std::ranges::count(m_kBanks, kFileName, &Bank::m_kFileName) > 0)
+    if (!MakeRoomFor(iSlot, kFileName))
         return true;
-
-    const auto kOccupant = std::ranges::find(m_kBanks, iSlot, &Bank::m_iSlot);
-    if (iSlot != SLOT_COMMON && kOccupant != m_kBanks.end())
-        UnloadBank(kOccupant->m_kFileName);
-
     if (!LoadBankFile(std::string(kFileName)))
         return false;
     m_kBanks.push_back({std::string(kFileName), iSlot});
     return true;
+}
+
+bool SoundManager::StartLoadingBank(int iSlot, std::string_view kFileName)
+{
+    if (!m_spEngine)
+        return false;
+    if (!MakeRoomFor(iSlot, kFileName))
+        return true;
+    const std::string kName(kFileName);
+    const std::string kPath = QmFileLoader::FindFile("SoundBanks/" + kName);
+    if (kPath.empty())
+    {
+        QM_REPORT("Failed to load sound bank '%s'\n", kName.c_str());
+        return false;
+    }
+    m_spEngine->StartLoadingBank(kName, kPath);
+    m_kBanks.push_back({kName, iSlot});
+    return true;
+}
+
+bool SoundManager::IsLoadingBank(std::string_view kFileName)
+{
+    const auto kBank = std::ranges::find(m_kBanks, kFileName, &Bank::m_kFileName);
+    if (!m_spEngine || kBank == m_kBanks.end())
+        return false;
+    const engine::BankLoad eLoad = m_spEngine->PollBank(kBank->m_kFileName);
+    if (eLoad == engine::BankLoad::NotLoaded)
+    {
+        // Not recorded, as with LoadBank, so that asking for it again tries again.
+        QM_REPORT("Failed to load sound bank '%s'\n", kBank->m_kFileName.c_str());
+        m_kBanks.erase(kBank);
+    }
+    return eLoad == engine::BankLoad::Loading;
 }
 
 bool SoundManager::UnloadBank(std::string_view kFileName)

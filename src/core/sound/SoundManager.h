@@ -49,6 +49,11 @@ public:
 
     /// True when the bank is loaded afterwards. A slot of one bank drops the one that it held.
     bool LoadBank(int iSlot, std::string_view kFileName);
+    /// LoadBank while the game goes on: the bank answers its events once IsLoadingBank has said that it is
+    /// done.
+    bool StartLoadingBank(int iSlot, std::string_view kFileName);
+    /// False once the bank has loaded, or failed to; a failure is reported as LoadBank reports it.
+    bool IsLoadingBank(std::string_view kFileName);
     bool UnloadBank(std::string_view kFileName);
 
     /// Posts an event on a scene object, or on the default object, which has no position.
@@ -108,6 +113,8 @@ private:
     SoundManager();
     ~SoundManager();
 
+    /// False when the bank is loaded already; otherwise a slot of one bank lets go of the one that it held.
+    bool MakeRoomFor(int iSlot, std::string_view kFileName);
     bool LoadBankFile(const std::string& kFileName);
     void UnloadAllBanks();
     void SetPosition(const engine::SceneObject& kObject);

@@ -128,12 +128,19 @@ AudioEngine::AudioEngine(AudioOutput output)
 
 AudioEngine::~AudioEngine() = default;
 
-bool AudioEngine::LoadBank(const std::string& name, const std::string& path)
+std::unique_ptr<AudioEngine::Bank> AudioEngine::ReadBank(const std::string& path, bool heard)
 {
     const std::optional<Bytes> bytes = ReadFile(path);
     std::optional<SoundBank> contents = bytes ? DecodeBank(*bytes) : std::nullopt;
     auto bank = std::make_unique<Bank>();
-    if (!contents || !bank->Take(std::move(*contents), m_device != nullptr))
+    if (!contents || !bank->Take(std::move(*contents), heard))
+        return nullptr;
+    return bank;
+}
+
+bool AudioEngine::TakeBank(const std::string& name, const std::string& path, std::unique_ptr<Bank> bank)
+{
+    if (!bank)
     {
         Report("%s: the sound bank is missing or damaged", path.c_str());
         return false;
@@ -143,10 +150,44 @@ bool AudioEngine::LoadBank(const std::string& name, const std::string& path)
     return true;
 }
 
+bool AudioEngine::LoadBank(const std::string& name, const std::string& path)
+{
+    return TakeBank(name, path, ReadBank(path, m_device != nullptr));
+}
+
+void AudioEngine::StartLoadingBank(const std::string& name, const std::string& path)
+{
+    m_loadingBanks.push_back(
+        {name, path, std::async(std::launch::async, ReadBank, path, m_device != nullptr)});
+}
+
+BankLoad AudioEngine::PollBank(const std::string& name)
+{
+    // Banks come in in the order they were asked for, so that of two with the same event the later still
+    // answers.
+    while (!m_loadingBanks.empty())
+    {
+        LoadingBank& loading = m_loadingBanks.front();
+        const bool mustWait = IsClockVirtual();
+        if (!mustWait && loading.bank.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            break;
+        TakeBank(loading.name, loading.path, loading.bank.get());
+        m_loadingBanks.erase(m_loadingBanks.begin());
+    }
+    if (std::ranges::any_of(m_loadingBanks,
+                            [&name](const LoadingBank& loading) { return loading.name == name; }))
+        return BankLoad::Loading;
+    const bool loaded =
+        std::ranges::any_of(m_banks, [&name](const auto& bank) { return bank->name == name; });
+    return loaded ? BankLoad::Loaded : BankLoad::NotLoaded;
+}
+
 bool AudioEngine::UnloadBank(const std::string& name)
 {
     m_voices.remove_if([&name](const Voice& voice) { return voice.bank->name == name; });
-    return std::erase_if(m_banks, [&name](const auto& bank) { return bank->name == name; }) > 0;
+    const bool wasLoading = std::erase_if(m_loadingBanks, [&name](const LoadingBank& loading)
+                                          { return loading.name == name; }) > 0;
+    return std::erase_if(m_banks, [&name](const auto& bank) { return bank->name == name; }) > 0 || wasLoading;
 }
 
 AudioEngine::Bank* AudioEngine::FindBankOf(const std::string& eventName) const

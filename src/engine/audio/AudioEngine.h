@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <random>
@@ -17,6 +18,13 @@ namespace engine
 /// Any number that the caller likes. An object that was never given a position is heard from everywhere.
 using AudioObject = std::uintptr_t;
 constexpr AudioObject ALL_AUDIO_OBJECTS = ~AudioObject(0);
+
+enum class BankLoad
+{
+    Loading,
+    Loaded,
+    NotLoaded ///< never asked for, unloaded, or missing or damaged (which is reported as it is found)
+};
 
 enum class AudioOutput
 {
@@ -36,7 +44,13 @@ public:
 
     /// A missing or damaged file is reported. Of two banks with the same event, the later one answers.
     bool LoadBank(const std::string& name, const std::string& path);
-    /// Stops the bank's sounds. False when no bank has that name.
+    /// LoadBank in two halves: the file is read and checked on another thread while the caller goes on, and
+    /// the bank answers its events once PollBank has seen it loaded.
+    void StartLoadingBank(const std::string& name, const std::string& path);
+    /// Takes in the banks that have finished loading, and tells how the named one stands. Under a virtual
+    /// clock it waits for the load, so that an unattended run repeats exactly.
+    BankLoad PollBank(const std::string& name);
+    /// Stops the bank's sounds, or forgets its load. False when no bank has that name.
     bool UnloadBank(const std::string& name);
     /// Event names are compared without regard to case.
     bool HasEvent(std::string_view name) const;
@@ -75,6 +89,16 @@ private:
         std::function<void()> onEnd;
     };
 
+    /// A bank on its way from the file.
+    struct LoadingBank
+    {
+        std::string name;
+        std::string path;
+        std::future<std::unique_ptr<Bank>> bank; ///< null when missing or damaged
+    };
+
+    static std::unique_ptr<Bank> ReadBank(const std::string& path, bool heard);
+    bool TakeBank(const std::string& name, const std::string& path, std::unique_ptr<Bank> bank);
     Bank* FindBankOf(const std::string& eventName) const;
     void Run(const AudioAction& action, Bank& bank, const std::shared_ptr<Posting>& posting);
     void Play(const AudioAction& action, Bank& bank, const std::shared_ptr<Posting>& posting);
@@ -86,6 +110,7 @@ private:
 
     std::unique_ptr<AudioDevice> m_device;
     std::vector<std::unique_ptr<Bank>> m_banks;
+    std::vector<LoadingBank> m_loadingBanks;
     std::list<Voice> m_voices;
     std::vector<std::shared_ptr<Posting>> m_awaited; ///< those with a callback; their voices share them
     std::map<AudioObject, Place> m_places;
