@@ -138,6 +138,29 @@ TEST_P(RendererTest, ATextureDrawnSmallShowsTheMeanOfItsPixels)
     EXPECT_THAT(Draw().At(50, 50), IsColor(128, 0, 128));
 }
 
+TEST_P(RendererTest, APictureOnceDrawnIsHeldByTheRendererAloneAndAChangingOneByBoth)
+{
+    const Ref<Texture> picture = MakeSolid({200, 0, 0, 255});
+    AddSquare(80.0f).baseMap = picture;
+    EXPECT_THAT(Draw().At(50, 50), IsColor(200, 0, 0));
+    EXPECT_TRUE(picture->GetImage().pixels.empty());
+    EXPECT_EQ(picture->GetWidth(), 2);
+    EXPECT_THAT(Draw().At(50, 50), IsColor(200, 0, 0));
+
+    const auto changing = MakeRef<Texture>(2, 2, PixelFormat::Rgba);
+    const auto paint = [&](Rgba color)
+    {
+        const std::array<Rgba, 4> pixels{color, color, color, color};
+        changing->Write(pixels.data()->data(), 2 * sizeof(Rgba), {0, 0}, {2, 2});
+        m_renderer->BeginTarget(true);
+        m_renderer->DrawScreenQuad({{0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}},
+                                   {changing, {1, 1, 1, 1}});
+        return m_renderer->ReadPixels().At(50, 50);
+    };
+    EXPECT_THAT(paint({0, 200, 0, 255}), IsColor(0, 200, 0));
+    EXPECT_THAT(paint({0, 0, 200, 255}), IsColor(0, 0, 200));
+}
+
 TEST_P(RendererTest, BlendsFarToNearUnlessToldNotToSort)
 {
     Material& nearer = AddSquare(50.0f, {0, 0, 10});

@@ -9,7 +9,6 @@
 
 namespace engine
 {
-
 /// What the vertex shader knows of a material in its light and fog: its "surface" array.
 struct GlDevice::Surface
 {
@@ -39,6 +38,9 @@ struct GlDevice::Surface
 
 namespace
 {
+
+/// Passes of fewer triangles wait for the next before a software renderer is told to draw them.
+constexpr std::size_t TRIANGLES_TO_TELL = 4000;
 
 /// The share of the fog's depth that stays clear.
 constexpr float FOG_START = 0.25f;
@@ -168,12 +170,15 @@ void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
                              glm::value_ptr(ToRows(mesh.GetWorldTransform().ToMatrix())));
     ApplyStates(material);
     m_uploads.DrawGeometry(geometry, wireframe);
+    m_trianglesUntold += geometry.geometry.indices.size() / 3;
 }
 
 void GlDevice::EndPass()
 {
-    if (m_software)
-        glFlush();
+    if (!m_software || m_trianglesUntold < TRIANGLES_TO_TELL)
+        return;
+    glFlush();
+    m_trianglesUntold = 0;
 }
 
 void GlDevice::Present()

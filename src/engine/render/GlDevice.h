@@ -25,7 +25,9 @@ public:
     /// Draws the mesh with this geometry, its own or one of its levels.
     void Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry);
     /// Ends a pass. A software renderer only starts drawing what it has been given when it is told to, so it
-    /// is told after each pass: its threads then draw one pass while the next is being given to them.
+    /// is told after a pass once enough triangles have come: its threads then draw them while the next are
+    /// being given. Every batch told holds memory of the renderer's for its sorted triangles, so small passes
+    /// go together with the next.
     void EndPass();
     void Present();
     Image ReadPixels() const
@@ -45,6 +47,7 @@ private:
 
     Window& m_window;
     bool m_software = false;
+    std::size_t m_trianglesUntold = 0; ///< given to a software renderer since it was last told to draw
     Programs m_programs;
     Uploads m_uploads;
     std::unique_ptr<Framebuffer> m_framebuffer; ///< none while frames are drawn straight into the window

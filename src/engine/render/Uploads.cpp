@@ -167,6 +167,10 @@ void Uploads::BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap)
     if (!isNew && source.changedFrom == source.changedTo)
         return;
 
+    // A picture already handed to another context has no pixels left to give: it samples as black there.
+    if (source.image.pixels.empty())
+        return;
+
     if (isNew)
         UploadWhole(source);
     else
@@ -176,6 +180,10 @@ void Uploads::BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap)
     else if (source.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     source.changedTo = source.changedFrom;
+    // A picture with mipmaps never changes, and the device holds it now, so the game does not hold it twice;
+    // contents that keep changing have no mipmaps and keep their pixels to be written to.
+    if (source.mipmaps)
+        source.image.pixels = std::vector<Rgba>();
 }
 
 void Uploads::DrawGeometry(Mesh::SharedGeometry& shared, bool edges)

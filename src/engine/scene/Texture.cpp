@@ -20,7 +20,7 @@ void Texture::Write(const std::uint8_t* pixels, int stride, Point corner, Point 
 {
     const Point from = glm::max(corner, Point(0));
     const Point to = glm::min(corner + size, Point(GetWidth(), GetHeight()));
-    if (from.x >= to.x || from.y >= to.y)
+    if (from.x >= to.x || from.y >= to.y || m_source->image.pixels.empty())
         return;
 
     Source& source = *m_source;
