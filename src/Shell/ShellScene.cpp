@@ -257,6 +257,8 @@ void Varnel_UI::UpdateTurntables()
     for (int iTurntable = 0; iTurntable < VIEWS_PER_SIDE; ++iTurntable)
     {
         auto& [fStart, fTarget, iFrameCount, iFramesLeft, bLocked] = m_kScene.akTurntables[iTurntable];
+        if (iFramesLeft < 0)
+            continue;
         float fAngle = fTarget;
         if (iFramesLeft > 0)
             fAngle = Util_LerpAngle(fStart, fTarget,
@@ -276,6 +278,8 @@ void Varnel_UI::SetCustomizeCamera(CustomizeCamera eCamera)
 void Varnel_UI::UpdateCustomizeCamera(float fTime)
 {
     CameraMove& kMove = m_kScene.kCameraMove;
+    if (kMove.iFramesLeft < 0)
+        return;
     if (kMove.iFramesLeft > 0)
         --kMove.iFramesLeft;
     const float fLeft = static_cast<float>(kMove.iFramesLeft) / CAMERA_MOVE_FRAMES;

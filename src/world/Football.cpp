@@ -75,7 +75,8 @@ float Football::FindCatchHeight(const Character& kReceiver) const
     if (kReceiver.IsOnObstacle() || kReceiver.IsAirborne())
         return fHandHeight;
 
-    // Beyond the edge of the terrain the receiver's own footing stands in for the ground.
+    // Beyond the edge of the terrain the receiver's own footing stands in for the ground: the raised
+    // point itself would lift the target again on every frame, and the pass would climb away.
     const FieldManager& kField = *WorldManager::GetInstance()->GetFieldManager();
     float fGround = kReceiver.GetPosition().y;
     kField.PickTerrain(nullptr, Raised(m_kTarget, CATCH_PICK_RISE), 0.0f, fGround);

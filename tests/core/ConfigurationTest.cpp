@@ -70,13 +70,22 @@ TEST_F(Configuration, TheLocalFileSeedsTheSettingsAndTheRosters)
 
     GameplayConfiguration::SetControllerAssignment(2, "Home");
     EXPECT_THAT(kAway.m_aiControllers, ElementsAre(3, -1, -1, -1));
+    for (const int iController : {-1, 4})
+        GameplayConfiguration::SetControllerAssignment(iController, "Home");
+    EXPECT_THAT(m_kSettings.m_akTeams[SIDE_HOME].m_aiControllers, ElementsAre(0, 2, -1, -1));
+    EXPECT_EQ(m_kReports.Count("Assert (\"(iControllerID >= 0) && (iControllerID <= 3)\") failed!"), 2);
 }
 
 TEST_F(Configuration, AMalformedFileLeavesTheDefaults)
 {
+    // The first read takes its field only from the file, whatever the settings hold.
+    m_kSettings.m_iFieldID = FieldIDs::DOJO;
     m_kMedia.Write("GameplayConfig.xml", "<G><Field");
-    EXPECT_EQ(MakeRef<GameplayConfiguration>()->GetFieldName(), "Coast");
+    EXPECT_EQ(MakeRef<GameplayConfiguration>()->GetFieldName(), "");
     EXPECT_EQ(m_kReports.Count("Failed to load GameplayConfig.xml!"), 1);
+    WriteGameplay(R"(<QuarterTime Duration="3"/>)");
+    EXPECT_EQ(MakeRef<GameplayConfiguration>()->GetFieldName(), "");
+    EXPECT_EQ(m_kSettings.m_iFieldID, FieldIDs::DOJO);
 
     WriteGameplay(R"(<Field Name="AFolderWithAVeryLongName"/>)");
     EXPECT_EQ(MakeRef<GameplayConfiguration>()->GetFieldName(), "AFolderWithAVeryLo");
@@ -120,6 +129,16 @@ TEST_F(Configuration, MeshFamiliesDefaultBySizeClass)
         GetFirstMeshes(
             R"(<Size>QBShort</Size><MeshModifiers><Entry Name="Hat%s%d" Type="head"/></MeshModifiers>)"),
         ElementsAre("Hat%s1", "Human:Feet_01Shape", "Human:Face_01Shape", "Human:Hair_01Shape"));
+}
+
+TEST_F(Configuration, WithoutTheGlobalTuningACharacterStillReadsItsOwn)
+{
+    TuningData::Terminate();
+    const auto spConfig =
+        LoadCharacter("<CharacterTuning><Speed><RunningSpeed>3</RunningSpeed></Speed></CharacterTuning>");
+    EXPECT_EQ(spConfig->m_kTuning.kSpeed.fRunningSpeed, 300.0f);
+    EXPECT_FLOAT_EQ(spConfig->m_kTuning.kTurn.fObstacleTurnRate, engine::PI);
+    EXPECT_EQ(m_kReports.Count("Tuning Data not initialized!"), 1);
 }
 
 TEST_F(Configuration, ACharacterReadsOverridesAndLaunchers)

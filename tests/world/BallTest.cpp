@@ -73,6 +73,23 @@ TEST_F(BallTest, APassBendsTowardItsReceiverButOnlySoFast)
     EXPECT_GT(MatchBall().GetVelocity().x, 0.0f);
 }
 
+TEST_F(BallTest, APassToAReceiverBeyondTheTerrainAimsAtHisHands)
+{
+    constexpr Vec3 TARGET(60000.0f, 60.0f, 61400.0f);
+    ASSERT_NO_FATAL_FAILURE(Release({TARGET.x, 180.0f, TARGET.z - 1400.0f}));
+    float fGround = 0.0f;
+    ASSERT_FALSE(Field().PickTerrain(nullptr, TARGET, 0.0f, fGround)) << "there is ground out there";
+    Dog& kReceiver = DogAt(PlayerPosition::WR1);
+    Place(kReceiver, {TARGET.x, 0.0f, TARGET.z}, engine::UNIT_Z);
+    kReceiver.SetSpeed(0.0f);
+
+    MatchBall().Throw(TARGET, 1.0f, false, false);
+    MatchBall().SetCarrier(&kReceiver);
+    Fly(0.5f);
+    EXPECT_NEAR(MatchBall().GetTargetPoint().y, kReceiver.GetBallAttachPosition().y, 1.0f)
+        << "the pass climbs away";
+}
+
 TEST_F(BallTest, BouncesDieAwayAndLeaveTheBallLyingOnTheGround)
 {
     ASSERT_NO_FATAL_FAILURE(Release({0.0f, 1000.0f, 4000.0f}, Ball::FLIGHT_PUNT));

@@ -38,11 +38,21 @@ UIARFBonusScreen::UIARFBonusScreen() : UIScreen(WhilePaused::TAKE_INPUT)
 
 void UIARFBonusScreen::Update(float fTime, float fDeltaTime)
 {
-    if (RunsOut(m_fDisplayTime, fDeltaTime))
-        UIManager::GetInstance()->HideScreen(ID);
-    if (RunsOut(m_fTextDelay, fDeltaTime))
-        SetLinesVisible(true);
-    UIScreen::Update(fTime, fDeltaTime);
+    // The lines are brought up to date by each timer that is still running.
+    if (m_fDisplayTime > 0.0f)
+    {
+        if (RunsOut(m_fDisplayTime, fDeltaTime))
+            UIManager::GetInstance()->HideScreen(ID);
+        else
+            UIScreen::Update(fTime, fDeltaTime);
+    }
+    if (m_fTextDelay > 0.0f)
+    {
+        if (RunsOut(m_fTextDelay, fDeltaTime))
+            SetLinesVisible(true);
+        else
+            UIScreen::Update(fTime, fDeltaTime);
+    }
 }
 
 void UIARFBonusScreen::Show(const UIObjectShowParams* pkParams)

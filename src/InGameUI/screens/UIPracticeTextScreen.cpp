@@ -24,6 +24,16 @@ constexpr float ICON_HEIGHT = 0.15f;
 constexpr int LAST_LINE = UIPracticeTextScreen::NUM_LINES - 1;
 constexpr int BLANK_LINES = 2;
 
+constexpr UILayoutParams BAND_LAYOUT = {0.0f, 0.0f, 1.0f, BAND_HEIGHT, BOTTOM_CENTER, BOTTOM_CENTER};
+constexpr UILayoutParams ICON_LAYOUT = {
+    -0.04f, 0.72f, ICON_HEIGHT * 0.75f, ICON_HEIGHT / BAND_HEIGHT, TOP_RIGHT, BOTTOM_RIGHT};
+
+UILayoutParams GetLineLayout(int iLine)
+{
+    const float fY = -0.172f - static_cast<float>(LAST_LINE - iLine) * LINE_PITCH;
+    return {0.04f, fY, 0.4f, 0.05f, BOTTOM_LEFT, BOTTOM_LEFT};
+}
+
 /// The strip stands still under these.
 constexpr std::array MENUS = {SCREEN_PRACTICE_MENU, SCREEN_OPTIONS,     SCREEN_CONFIRMATION,
                               SCREEN_JOIN_GAME,     SCREEN_REJOIN_GAME, SCREEN_JOIN_OPTIONS};
@@ -65,19 +75,22 @@ UIPracticeTextScreen* UIPracticeTextScreen::Create()
 
 UIPracticeTextScreen::UIPracticeTextScreen() : UIScreen(WhilePaused::TAKE_INPUT)
 {
-    m_pkBand = Add<UIContainerObject>({0.0f, 0.0f, 1.0f, BAND_HEIGHT, BOTTOM_CENTER, BOTTOM_CENTER});
+    m_pkBand = Add<UIContainerObject>(BAND_LAYOUT);
     m_pkBand->CreateVisual(UITextureParams{PICTURE_WHITE_BLOCK, FILL_PARENT, Color(0.1f)});
     m_pkBand->SetAlpha(0.0f, false);
 
     for (int i = 0; i < NUM_LINES; ++i)
-    {
-        const float fY = -0.172f - static_cast<float>(LAST_LINE - i) * LINE_PITCH;
-        m_apkLines[i] =
-            m_pkBand->AddText({"", {FONT_SMALL, 12, YELLOW, SHADOWED}, At(0.0f, 0.0f, BOTTOM_LEFT)},
-                              {0.04f, fY, 0.4f, 0.05f, BOTTOM_LEFT, BOTTOM_LEFT});
-    }
-    m_kIcon.Create(*m_pkBand,
-                   {-0.04f, 0.72f, ICON_HEIGHT * 0.75f, ICON_HEIGHT / BAND_HEIGHT, TOP_RIGHT, BOTTOM_RIGHT});
+        m_apkLines[i] = m_pkBand->AddText(
+            {"", {FONT_SMALL, 12, YELLOW, SHADOWED}, At(0.0f, 0.0f, BOTTOM_LEFT)}, GetLineLayout(i));
+    m_kIcon.Create(*m_pkBand, ICON_LAYOUT);
+}
+
+void UIPracticeTextScreen::LayOut()
+{
+    m_pkBand->Layout(BAND_LAYOUT, *this);
+    for (int i = 0; i < NUM_LINES; ++i)
+        m_apkLines[i]->Layout(GetLineLayout(i), *m_pkBand);
+    m_kIcon.GetObject().Layout(ICON_LAYOUT, *m_pkBand);
 }
 
 void UIPracticeTextScreen::Show(const UIObjectShowParams*)
@@ -91,6 +104,7 @@ void UIPracticeTextScreen::Update(float fTime, float fDeltaTime)
     if (!IsMenuUp())
     {
         const float fLetterTime = IsPlayerHurrying() ? FRAME_SECONDS / HURRY_FACTOR : FRAME_SECONDS;
+        LayOut();
         const int iSituation = Practice::GetInstance()->GetSituation();
         if (iSituation != m_iSituation)
             LoadText(iSituation, fLetterTime);

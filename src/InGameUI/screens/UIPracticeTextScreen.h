@@ -22,6 +22,8 @@ public:
     bool IsTyping() const { return m_bTyping; }
 
 private:
+    /// Puts the band, its lines and its icon back where they belong.
+    void LayOut();
     void LoadText(int iSituation, float fLetterTime);
     void Type(float fLetterTime);
 

@@ -159,9 +159,10 @@ GameplayConfiguration::GameplayConfiguration()
 {
     UI_OutputData& kSettings = UI_OutputData::GetInstance();
     if (!GetApp() || !GetApp()->HasSwitchedOnce())
+    {
         LoadFile();
-
-    if (m_kFieldName.empty())
+    }
+    else
     {
         const bool bHasField = kSettings.m_iFieldID != FieldIDs::InvalidID;
         m_kFieldName = FieldIDs::GetDirString(bHasField ? kSettings.m_iFieldID : FieldIDs::GENERIC_FIELD);
@@ -265,6 +266,7 @@ void GameplayConfiguration::ParseTeamData(const TiXmlElement* pkTeam, TeamSide e
 
 void GameplayConfiguration::SetControllerAssignment(int iControllerID, std::string_view kSide)
 {
+    // A controller the game has no place for must not land in a side's list.
     if (!QM_ASSERT((iControllerID >= 0) && (iControllerID <= 3)))
         return;
 
