@@ -9,6 +9,7 @@
 #include "drive/runs/PracticeRun.h"
 #include "drive/runs/Runs.h"
 #include "match/FootballPlay.h"
+#include "match/MatchContext.h"
 #include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
 
@@ -465,6 +466,20 @@ TEST_F(Lessons, OfExploringBeginAgainAfterEveryPlayThatGoesOut)
         ASSERT_TRUE(PlayUntil(straggler, [] { return !drive::IsPlayLive(); }));
         ASSERT_EQ(PlayManager::GetInstance()->GetState(), PlayState::OutOfBounds);
     }
+}
+
+TEST_F(Lessons, OfExploringBeginAgainAfterATouchdownBeforeTheFirstClick)
+{
+    Enter();
+    ASSERT_TRUE(Choose(LESSON_EXPLORE));
+    ASSERT_EQ(GetText(), SAY_EXPLORE);
+    // As a touchdown would leave the drill.
+    GameStateManager::GetInstance()->SetDown(3);
+    DrillEvents().bStepEnded = true;
+    Step(2);
+    EXPECT_EQ(GameStateManager::GetInstance()->GetDown(), 0) << "the lesson began again";
+    EXPECT_FALSE(DrillEvents().bStepEnded);
+    EXPECT_EQ(GetText(), SAY_EXPLORE);
 }
 
 TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)

@@ -250,6 +250,7 @@ void PracticeScript::Explore(bool bEntered)
         SpotBallForNextTry();
         m_kRules.bKeepBallSpot = true;
     }
+    WatchTouchdown();
     WatchPlayEnd();
 }
 
@@ -264,6 +265,8 @@ void PracticeScript::WatchTouchdown()
 {
     if (!m_kEvents.bStepEnded)
         return;
+    if (m_eStep == STEP_EXPLORE)
+        return StartLesson(LESSON_EXPLORE);
     if (m_eStep == STEP_THROW)
     {
         Practice::MarkProgress(LESSON_THROW);

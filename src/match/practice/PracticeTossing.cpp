@@ -202,7 +202,10 @@ void PracticeScript::ChoosePass(bool bEntered)
         break;
     case EXPLAIN:
         if (Clicked())
+        {
             OpenPlaySelection(SAY_SELECT_PASS, CHOOSE_CATEGORY);
+            GetUserTeam().SetChosenPlay(nullptr);
+        }
         break;
     case CHOOSE_CATEGORY:
     case READ_LIST:
