@@ -503,6 +503,7 @@ private:
     void UpdateTerrainKind();
     void UpdateLooseBall();
     void UpdateTimers(float fDeltaTime);
+    void UpdateHitterMemory(float fDeltaTime);
     void UpdateFakeoutTimers(float fDeltaTime);
     TeamManager* GetOpposingTeam() const;
     void CatchSnap(float fDeltaTime);
