@@ -303,4 +303,17 @@ TEST_F(BehaviorSteering, ATurnWithoutATimeEndsFacingItsPointAlsoAfterATimedOne)
     EXPECT_GT(engine::Dot(m_dog->GetForward(), Util_DirectionXZ(m_dog->GetPosition(), point)), 0.99f);
 }
 
+TEST_F(BehaviorSteering, ALinemanWhoseOpeningNamesNoStepBarksAtHisMan)
+{
+    Dog& center = DogAt(PlayerPosition::C);
+    Dog& nose = DogAt(PlayerPosition::N);
+    center.m_iLineState = -2;
+    nose.m_iLineState = LINE_WAITING;
+    const Ref<Behavior> node = Give(center, "Line", "");
+    EXPECT_EQ(center.m_spLineBehavior.Get(), node.Get());
+    for (float seconds = 0.0f; seconds < 2.0f && nose.m_iLineState == LINE_WAITING; seconds += STEP)
+        StepAlone(center);
+    EXPECT_EQ(nose.m_iLineState, LINE_ANGRY);
+}
+
 } // namespace
