@@ -18,6 +18,7 @@ namespace
 {
 constexpr int REPORT_THRESHOLD = 3;
 constexpr int NO_ID = -1;
+constexpr int LAST_EXCLUDED_CREATURE = 3998; ///< a prop's exclusions stop one short of the last non-player id
 
 std::unique_ptr<ObstacleManager> s_spInstance;
 
@@ -119,8 +120,9 @@ struct InTheWay
     {
         if (kAvoid.pkObstacle)
             iObstacle = kAvoid.pkObstacle->GetID();
-        if (kAvoid.pkCharacter && UniquePlayerTag::IsNPC(kAvoid.pkCharacter->GetUniqueID()))
-            iCreature = kAvoid.pkCharacter->GetUniqueID();
+        const int iID = kAvoid.pkCharacter ? kAvoid.pkCharacter->GetUniqueID() : NO_ID;
+        if (iID >= UniquePlayerTag::FIRST_NPC && iID <= LAST_EXCLUDED_CREATURE)
+            iCreature = iID;
     }
 
     int iObstacle = NO_ID;

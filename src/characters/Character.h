@@ -355,6 +355,8 @@ public:
     FlockState m_kFlock;
     PlayRoute m_kRoute;
     int m_iLineState = LINE_NOT_IN_PLAY;
+    /// The line play that this character last began.
+    Ref<Behavior> m_spLineBehavior;
     bool m_bReceiver = false;     ///< May catch a pass in this play.
     bool m_bLungeDecided = false; ///< Has waited once, and lunges at the next chance.
     bool m_bCatchUp = false;      ///< Sprints after the receiver that it covers.
@@ -503,6 +505,7 @@ private:
     void UpdateTerrainKind();
     void UpdateLooseBall();
     void UpdateTimers(float fDeltaTime);
+    void UpdateHitterMemory(float fDeltaTime);
     void UpdateFakeoutTimers(float fDeltaTime);
     TeamManager* GetOpposingTeam() const;
     void CatchSnap(float fDeltaTime);

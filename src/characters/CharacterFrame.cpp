@@ -86,6 +86,7 @@ void Character::PreUpdate(float fTime, float fDeltaTime)
     m_spPivotNode->GetCollisionData()->localVelocity = m_kMotion.kLocalVelocity;
     ClearContactList(CollisionManager::GetNextGroup());
     DropStaleTargeting();
+    UpdateHitterMemory(fDeltaTime);
 }
 
 void Character::UpdateTerrainKind()
@@ -130,7 +131,11 @@ void Character::UpdateTimers(float fDeltaTime)
     PlayManager::CountDownTimer(m_fMoveCooldown, fDeltaTime);
     PlayManager::CountDownTimer(m_fJukeCooldown, fDeltaTime);
     UpdateFakeoutTimers(fDeltaTime);
+}
 
+// After the behaviours, so that the frame in which a dog gets up counts toward forgetting his hitter.
+void Character::UpdateHitterMemory(float fDeltaTime)
+{
     if (m_kHit.fSinceKnockback < HITTER_MEMORY_SECONDS)
         m_kHit.fSinceKnockback += fDeltaTime;
     else if (std::exchange(m_kHit.fSinceKnockback, FLT_MAX) != FLT_MAX)

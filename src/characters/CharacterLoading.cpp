@@ -213,7 +213,7 @@ void Character::ReleaseBehaviors()
     m_spObsBeh->Stop();
     m_spScrStack->Stop();
     StopMainBehaviors();
-    m_spHeldBackBehavior = nullptr;
+    m_spHeldBackBehavior = m_spLineBehavior = nullptr;
     m_aspPlayStateBehaviors = {};
 
     // Trees name one another, so their links are cut before they are let go.

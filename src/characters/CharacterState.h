@@ -306,7 +306,8 @@ struct RoutePoint
 struct PlayRoute
 {
     std::vector<RoutePoint> kPoints;
-    int iIndex = -1; ///< The leg being run; -1 before the snap.
+    int iIndex = -1;        ///< The leg being run; -1 before the snap.
+    float fLegStart = 0.0f; ///< The game clock when that leg began.
     bool bFinished = false;
     int iFirstStepPastLine = -1;
 };

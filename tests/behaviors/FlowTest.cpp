@@ -265,6 +265,19 @@ TEST_F(BehaviorFlow, AWaitEndsStrictlyAfterItsTime)
                 ElementsAre(Running, Running, Complete));
 }
 
+// Only a user is asked for input: a computer player gives none, so only the flag can end the wait.
+TEST_F(BehaviorFlow, AComputerPlayerIsNeverAskedForInput)
+{
+    for (const auto& [flag, status] : {std::pair("0", Running), {"1", Complete}})
+    {
+        Behavior& root =
+            Start(std::string("<Behavior Type='WaitOnUserInput'><WaitOnUserInput CompWithoutInput='") + flag +
+                  "' InputState='PLAYER_PASS'/></Behavior>");
+        EXPECT_EQ(Drive(root), status) << flag;
+    }
+    EXPECT_THAT(reports.Lines(), testing::IsEmpty());
+}
+
 TEST_F(BehaviorFlow, AMessageIsRelayedWithItsSenderAndOutlivesItsNode)
 {
     Behavior& root = Start("<Behavior Type='ResendMsg'><PostMsgBehavior Destination='1' "

@@ -175,14 +175,23 @@ TEST_F(BehaviorPlay, ReceiversRunTheirRoutesAndZonesGiveGroundBeforeTakingThem)
     const float cornerDepth = PlaceOf(DB1).y;
     const Vec2 bend(-8, 8), end(-16, 18);
     float nearestToBend = 100.0f;
+    const PlayRoute& route = DogAt(WR1).m_kRoute;
+    std::vector<std::pair<int, float>> legs{{route.iIndex, route.fLegStart}}, legsStamped = legs;
     const auto isAtEnd = [&]
     {
         nearestToBend = std::min(nearestToBend, glm::distance(PlaceOf(WR1), bend));
+        if (legs.back().first != route.iIndex)
+        {
+            legs.emplace_back(route.iIndex, World().GetGameClock());
+            legsStamped.emplace_back(route.iIndex, route.fLegStart);
+        }
         return glm::distance(PlaceOf(WR1), end) < 2.5f;
     };
 
     EXPECT_TRUE(RunUntil(isAtEnd, 4.5f));
     EXPECT_LT(nearestToBend, 1.5f);
+    EXPECT_GT(legs.size(), 2u);
+    EXPECT_EQ(legsStamped, legs) << "each leg knows when it began";
     EXPECT_GT(PlaceOf(DB1).y, cornerDepth + 2.0f);
     EXPECT_NE(DogAt(WR1).m_pkTargetedBy2, nullptr);
 }

@@ -282,4 +282,38 @@ TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)
     m_reports.Clear();
 }
 
+// A timed turn may end unfinished; a later one without a time still ends only facing its point.
+TEST_F(BehaviorSteering, ATurnWithoutATimeEndsFacingItsPointAlsoAfterATimedOne)
+{
+    const Ref<Behavior> node =
+        Build(*m_dog, "<Behavior Type='TurnToPoint'><TurnToPoint TurnRate='4'/></Behavior>").front();
+    m_dog->m_fDesiredSpeed = m_dog->m_fBaseSpeed;
+    SetRunning(m_dog->m_fBaseSpeed);
+    Vec3 point;
+    for (const auto& [side, turnTime] : {std::pair(engine::UNIT_X, 0.1f), {-engine::UNIT_X, 0.0f}})
+    {
+        const auto data = MakeRef<TurnToPointData>();
+        point = data->m_kPoint = m_dog->GetPosition() + side * 30.0f * YARD;
+        data->m_fTurnTime = turnTime;
+        node->SetData(data);
+        m_dog->StopMainBehaviors();
+        m_dog->PushBehavior(node);
+        Finish(node);
+    }
+    EXPECT_GT(engine::Dot(m_dog->GetForward(), Util_DirectionXZ(m_dog->GetPosition(), point)), 0.99f);
+}
+
+TEST_F(BehaviorSteering, ALinemanWhoseOpeningNamesNoStepBarksAtHisMan)
+{
+    Dog& center = DogAt(PlayerPosition::C);
+    Dog& nose = DogAt(PlayerPosition::N);
+    center.m_iLineState = -2;
+    nose.m_iLineState = LINE_WAITING;
+    const Ref<Behavior> node = Give(center, "Line", "");
+    EXPECT_EQ(center.m_spLineBehavior.Get(), node.Get());
+    for (float seconds = 0.0f; seconds < 2.0f && nose.m_iLineState == LINE_WAITING; seconds += STEP)
+        StepAlone(center);
+    EXPECT_EQ(nose.m_iLineState, LINE_ANGRY);
+}
+
 } // namespace

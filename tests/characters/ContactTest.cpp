@@ -7,6 +7,8 @@
 #include "world/collision/CollisionManager.h"
 #include "world/collision/CollisionMessageData.h"
 
+#include <cfloat>
+
 using engine::UNIT_X;
 using engine::UNIT_Z;
 
@@ -102,6 +104,10 @@ TEST_F(ContactTest, TheSameHitterCannotBumpAWalkingCarrierDownTwiceInFiveSeconds
     RunFor(1.0f);
     EXPECT_EQ(m_dog->m_kHit.iTurnAways, 0) << "forgotten with the hitter";
     EXPECT_TRUE(isKnockedDown());
+
+    m_dog->ResetToStart(false);
+    EXPECT_EQ(m_dog->m_kHit.fSinceKnockback, FLT_MAX) << "a new play starts with nobody to remember";
+    EXPECT_TRUE(isKnockedDown());
 }
 
 TEST_F(ContactTest, FallChancesComeFromTheRightRows)
@@ -134,6 +140,16 @@ TEST_F(ContactTest, ATackledCarrierEndsThePlayFallsAndGetsUp)
     RunFor(0.3f);
     EXPECT_TRUE(Play().GetEndOfPlayFlags() & EOP_TACKLE);
     EXPECT_EQ(m_dog->GetAnimMachine()->GetCurrentStateName(), "DogKnockbackFront");
+
+    // He starts to forget his hitter as he gets up, and that frame counts.
+    float sinceKnockback = m_dog->m_kHit.fSinceKnockback;
+    for (bool gotUp = false; !gotUp && sinceKnockback < 5.0f;)
+    {
+        StepAlone(*m_dog);
+        gotUp = m_dog->m_kHit.fSinceKnockback < sinceKnockback;
+        sinceKnockback = m_dog->m_kHit.fSinceKnockback;
+    }
+    EXPECT_FLOAT_EQ(sinceKnockback, STEP);
     RunFor(6.0f);
     EXPECT_FALSE(m_dog->GetInterruptStack().HasChildren());
 }

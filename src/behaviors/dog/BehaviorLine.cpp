@@ -81,6 +81,7 @@ bool IsStillDueling(const Character* pkLineman)
 void BehaviorLine::OnCoreStart()
 {
     Behavior::OnCoreStart();
+    m_pkOwner->m_spLineBehavior = this;
     if (m_pkOwner->m_iLineState < LINE_NOT_IN_PLAY)
         SetUpDuel();
     else if (m_bEnded)
@@ -104,6 +105,7 @@ void BehaviorLine::SetUpDuel()
     // A slanting opening is followed up with more steps than a straight one.
     constexpr int SLANTING_STEPS = 4;
     constexpr int STRAIGHT_STEPS = 2;
+    // An opening that names no way to step is barked, since no move answers it.
     m_iMode = std::max(m_iMode, 0);
     m_iMoveLimit = m_iMode == CODE_BARK ? 0 : (m_iMode % NUM_WAYS != 0 ? SLANTING_STEPS : STRAIGHT_STEPS);
     m_iMoveCount = 0;

@@ -91,4 +91,5 @@ void RouteWrapper::AdvanceChild()
 void RouteWrapper::BeginNextLeg()
 {
     ++m_pkOwner->m_kRoute.iIndex;
+    m_pkOwner->m_kRoute.fLegStart = World().GetGameClock();
 }

@@ -118,6 +118,7 @@ WaitOnUserInput::WaitOnUserInput(const WaitOnUserInputInfo& kInfo, Character* pk
 
 bool WaitOnUserInput::IsSatisfied() const
 {
+    // A computer player has no controller to ask, so he gives no input.
     const bool bSet = m_eTrigger && m_pkOwner->IsUserControlled() && m_pkOwner->CheckInputEvent(*m_eTrigger);
     return bSet != GetInfo<WaitOnUserInputInfo>().m_bCompleteWithoutInput;
 }

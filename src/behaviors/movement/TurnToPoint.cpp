@@ -40,6 +40,7 @@ void TurnToPoint::OnCoreStart()
 {
     Behavior::OnCoreStart();
     m_kPoint.reset();
+    m_fTimeLeft.reset();
     if (const auto* pkData = GetData<TurnToPointData>())
     {
         m_kPoint = pkData->m_kPoint;
