@@ -80,6 +80,12 @@ TEST_F(Team, LinesUpByItsFormationInEitherDirection)
     {
         LineUp();
         kDirections.insert(Match().GetAttackDirection());
+        // A receiver placed along the field stays on his side of the formation either way.
+        auto& kWide = const_cast<PlayerStart&>(Offense().GetChosenPlay()->GetFormation().GetStart(WR1));
+        ASSERT_GT(std::abs(kWide.kTranslation.x), 100.0f);
+        kWide.bFieldRelative = true;
+        Offense().SetupPlay();
+        kWide.bFieldRelative = false;
         for (const TeamManager* pkTeam : {&Offense(), &Defense()})
         {
             const Vec3 kAhead =
