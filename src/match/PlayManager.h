@@ -152,7 +152,7 @@ private:
     void ChangePossession();
 
     // Hints (PlayManagerHelp.cpp).
-    HelpSituation ChooseHelpSituation(TeamSide eSide) const;
+    HelpSituation ChooseHelpSituation(TeamSide eSide);
 
     PlayState m_ePreviousState = PlayState::NullState;
     PlayState m_eState = PlayState::NullState;

@@ -311,4 +311,24 @@ TEST_F(Team, HintsAreShownOnceAndOnlyToPeople)
     EnterState(PlayState::OnTheLine);
     EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE);
 }
+
+TEST_F(Team, AfterALandedPassOnlyTheOffenseIsToldOnceThatItMayTryAgain)
+{
+    LineUp();
+    const TeamSide eSide = Offense().GetSide();
+    Offense().AddController(0);
+    Defense().AddController(1);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_GET_READY);
+    EnterState(PlayState::Incomplete);
+    Play().SetBallEvents(PLAY_EVENT_PASS_LANDED);
+    EXPECT_EQ(Play().GetHelpSituation(Defense().GetSide()), HELP_NONE);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_AFTER_INCOMPLETE_AGAIN)
+            << "until another hint comes up";
+    Play().GetHelpMessage(eSide, HELP_AFTER_INCOMPLETE_AGAIN, 0);
+    Match().SetKickPlay(true);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE) << "the kick is away";
+    Match().SetKickPlay(false);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE) << "shown once";
+}
 } // namespace
