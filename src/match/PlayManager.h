@@ -153,6 +153,8 @@ private:
 
     // Hints (PlayManagerHelp.cpp).
     HelpSituation ChooseHelpSituation(TeamSide eSide);
+    /// The offense's hint once the ball is dead.
+    HelpSituation ChooseAfterPlayHelp(TeamSide eSide);
 
     PlayState m_ePreviousState = PlayState::NullState;
     PlayState m_eState = PlayState::NullState;

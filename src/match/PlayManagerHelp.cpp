@@ -99,7 +99,11 @@ HelpSituation PlayManager::ChooseHelpSituation(TeamSide eSide)
     }
     if (m_eState == PlayState::ReceiverPossession || m_eState == PlayState::DefenderPossession)
         return ChooseRunningHelp(eSide);
+    return bOffense ? ChooseAfterPlayHelp(eSide) : HELP_NONE;
+}
 
+HelpSituation PlayManager::ChooseAfterPlayHelp(TeamSide eSide)
+{
     // A one-line hint is offered only while its progress is below its last line, so the fumble hints and the
     // first hint after a pass never come up: after a pass the offense is told straight away that it may try
     // again.
@@ -108,8 +112,6 @@ HelpSituation PlayManager::ChooseHelpSituation(TeamSide eSide)
     { return m_aaiHelpProgress[eSit][eSide] < GetHelpMessageCount(eSit) - 1; };
     if ((m_uiEndOfPlayFlags & EOP_FUMBLE) || eLast == HELP_AFTER_FUMBLE || eLast == HELP_AFTER_FUMBLE_AGAIN)
     {
-        if (!bOffense)
-            return HELP_NONE;
         if (IsBelowLastLine(HELP_AFTER_FUMBLE))
             return HELP_AFTER_FUMBLE;
         if (IsBelowLastLine(HELP_AFTER_FUMBLE_AGAIN))
@@ -122,8 +124,6 @@ HelpSituation PlayManager::ChooseHelpSituation(TeamSide eSide)
     if ((m_uiBallEvents & PLAY_EVENT_PASS_LANDED) || eLast == HELP_AFTER_INCOMPLETE ||
         eLast == HELP_AFTER_INCOMPLETE_AGAIN)
     {
-        if (!bOffense)
-            return HELP_NONE;
         if (IsBelowLastLine(HELP_AFTER_INCOMPLETE))
             return HELP_AFTER_INCOMPLETE;
         if (!IsBelowLastLine(HELP_AFTER_INCOMPLETE_AGAIN))
