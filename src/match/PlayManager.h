@@ -152,7 +152,9 @@ private:
     void ChangePossession();
 
     // Hints (PlayManagerHelp.cpp).
-    HelpSituation ChooseHelpSituation(TeamSide eSide) const;
+    HelpSituation ChooseHelpSituation(TeamSide eSide);
+    /// The offense's hint once the ball is dead.
+    HelpSituation ChooseAfterPlayHelp(TeamSide eSide);
 
     PlayState m_ePreviousState = PlayState::NullState;
     PlayState m_eState = PlayState::NullState;

@@ -73,7 +73,7 @@ HelpSituation PlayManager::GetHelpSituation(TeamSide eSide)
     return eLast = m_aaiHelpProgress[eNow][eSide] < GetHelpMessageCount(eNow) ? eNow : HELP_NONE;
 }
 
-HelpSituation PlayManager::ChooseHelpSituation(TeamSide eSide) const
+HelpSituation PlayManager::ChooseHelpSituation(TeamSide eSide)
 {
     const GameStateManager& kMatch = TheMatch();
     if (kMatch.GetState() != MatchState::PlayInProgress)
@@ -99,11 +99,40 @@ HelpSituation PlayManager::ChooseHelpSituation(TeamSide eSide) const
     }
     if (m_eState == PlayState::ReceiverPossession || m_eState == PlayState::DefenderPossession)
         return ChooseRunningHelp(eSide);
+    return bOffense ? ChooseAfterPlayHelp(eSide) : HELP_NONE;
+}
 
-    const bool bMissed =
-        (m_uiBallEvents & PLAY_EVENT_PASS_LANDED) || m_aeLastHelp[eSide] == HELP_AFTER_INCOMPLETE_AGAIN;
-    return bOffense && bMissed && !(m_uiEndOfPlayFlags & EOP_FUMBLE) ? HELP_AFTER_INCOMPLETE_AGAIN
-                                                                     : HELP_NONE;
+HelpSituation PlayManager::ChooseAfterPlayHelp(TeamSide eSide)
+{
+    // A one-line hint is offered only while its progress is below its last line, so the fumble hints and the
+    // first hint after a pass never come up: after a pass the offense is told straight away that it may try
+    // again.
+    const HelpSituation eLast = m_aeLastHelp[eSide];
+    const auto IsBelowLastLine = [&](HelpSituation eSit)
+    { return m_aaiHelpProgress[eSit][eSide] < GetHelpMessageCount(eSit) - 1; };
+    if ((m_uiEndOfPlayFlags & EOP_FUMBLE) || eLast == HELP_AFTER_FUMBLE || eLast == HELP_AFTER_FUMBLE_AGAIN)
+    {
+        if (IsBelowLastLine(HELP_AFTER_FUMBLE))
+            return HELP_AFTER_FUMBLE;
+        if (IsBelowLastLine(HELP_AFTER_FUMBLE_AGAIN))
+        {
+            m_aaiHelpProgress[HELP_AFTER_FUMBLE][eSide] = 0;
+            return HELP_AFTER_FUMBLE_AGAIN;
+        }
+        return HELP_NONE;
+    }
+    if ((m_uiBallEvents & PLAY_EVENT_PASS_LANDED) || eLast == HELP_AFTER_INCOMPLETE ||
+        eLast == HELP_AFTER_INCOMPLETE_AGAIN)
+    {
+        if (IsBelowLastLine(HELP_AFTER_INCOMPLETE))
+            return HELP_AFTER_INCOMPLETE;
+        if (!IsBelowLastLine(HELP_AFTER_INCOMPLETE_AGAIN))
+        {
+            m_aaiHelpProgress[HELP_AFTER_INCOMPLETE][eSide] = 0;
+            return HELP_AFTER_INCOMPLETE_AGAIN;
+        }
+    }
+    return HELP_NONE;
 }
 
 HelpMessage PlayManager::GetHelpMessage(TeamSide eSide, HelpSituation eSit, int iMessageIndex)

@@ -217,7 +217,8 @@ void TeamManager::AssignSpecialAssignment(Obstacle* pkObstacle, Obstacle* pkHelp
         constexpr float AT_THE_POST = 250.0f;
         for (int i = 0; i < pkHelper->GetAssignmentCount(); ++i)
         {
-            if (SpecialAssignment* pkRecord = FindNearestAssignable(pkHelper->GetPosition(), AT_THE_POST))
+            if (SpecialAssignment* pkRecord =
+                    FindNearestAssignable(pkHelper->GetPosition(), AT_THE_POST, pkObstacle->GetEligibility()))
                 *pkRecord = {true, pkObstacle, pkHelper, nullptr};
         }
         return;
@@ -225,20 +226,24 @@ void TeamManager::AssignSpecialAssignment(Obstacle* pkObstacle, Obstacle* pkHelp
 
     for (int i = 0; const Vec3* pkGuardPoint = pkHelper->GetMarkerPoint(i); ++i)
     {
-        if (SpecialAssignment* pkRecord = FindNearestAssignable(*pkGuardPoint, 0.0f))
+        if (SpecialAssignment* pkRecord = FindNearestAssignable(*pkGuardPoint, 0.0f, ALL_DOG_SIZES))
             *pkRecord = {true, nullptr, pkHelper, pkGuardPoint};
     }
 }
 
-SpecialAssignment* TeamManager::FindNearestAssignable(const Vec3& kPoint, float fReassignWithin)
+SpecialAssignment* TeamManager::FindNearestAssignable(const Vec3& kPoint, float fReassignWithin,
+                                                      SizeClassMask uiSizes)
 {
+    // A mask that leaves out a dog size admits every size.
+    const bool bAnySize = (uiSizes & ALL_DOG_SIZES) != ALL_DOG_SIZES;
     ProximityList kDogs;
     GetPlayersByDistance(kPoint, kDogs, GetRosterQuarterback());
     for (const ProximityEntry& kDog : kDogs)
     {
         const int iPosition = kDog.pkCharacter->GetConfig()->m_kModel.m_eDefensePosition;
         SpecialAssignment& kRecord = m_akSpecialAssignments.at(iPosition - PlayerPosition::S);
-        if (!kRecord.bAssigned || kDog.fDistance < fReassignWithin)
+        if ((!kRecord.bAssigned || kDog.fDistance < fReassignWithin) &&
+            (bAnySize || AdmitsSizeOf(uiSizes, *kDog.pkCharacter)))
             return &kRecord;
     }
     return nullptr;

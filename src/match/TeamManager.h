@@ -11,6 +11,7 @@
 #include "world/field/FieldCoord.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -206,7 +207,10 @@ private:
 
     // TeamManager.cpp
     void JoinConfiguredControllers();
-    SpecialAssignment* FindNearestAssignable(const Vec3& kPoint, float fReassignWithin);
+    /// The nearest dog of a size in the mask (size class n is bit n) whose record is free, or is his already
+    /// within that distance of the point.
+    SpecialAssignment* FindNearestAssignable(const Vec3& kPoint, float fReassignWithin,
+                                             std::uint32_t uiSizes);
 
     // TeamManagerSetup.cpp
     void SetupDefense();

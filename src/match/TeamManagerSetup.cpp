@@ -56,6 +56,8 @@ Stance PlaceAlongField(const Vec3& kOffset, PlayDirection eDirection)
     kSpot.fLongitudinal = std::clamp(kSpot.fLongitudinal + fYardsNorth, FIRST_YARD, LAST_YARD);
     const Vec3 kCenter = TheField().FieldToWorld(kSpot, true);
     const Mat3 kRotation = FaceDownfield(kSpot, eDirection);
+    // The heading already turns with the team, so a second turn of the offset toward yard 0 would put the
+    // player on the far side of his formation.
     return {kRotation, kCenter + kRotation * Vec3(kOffset.x, 0.0f, 0.0f)};
 }
 

@@ -80,6 +80,12 @@ TEST_F(Team, LinesUpByItsFormationInEitherDirection)
     {
         LineUp();
         kDirections.insert(Match().GetAttackDirection());
+        // A receiver placed along the field stays on his side of the formation either way.
+        auto& kWide = const_cast<PlayerStart&>(Offense().GetChosenPlay()->GetFormation().GetStart(WR1));
+        ASSERT_GT(std::abs(kWide.kTranslation.x), 100.0f);
+        kWide.bFieldRelative = true;
+        Offense().SetupPlay();
+        kWide.bFieldRelative = false;
         for (const TeamManager* pkTeam : {&Offense(), &Defense()})
         {
             const Vec3 kAhead =
@@ -304,5 +310,25 @@ TEST_F(Team, HintsAreShownOnceAndOnlyToPeople)
     EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_HIKE);
     EnterState(PlayState::OnTheLine);
     EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE);
+}
+
+TEST_F(Team, AfterALandedPassOnlyTheOffenseIsToldOnceThatItMayTryAgain)
+{
+    LineUp();
+    const TeamSide eSide = Offense().GetSide();
+    Offense().AddController(0);
+    Defense().AddController(1);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_GET_READY);
+    EnterState(PlayState::Incomplete);
+    Play().SetBallEvents(PLAY_EVENT_PASS_LANDED);
+    EXPECT_EQ(Play().GetHelpSituation(Defense().GetSide()), HELP_NONE);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_AFTER_INCOMPLETE_AGAIN)
+            << "until another hint comes up";
+    Play().GetHelpMessage(eSide, HELP_AFTER_INCOMPLETE_AGAIN, 0);
+    Match().SetKickPlay(true);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE) << "the kick is away";
+    Match().SetKickPlay(false);
+    EXPECT_EQ(Play().GetHelpSituation(eSide), HELP_NONE) << "shown once";
 }
 } // namespace
