@@ -42,8 +42,8 @@ LIBRARIES = [
     ("OpenAL", r"AL/", "engine/audio"),
     ("libsndfile", r"sndfile\.hh?$", "engine/audio"),
     ("TinyXML", r"tinyxml\.h$", None),
-    ("the operating system", r"(unistd|dlfcn|link|fcntl|pthread|poll|signal|dirent|pwd|spawn|termios)\.h$|sys/",
-     "engine/app"),
+    ("the operating system",
+     r"(unistd|dlfcn|link|malloc|fcntl|pthread|poll|signal|dirent|pwd|spawn|termios)\.h$|sys/", "engine/app"),
 ]
 LIBRARIES = [(name, re.compile(r"^(" + pattern + ")"), owner) for name, pattern, owner in LIBRARIES]
 

@@ -47,6 +47,7 @@ std::unique_ptr<PCVarnelApp> PCVarnelApp::Create()
 
 PCVarnelApp::PCVarnelApp(const CreationParams& kParams) : QmGameShell(kParams)
 {
+    engine::ReturnLargeBlocksWhenFreed();
     ms_pkApp = this;
     m_spMaterialLibrary = std::make_unique<NiCommonMaterialLibrary>();
     m_spFrontEnd = std::make_unique<Varnel_UI>();

@@ -7,7 +7,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
+#include <memory>
 
 namespace engine
 {
@@ -141,6 +145,33 @@ TEST(SingleInstance, ASecondCopyKnocksAtTheFirst)
     EXPECT_FALSE(first.TakeKnock());
     EXPECT_FALSE(SingleInstance(name).IsFirst());
     EXPECT_TRUE(first.TakeKnock());
+}
+
+TEST(Memory, APictureFreedAfterALargerOneGoesBackToTheSystem)
+{
+    // In a program of its own: the blocks that earlier tests freed would serve the picture from the heap.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr std::size_t MIB = 1024 * 1024;
+            // Tells the compiler that the block is used, so that it is neither taken nor freed away.
+            const auto keep = [](const std::uint8_t* block) { asm volatile("" : : "r"(block) : "memory"); };
+            ReturnLargeBlocksWhenFreed();
+            // The first large block freed would raise the C library's own limit to its size.
+            auto spLarge = std::make_unique<std::uint8_t[]>(16 * MIB);
+            keep(spLarge.get());
+            spLarge.reset();
+
+            const std::size_t mappedBefore = mallinfo2().hblkhd;
+            auto spPicture = std::make_unique<std::uint8_t[]>(MIB);
+            keep(spPicture.get());
+            const bool mapped = mallinfo2().hblkhd >= mappedBefore + MIB;
+            spPicture.reset();
+            const bool returned = mallinfo2().hblkhd < mappedBefore + MIB;
+            std::fprintf(stderr, "picture mapped %d, returned %d\n", mapped, returned);
+            std::exit(mapped && returned ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "picture mapped 1, returned 1");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -134,6 +135,15 @@ void KeepGraphicsDriversLoaded()
     // Outside the walk, which holds the loader's lock. The handles are never closed.
     for (const std::string& driver : drivers)
         dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+void ReturnLargeBlocksWhenFreed()
+{
+    // The C library's own limit rises to the size of the first large block freed, so that every decoded
+    // picture after it lands in the heap, where its memory stays with the process after it is drawn; a fixed
+    // limit gives each picture's memory back once the renderer holds it.
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
 void EndWithWindow(SDL_Window* window)

@@ -46,6 +46,10 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 /// again, and lose what the driver had made once for itself.
 void KeepGraphicsDriversLoaded();
 
+/// Blocks of 256 KiB and more are taken from the system on their own and given back as soon as they are
+/// freed, for the whole life of the process.
+void ReturnLargeBlocksWhenFreed();
+
 /// From now on the program ends at once, with one line on standard error and a non-zero status, when the
 /// desktop takes this window away or the connection to the display breaks. Nothing of a frame that is half
 /// done can be finished or taken down safely then. On a display without such errors it does nothing.
