@@ -41,7 +41,7 @@ bool SoundManager::Initialize(bool bUseSoundDevice)
 {
     m_spEngine = std::make_unique<engine::AudioEngine>(bUseSoundDevice ? engine::AudioOutput::Device
                                                                        : engine::AudioOutput::Silent);
-    LoadBankFile("Init.bnk");
+    LoadBankFile("Init.bnk", false);
     m_spEngine->SetVolumeThreshold(VOLUME_THRESHOLD_DB);
     return true;
 }
@@ -80,54 +80,50 @@ void SoundManager::Update(float fTimeStep)
         m_spEngine->Update();
 }
 
-bool SoundManager::LoadBankFile(const std::string& kFileName)
+bool SoundManager::LoadBankFile(const std::string& kFileName, bool bInBackground)
 {
     const std::string kPath = QmFileLoader::FindFile("SoundBanks/" + kFileName);
     // A bank that did not load is told and not recorded, so that asking for it again tries again.
-    if (!kPath.empty() && m_spEngine->LoadBank(kFileName, kPath))
-        return true;
+    if (!kPath.empty())
+    {
+        if (bInBackground)
+        {
+            m_spEngine->StartLoadingBank(kFileName, kPath);
+            return true;
+        }
+        if (m_spEngine->LoadBank(kFileName, kPath))
+            return true;
+    }
     QM_REPORT("Failed to load sound bank '%s'\n", kFileName.c_str());
     return false;
 }
 
-bool SoundManager::MakeRoomFor(int iSlot, std::string_view kFileName)
+bool SoundManager::AddBank(int iSlot, std::string_view kFileName, bool bInBackground)
 {
-    if (std::ranges::count(m_kBanks, kFileName, &Bank::m_kFileName) > 0)
+    if (!m_spEngine)
         return false;
+    if (std::ranges::count(m_kBanks, kFileName, &Bank::m_kFileName) > 0)
+        return true;
+
     const auto kOccupant = std::ranges::find(m_kBanks, iSlot, &Bank::m_iSlot);
     if (iSlot != SLOT_COMMON && kOccupant != m_kBanks.end())
         UnloadBank(kOccupant->m_kFileName);
+
+    const std::string kName(kFileName);
+    if (!LoadBankFile(kName, bInBackground))
+        return false;
+    m_kBanks.push_back({kName, iSlot});
     return true;
 }
 
 bool SoundManager::LoadBank(int iSlot, std::string_view kFileName)
 {
-    if (!m_spEngine)
-        return false;
-    if (!MakeRoomFor(iSlot, kFileName))
-        return true;
-    if (!LoadBankFile(std::string(kFileName)))
-        return false;
-    m_kBanks.push_back({std::string(kFileName), iSlot});
-    return true;
+    return AddBank(iSlot, kFileName, false);
 }
 
 bool SoundManager::StartLoadingBank(int iSlot, std::string_view kFileName)
 {
-    if (!m_spEngine)
-        return false;
-    if (!MakeRoomFor(iSlot, kFileName))
-        return true;
-    const std::string kName(kFileName);
-    const std::string kPath = QmFileLoader::FindFile("SoundBanks/" + kName);
-    if (kPath.empty())
-    {
-        QM_REPORT("Failed to load sound bank '%s'\n", kName.c_str());
-        return false;
-    }
-    m_spEngine->StartLoadingBank(kName, kPath);
-    m_kBanks.push_back({kName, iSlot});
-    return true;
+    return AddBank(iSlot, kFileName, true);
 }
 
 bool SoundManager::IsLoadingBank(std::string_view kFileName)

@@ -113,9 +113,9 @@ private:
     SoundManager();
     ~SoundManager();
 
-    /// False when the bank is loaded already; otherwise a slot of one bank lets go of the one that it held.
-    bool MakeRoomFor(int iSlot, std::string_view kFileName);
-    bool LoadBankFile(const std::string& kFileName);
+    /// LoadBank, or StartLoadingBank when in the background.
+    bool AddBank(int iSlot, std::string_view kFileName, bool bInBackground);
+    bool LoadBankFile(const std::string& kFileName, bool bInBackground);
     void UnloadAllBanks();
     void SetPosition(const engine::SceneObject& kObject);
 
