@@ -169,18 +169,22 @@ void ScoreManager::OnObstacleLeft(const ObsExitMsgData* pkData, float fTime)
         return;
 
     const Character& kPlayer = *pkSlot->pkCharacter;
-    const int iCarrierPool = kPlayer.IsBallCarrier() ? std::exchange(m_aiPools[POOL_CARRIER], 0) : 0;
-    const int iTreatPool = pkSlot->bTreatRider ? std::exchange(m_aiPools[GetTreatPool(kPlayer)], 0) : 0;
-    pkSlot->bActive = false;
-    if (pkData->m_bInterrupted)
-        return;
-
+    const bool bFailed = pkData->m_bInterrupted;
+    const int iExitPoints = bFailed ? 0 : pkData->m_iBonus;
+    // A carrier knocked off an obstacle loses all that he earned on it.
     if (kPlayer.IsBallCarrier())
-        m_iPlayTotal += iCarrierPool + pkData->m_iBonus;
+    {
+        const int iCarrierPool = std::exchange(m_aiPools[POOL_CARRIER], 0);
+        if (!bFailed)
+            m_iPlayTotal += iCarrierPool + iExitPoints;
+    }
+    // What a treat earned stays earned; a dog knocked off loses only the points of the way off.
     if (pkSlot->bTreatRider)
-        m_iPlayTotal += iTreatPool + GetTreatSign(kPlayer) * pkData->m_iBonus;
-    if (!std::exchange(m_bTransferActive, true))
+        m_iPlayTotal +=
+            std::exchange(m_aiPools[GetTreatPool(kPlayer)], 0) + GetTreatSign(kPlayer) * iExitPoints;
+    if (!bFailed && !std::exchange(m_bTransferActive, true))
         m_fNextTransferTime = fTime + TRANSFER_DELAY;
+    pkSlot->bActive = false;
 }
 
 void ScoreManager::Tick(ObstacleSlot& kOA, float fTime)
