@@ -190,10 +190,7 @@ void ScoreManager::OnObstacleLeft(const ObsExitMsgData* pkData, float fTime)
 void ScoreManager::Tick(ObstacleSlot& kOA, float fTime)
 {
     if (!QM_ASSERT_AS(kOA.pkCharacter, "kOA.m_pkCharacter"))
-    {
-        kOA.bActive = false;
         return;
-    }
 
     const Character& kPlayer = *kOA.pkCharacter;
     const bool bDue = kOA.fNextTickTime <= fTime;
@@ -239,6 +236,7 @@ void ScoreManager::UpdateTransfer(float fTime)
     {
         m_iArfBonus = std::max(m_iArfBonus, 0);
         m_bTransferActive = false;
+        m_fNextTransferTime = 0.0f;
         return;
     }
 
@@ -279,6 +277,7 @@ int ScoreManager::CommitPlayArf()
     TallyPendingArf(true);
     m_iArfBonus = std::max(m_iArfBonus + std::exchange(m_iPlayTotal, 0), 0);
     m_bTransferActive = false;
+    m_fNextTransferTime = 0.0f;
     return m_iArfBonus;
 }
 
