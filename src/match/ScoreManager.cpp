@@ -169,27 +169,28 @@ void ScoreManager::OnObstacleLeft(const ObsExitMsgData* pkData, float fTime)
         return;
 
     const Character& kPlayer = *pkSlot->pkCharacter;
-    const int iCarrierPool = kPlayer.IsBallCarrier() ? std::exchange(m_aiPools[POOL_CARRIER], 0) : 0;
-    const int iTreatPool = pkSlot->bTreatRider ? std::exchange(m_aiPools[GetTreatPool(kPlayer)], 0) : 0;
-    pkSlot->bActive = false;
-    if (pkData->m_bInterrupted)
-        return;
-
+    const bool bFailed = pkData->m_bInterrupted;
+    const int iExitPoints = bFailed ? 0 : pkData->m_iBonus;
+    // A carrier knocked off an obstacle loses all that he earned on it.
     if (kPlayer.IsBallCarrier())
-        m_iPlayTotal += iCarrierPool + pkData->m_iBonus;
+    {
+        const int iCarrierPool = std::exchange(m_aiPools[POOL_CARRIER], 0);
+        if (!bFailed)
+            m_iPlayTotal += iCarrierPool + iExitPoints;
+    }
+    // What a treat earned stays earned; a dog knocked off loses only the points of the way off.
     if (pkSlot->bTreatRider)
-        m_iPlayTotal += iTreatPool + GetTreatSign(kPlayer) * pkData->m_iBonus;
-    if (!std::exchange(m_bTransferActive, true))
+        m_iPlayTotal +=
+            std::exchange(m_aiPools[GetTreatPool(kPlayer)], 0) + GetTreatSign(kPlayer) * iExitPoints;
+    if (!bFailed && !std::exchange(m_bTransferActive, true))
         m_fNextTransferTime = fTime + TRANSFER_DELAY;
+    pkSlot->bActive = false;
 }
 
 void ScoreManager::Tick(ObstacleSlot& kOA, float fTime)
 {
     if (!QM_ASSERT_AS(kOA.pkCharacter, "kOA.m_pkCharacter"))
-    {
-        kOA.bActive = false;
         return;
-    }
 
     const Character& kPlayer = *kOA.pkCharacter;
     const bool bDue = kOA.fNextTickTime <= fTime;
@@ -235,6 +236,7 @@ void ScoreManager::UpdateTransfer(float fTime)
     {
         m_iArfBonus = std::max(m_iArfBonus, 0);
         m_bTransferActive = false;
+        m_fNextTransferTime = 0.0f;
         return;
     }
 
@@ -275,6 +277,7 @@ int ScoreManager::CommitPlayArf()
     TallyPendingArf(true);
     m_iArfBonus = std::max(m_iArfBonus + std::exchange(m_iPlayTotal, 0), 0);
     m_bTransferActive = false;
+    m_fNextTransferTime = 0.0f;
     return m_iArfBonus;
 }
 

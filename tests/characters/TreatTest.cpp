@@ -16,19 +16,9 @@ protected:
     Dog& Feed(TreatKind kind, int plays)
     {
         StartMatch();
-        for (UI_OutputData::TeamData& team : UI_OutputData::GetInstance().m_akTeams)
-            team.m_aiTreats = {};
-        TuningData::GetInstance()->m_afTreatDurations[kind] = static_cast<float>(plays);
+        RationTreats(kind, plays);
         LineUp();
-
-        TeamManager& team = *World().GetOffenseTeam();
-        Play().RequestState(PlayState::TreatAndSpecialBallUI);
-        team.SelectTreat(kind);
-        EXPECT_TRUE(RunUntil([&] { return team.IsTreatThrown(); }, 5.0f));
-        Dog& dog = dynamic_cast<Dog&>(*team.GetTreatTarget());
-        EXPECT_TRUE(RunUntil([&] { return !team.IsTreatOut(); }, 5.0f));
-        Play().RequestState(PlayState::OnTheLine);
-        return dog;
+        return FeedTreat(*World().GetOffenseTeam(), kind);
     }
 
     /// The snap comes while the treat flies, or cuts the eating short before the bite that tells the team.

@@ -92,6 +92,79 @@ TEST_F(ArfPoints, StillOnTheObstacleAreBankedWhenThePlayEnds)
     EXPECT_EQ(Score().CommitPlayArf(), 7) << "only once";
 }
 
+/// An offense dog and a defense dog, each with an ARF treat that it has bitten on, just after the snap.
+class TreatRiders : public ArfPoints
+{
+protected:
+    static constexpr int BONUS_BEFORE = 10;
+
+    void SetUp() override
+    {
+        StartMatch();
+        RationTreats(TREAT_ARF, 3);
+        LineUp();
+        m_pkOurs = &FeedTreat(*World().GetOffenseTeam(), TREAT_ARF);
+        m_pkTheirs = &FeedTreat(*World().GetDefenseTeam(), TREAT_ARF);
+        ASSERT_TRUE(RunToState(PlayState::QBPossession));
+        Activate(*m_pkOurs);
+        Activate(*m_pkTheirs);
+    }
+
+    /// With the middle button, as its user does.
+    void Activate(Dog& kDog)
+    {
+        kDog.SetControllingUser(0, false);
+        m_harness->GetHand().Click(engine::MouseButton::Middle);
+        EXPECT_TRUE(RunUntil([&] { return kDog.IsArfTreatActive(); }, 0.5f));
+        kDog.SetControllingUser(NO_USER, false);
+    }
+
+    Dog* m_pkOurs = nullptr;
+    Dog* m_pkTheirs = nullptr;
+};
+
+TEST_F(TreatRiders, KeepWhatTheTreatEarnedWhenKnockedOffAndLoseOnlyTheExitPoints)
+{
+    constexpr int EARNED = 5;
+    constexpr int EXIT_POINTS = 3;
+    struct Case
+    {
+        const char* pcWho;
+        bool bOurs;
+        bool bCarrier;
+        bool bKnockedOff;
+        int iPlayTotal; ///< Right after the exit.
+    };
+    const Case CASES[] = {
+        {"team-mate", true, false, true, EARNED},  {"team-mate", true, false, false, EARNED + EXIT_POINTS},
+        {"carrier", true, true, true, EARNED},     {"carrier", true, true, false, 2 * (EARNED + EXIT_POINTS)},
+        {"opponent", false, false, true, -EARNED}, {"opponent", false, false, false, -(EARNED + EXIT_POINTS)},
+    };
+    for (const Case& kCase : CASES)
+    {
+        SCOPED_TRACE(std::string(kCase.pcWho) + (kCase.bKnockedOff ? ", knocked off" : ", clean exit"));
+        Score().Reset();
+        Score().SetArfBonus(BONUS_BEFORE);
+        m_pkSender = kCase.bOurs ? m_pkOurs : m_pkTheirs;
+        World().SetBallCarrier(kCase.bCarrier ? m_pkSender : &Quarterback());
+        ASSERT_TRUE(m_pkSender->IsArfTreatActive());
+
+        Enter(0.0f);
+        Earn(EARNED);
+        ObsExitMsgData& kExit = Leave();
+        kExit.m_iBonus = EXIT_POINTS;
+        kExit.m_bInterrupted = kCase.bKnockedOff;
+        Wait(0.1f);
+        EXPECT_EQ(Score().GetPlayTotal(), kCase.iPlayTotal);
+        for (int iPool = 0; iPool < ScoreManager::NUM_ARF_POOLS; ++iPool)
+            EXPECT_EQ(Score().GetPool(static_cast<ScoreManager::ArfPool>(iPool)), 0) << iPool;
+        Wait(2.5f);
+        EXPECT_EQ(Score().GetArfBonus() == BONUS_BEFORE, kCase.bKnockedOff)
+            << "a trickle after a clean exit only";
+        EXPECT_EQ(Score().CommitPlayArf(), BONUS_BEFORE + kCase.iPlayTotal);
+    }
+}
+
 TEST_F(ArfPoints, IgnoreAMessageWithoutAPayloadOrFromSomebodyWithoutAPosition)
 {
     MessageDispatcher::PostMessage(MSG_OBSTACLE_ENTERED, &Score());

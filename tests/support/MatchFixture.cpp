@@ -1,5 +1,7 @@
 #include "support/MatchFixture.h"
 
+#include "core/config/TuningData.h"
+#include "core/config/UI_OutputData.h"
 #include "match/FullPlaybook.h"
 #include "world/field/FieldConfig.h"
 
@@ -67,6 +69,25 @@ void MatchFixture::LineUpTry(std::string_view offense, std::string_view defense)
     Match().SetFirstDownLine(north ? NORTH_GOAL_LINE : SOUTH_GOAL_LINE);
     Match().SetDown(1);
     ASSERT_NO_FATAL_FAILURE(CallPlays(offense, defense));
+}
+
+void MatchFixture::RationTreats(TreatKind kind, int plays)
+{
+    for (UI_OutputData::TeamData& team : UI_OutputData::GetInstance().m_akTeams)
+        team.m_aiTreats = {};
+    TuningData::GetInstance()->m_afTreatDurations[kind] = static_cast<float>(plays);
+}
+
+Dog& MatchFixture::FeedTreat(TeamManager& team, TreatKind kind)
+{
+    Play().RequestState(PlayState::TreatAndSpecialBallUI);
+    team.SelectTreat(kind);
+    EXPECT_TRUE(RunUntil([&] { return team.IsTreatThrown(); }, 5.0f));
+    Dog& dog = dynamic_cast<Dog&>(*team.GetTreatTarget());
+    EXPECT_TRUE(RunUntil([&] { return !team.IsTreatOut(); }, 5.0f));
+    Play().RequestState(PlayState::OnTheLine);
+    EXPECT_TRUE(RunToState(PlayState::OnTheLine));
+    return dog;
 }
 
 void MatchFixture::PlayOnToADown()

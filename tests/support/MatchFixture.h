@@ -43,6 +43,12 @@ protected:
     void LineUpTry(std::string_view offense = "Nail That Kick!", std::string_view defense = "Block It!");
     void TearDown() override;
 
+    /// A treat lasts so many plays, and neither team has any of its own to toss. Call it before LineUp.
+    static void RationTreats(TreatKind kind, int plays);
+    /// In the treat state before the play that LineUp called, the team's quarterback tosses a treat to one of
+    /// his dogs. Gives the dog that ate it; ends in state OnTheLine.
+    Dog& FeedTreat(TeamManager& team, TreatKind kind);
+
     void Step(int frames = 1) { m_harness->Step(frames); }
     bool RunUntil(const std::function<bool()>& condition, float seconds = 30.0f);
     bool RunToState(PlayState state, float seconds = 30.0f);
