@@ -58,10 +58,7 @@ Character::Character(TeamManager* pkTeam)
     m_spObsBeh->SetActivateFlags(OVERRIDE_ACTIVE | OVERRIDE_NO_FORCED_FACING);
 }
 
-Character::~Character()
-{
-    std::ranges::replace(ms_apkUserCharacter, this, nullptr);
-}
+Character::~Character() = default;
 
 int Character::GetRosterBase() const
 {
@@ -273,8 +270,14 @@ void Character::RemoveFromWorld()
 
 void Character::SaveScriptState(float)
 {
-    m_kScriptSave = {GetRotation(), GetPosition(),  m_spSceneRoot->GetScale(),
-                     m_kGroundPick, m_kGroundPoint, m_bPathForward};
+    m_kScriptSave.kRotation = GetRotation();
+    m_kScriptSave.kPosition = GetPosition();
+    m_kScriptSave.fScale = m_spSceneRoot->GetScale();
+    m_kScriptSave.kGroundPick = m_kGroundPick;
+    m_kScriptSave.bPathForward = m_bPathForward;
+    // Only the shadow stands on the ground point.
+    if (m_spShadow)
+        m_kScriptSave.kGroundPoint = m_kGroundPoint;
 }
 
 void Character::RestoreScriptState(float fTime)
@@ -282,10 +285,13 @@ void Character::RestoreScriptState(float fTime)
     m_spSceneRoot->SetLocalTransform(
         {m_kScriptSave.kRotation, m_kScriptSave.kPosition, std::abs(m_kScriptSave.fScale)});
     m_kGroundPick = m_kScriptSave.kGroundPick;
-    m_kGroundPoint = m_kScriptSave.kGroundPoint;
     m_bPathForward = m_kScriptSave.bPathForward;
+    if (m_spShadow)
+    {
+        m_kGroundPoint = m_kScriptSave.kGroundPoint;
+        UpdateShadow(fTime);
+    }
     m_kLastPickPosition.reset();
-    UpdateShadow(fTime);
 }
 
 void Character::StartScript(float fTime, const Mat3& kRotation, const Vec3& kPosition,

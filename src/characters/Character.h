@@ -484,6 +484,9 @@ private:
     void InitializeAnimationStates();
     void InitializeBehaviorStates();
     void InitializePlayStateBehaviorTransitions();
+    /// Takes the behaviours that the data names for hits, knockbacks, the prepare and the obstacles.
+    void RegisterBehaviors();
+    Behavior* FindRegistered(const std::optional<std::string>& kName) const;
     void ReleaseBehaviors();
     void FinishModel();
 

@@ -45,7 +45,7 @@ bool Character::Initialize(CharacterConfiguration* pkConfig)
     *m_pkWorkingTuning = *m_pkBallCarrierTuning = pkConfig->m_kTuning;
     ApplyMovementTuning();
     m_iUniqueID = GetRosterBase() + pkConfig->m_kModel.m_iPlayerIndex;
-    if (!LoadActor() || !FindModelNodes())
+    if (!LoadActor())
         return false;
 
     m_pkAnimInfo = GetASM_Info(pkConfig->GetFolder());
@@ -55,13 +55,19 @@ bool Character::Initialize(CharacterConfiguration* pkConfig)
     if (!m_pkBehaviorInfo->kDefault)
         QM_REPORT("Def. behavior req. '%s' %d.\n", GetModelString(), m_iUniqueID);
 
+    m_spSceneRoot = MakeRef<engine::Node>(pkConfig->GetFolder());
+    m_spSceneRoot->AttachChild(m_spActorManager->GetModel());
     SoundManager::GetInstance().RegisterObject(m_spSceneRoot);
+    if (!FindModelNodes())
+        return false;
+
     CollisionManager::AddCollisionInfo(m_iUniqueID, m_spPivotNode);
     // A character that is loaded again starts without its user, and a receiver's overlay goes grey.
     SetControllingUser(NO_USER, false);
     InitializeAnimationStates();
     InitializeBehaviorStates();
     InitializePlayStateBehaviorTransitions();
+    RegisterBehaviors();
     PushBehavior(m_kRegistered.pkDefault);
     FinishModel();
     return true;
@@ -111,8 +117,6 @@ bool Character::FindModelNodes()
     m_fPickHeight = m_spPivotNode->GetTranslate().y;
     m_pkBallNode = kModel.Find<engine::Node>(kPrefix + ":ball_attach");
     m_pkSnapLocator = kModel.Find<engine::Node>("snap_locator");
-    m_spSceneRoot = MakeRef<engine::Node>(m_spConfig->GetFolder());
-    m_spSceneRoot->AttachChild(&kModel);
     return true;
 }
 
@@ -141,8 +145,8 @@ void Character::InitializeAnimationStates()
     if (!m_pkBaseIdle)
         QM_REPORT("'%s', %d\n", GetModelString(), m_iUniqueID);
 
-    m_spAnimMachine->InitializeStates();
     SetInterruptableAnimations();
+    m_spAnimMachine->InitializeStates();
     m_spAnimMachine->Start();
     ForceBaseIdle();
     m_spAnimMachine->Update(0.0f);
@@ -181,19 +185,28 @@ void Character::InitializeBehaviorStates()
     for (const Ref<BehaviorInfo>& spDefinition : kInfo.kDefinitions)
         m_kCreatedBehaviors.push_back(spDefinition->CreateBehavior(this));
 
-    const auto Find = [this](const BehaviorInfoData::Registration& kName)
-    { return kName ? GetNamedBehavior(*kName) : nullptr; };
-    std::ranges::transform(kInfo.akHits, m_kRegistered.apkHits.begin(), Find);
-    std::ranges::transform(kInfo.akKnockbacks, m_kRegistered.apkKnockbacks.begin(), Find);
-    std::ranges::transform(kInfo.akObstacleBehaviors, m_kRegistered.apkObstacle.begin(), Find);
-    m_kRegistered.pkPrepare = Find(kInfo.kPrepare);
-    m_kRegistered.pkTraversal = Find(kInfo.kTraversal);
-    m_kRegistered.pkDefault = Find(kInfo.kDefault);
+    m_kRegistered.pkTraversal = FindRegistered(kInfo.kTraversal);
+    m_kRegistered.pkDefault = FindRegistered(kInfo.kDefault);
     if (!m_kRegistered.pkDefault)
         QM_REPORT("Def. behavior null '%s', %d\n", GetModelString(), m_iUniqueID);
 
     for (const Ref<Behavior>& spBehavior : m_kCreatedBehaviors)
         spBehavior->Initialize();
+}
+
+Behavior* Character::FindRegistered(const std::optional<std::string>& kName) const
+{
+    return kName ? GetNamedBehavior(*kName) : nullptr;
+}
+
+void Character::RegisterBehaviors()
+{
+    const BehaviorInfoData& kInfo = *m_pkBehaviorInfo;
+    const auto Find = [this](const BehaviorInfoData::Registration& kName) { return FindRegistered(kName); };
+    std::ranges::transform(kInfo.akHits, m_kRegistered.apkHits.begin(), Find);
+    std::ranges::transform(kInfo.akKnockbacks, m_kRegistered.apkKnockbacks.begin(), Find);
+    std::ranges::transform(kInfo.akObstacleBehaviors, m_kRegistered.apkObstacle.begin(), Find);
+    m_kRegistered.pkPrepare = FindRegistered(kInfo.kPrepare);
 }
 
 void Character::InitializePlayStateBehaviorTransitions()
@@ -226,9 +239,8 @@ void Character::ReleaseBehaviors()
 
 void Character::Terminate()
 {
-    // The obstacles may be gone already.
-    ResetPlayData(true);
     ReleaseBehaviors();
+    // The next match hands its controllers round through this table: it must not keep these characters.
     std::ranges::replace(ms_apkUserCharacter, this, nullptr);
 
     m_pkBaseIdle = nullptr;

@@ -1,9 +1,12 @@
 #include "InGameUI/ScreenFixture.h"
 
+#include "InGameUI/ItemCatalogue.h"
 #include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIARFBonusScreen.h"
 #include "InGameUI/screens/UIPlayPanel.h"
+#include "InGameUI/screens/UITreatandBallsPanel.h"
 #include "characters/Character.h"
+#include "core/config/ItemModelTable.h"
 #include "core/config/UI_OutputData.h"
 #include "engine/base/Files.h"
 #include "engine/movie/Movie.h"
@@ -217,6 +220,42 @@ TEST_F(TreatsAndBalls, ASnapWhileATreatIsOutLeavesNoneOutToHoldTheNextChoice)
     Step(2);
     EXPECT_EQ(GetTeam(SIDE_AWAY).GetSelectedTreat(), TREAT_NONE);
     EXPECT_FALSE(GetTeam(SIDE_AWAY).IsTreatOut()) << "the next list could never be closed";
+}
+
+TEST_F(TreatsAndBalls, TheComputerPointsAtATreatOfItsListBeforeItThrowsOne)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_HOME, 1, 10.0f));
+    UI_OutputData::TeamData& kTeam = UI_OutputData::GetInstance().m_akTeams[SIDE_HOME];
+    kTeam.m_aiTreats = {0, 0, 0, 3};
+    ScoreManager::GetInstance()->SetQuarterIndex(ScoreManager::FOURTH_QUARTER);
+    ASSERT_TRUE(CallAPass());
+    ASSERT_EQ(GetTeam(SIDE_HOME).GetCpuTreatChoice(), TREAT_POWER);
+    ASSERT_TRUE(WaitFor(SCREEN_TREATS_AND_BALLS, "Select a treat!"));
+
+    // Where the computer's pointer rests on its list, the strip describes a treat, not a ball.
+    const auto* pkScreen = Screens().GetScreen(SCREEN_TREATS_AND_BALLS);
+    auto* pkPanel = dynamic_cast<UITreatandBallsPanel*>(pkScreen->GetChildren().at(1).get());
+    ASSERT_NE(pkPanel, nullptr);
+    auto* pkBody = dynamic_cast<UIContainerObject*>(pkPanel->GetChildren().front().get());
+    ASSERT_NE(pkBody, nullptr);
+    std::vector<UIButton*> kItems;
+    for (const auto& pkChild : pkBody->GetChildren())
+    {
+        if (auto* pkButton = dynamic_cast<UIButton*>(pkChild.get()))
+            kItems.push_back(pkButton);
+    }
+    ASSERT_GE(kItems.size(), 2U);
+    pkPanel->ShowItemInfo(EVENT_CURSOR_OVER, *kItems[1]);
+    const TreatItem& kPointed = ItemCatalogue::GetTreat(1);
+    EXPECT_THAT(Read(SCREEN_TREATS_AND_BALLS),
+                IsSupersetOf(Texts{std::string(kPointed.pcName) + " ", kPointed.pcDescription, " x0"}));
+    const BallItem& kBall =
+        ItemCatalogue::GetBall(ItemModelTable::GetQuarterbackBall(GetQuarterbackID(SIDE_HOME), 1));
+    EXPECT_FALSE(Shows(SCREEN_TREATS_AND_BALLS, kBall.pcName));
+    Shoot("computer treat list");
+
+    EXPECT_TRUE(RunUntil([] { return GetTeam(SIDE_HOME).GetSelectedTreat() == TREAT_POWER; }, 3.0f));
+    EXPECT_FALSE(Shows(SCREEN_TREATS_AND_BALLS, "Select a treat!"));
 }
 
 using OverlaysOnTheLine = ScreenFixture;

@@ -285,4 +285,25 @@ TEST_F(AnimationTest, ABrokenMachineIsReportedAndHarmless)
         EXPECT_EQ(m_reports.Count(text), 1) << text;
     m_reports.Clear();
 }
+
+using LoadedMachine = Soloist;
+
+// The states that a loaded dog marks as interruptible give way to a request at once, whatever their clips.
+TEST_F(LoadedMachine, LeavesItsIdleAndLineStatesAtOnceWhenAsked)
+{
+    AnimationStateMachine& machine = *m_dog->GetAnimMachine();
+    for (const char* state : {"DogIdle", "DogOffenseReadyAtLine", "ScrambleIdle"})
+    {
+        machine.ForceState(machine.GetStateByName(state));
+        for (int frame = 0; frame < 6; ++frame)
+        {
+            machine.Update(STEP);
+            m_dog->GetActorManager()->Update(m_clock += STEP);
+        }
+        ASSERT_EQ(machine.GetCurrentStateName(), state);
+        machine.RequestState(machine.GetStateByName("InAirRegular"));
+        machine.Update(STEP);
+        EXPECT_NE(machine.GetCurrentStateName(), state);
+    }
+}
 } // namespace

@@ -4,6 +4,7 @@
 #include "behaviors/BehaviorMath.h"
 #include "characters/CharacterTuning.h"
 #include "characters/Detours.h"
+#include "world/Shadow.h"
 
 using engine::BoundingVolume;
 using engine::UNIT_X;
@@ -212,6 +213,8 @@ TEST_F(MovementTest, AScriptBorrowsADogAndPutsItBack)
 
     m_dog->EndScript(m_clock);
     EXPECT_EQ(m_dog->GetPosition(), m_start);
+    ASSERT_NE(m_dog->GetShadow(), nullptr);
+    EXPECT_LT(Util_DistanceXZ(m_dog->GetShadow()->GetPosition(), m_start), 1.0f) << "the shadow comes too";
 }
 
 TEST(Detours, ASphereIsPassedAtItsRadiusPlusTheClearance)

@@ -171,6 +171,20 @@ TEST_F(Team, GivesEachUserTheBestFreeCharacterAndLetsThemTakeTurns)
     EXPECT_EQ(GetPositionOfUser(2), FindReceiverOfRank(1));
 }
 
+TEST_F(Team, AMatchThatEndsLeavesNoUserWithOneOfItsCharacters)
+{
+    LineUp();
+    Offense().AddController(0);
+    Defense().AddController(1);
+    ASSERT_NE(Character::GetUserCharacter(0), nullptr);
+    ASSERT_NE(Character::GetUserCharacter(1), nullptr);
+
+    // The next match hands its controllers round through the same table.
+    EXPECT_EQ(m_harness->Finish(), 0) << "objects left alive";
+    EXPECT_EQ(Character::GetUserCharacter(0), nullptr);
+    EXPECT_EQ(Character::GetUserCharacter(1), nullptr);
+}
+
 TEST_F(Team, SwitchingBeforeTheSnapGoesRoundTheBacksAndNeverLeavesTheQuarterback)
 {
     LineUp();

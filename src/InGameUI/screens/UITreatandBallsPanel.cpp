@@ -155,6 +155,8 @@ void UITreatandBallsPanel::Show(const UIObjectShowParams* pkParams)
     CloseList();
     if (!kTeam.IsComputerControlled())
         OfferMenuButtons(m_bTreatsAvailable, m_bBallsAvailable);
+    else
+        m_pkBallsButton->SetEnabled(m_bBallsAvailable);
 }
 
 void UITreatandBallsPanel::ReadTreats()
@@ -163,7 +165,8 @@ void UITreatandBallsPanel::ReadTreats()
     if (GetTeam(m_eSide).IsTreatInUse() || IsKickComing())
         return;
     m_aiTreatCounts = UI_OutputData::GetInstance().m_akTeams[m_eSide].m_aiTreats;
-    m_bTreatsAvailable = std::ranges::any_of(m_aiTreatCounts, [](int iCount) { return iCount > 0; });
+    m_bTreatsAvailable = !GetTeam(m_eSide).IsComputerControlled() &&
+                         std::ranges::any_of(m_aiTreatCounts, [](int iCount) { return iCount > 0; });
 }
 
 void UITreatandBallsPanel::ReadBalls()
@@ -174,7 +177,15 @@ void UITreatandBallsPanel::ReadBalls()
     const bool bMayChange = bOwnsSpecial && HasBall(m_eSide) && !IsKickComing();
 
     for (int i = 0; i < NUM_ITEMS; ++i)
+    {
+        // Each look takes the stock anew, so that a ball spent since the last one is no longer offered.
         m_abBallUsable[i] = bMayChange && akSlots[i].m_bAvailable && GetBallState(i) != Ball::STATE_SPENT;
+        if (!bMayChange)
+            continue;
+        m_apkItems[i]->SetStateMask(UIButton::STATE_ENABLED, false);
+        if (m_abBallUsable[i])
+            DressItem(i, ItemKind::BALL, true);
+    }
     m_bBallsAvailable = std::ranges::any_of(m_abBallUsable, std::identity());
 }
 
@@ -201,9 +212,9 @@ void UITreatandBallsPanel::AdvanceState(UIButton* pkButton)
     if (m_eState == State::MENU)
     {
         if (pkButton == m_pkTreatsButton && m_bTreatsAvailable)
-            OpenList(State::TREAT_LIST, "Choose a Treat");
+            m_eState = State::TREAT_LIST;
         else if (pkButton == m_pkBallsButton && m_bBallsAvailable)
-            OpenList(State::BALL_LIST, "Choose a Ball");
+            m_eState = State::BALL_LIST;
         m_bChoiceDone = false;
     }
     else if (!kItem)
@@ -218,6 +229,9 @@ void UITreatandBallsPanel::AdvanceState(UIButton* pkButton)
     {
         ChooseBall(*kItem);
     }
+
+    if (m_eState == State::TREAT_LIST || m_eState == State::BALL_LIST)
+        PresentList();
 }
 
 void UITreatandBallsPanel::ChooseTreat(int iTreat)
@@ -238,29 +252,32 @@ void UITreatandBallsPanel::ChooseBall(int iSlot)
     m_bChoiceDone = true;
 }
 
-void UITreatandBallsPanel::OpenList(State eList, const char* pcTitle)
+void UITreatandBallsPanel::PresentList()
 {
-    m_eState = eList;
-    SetInUse(*m_pkBody, true);
-    m_pkBody->SetText(pcTitle);
-    HideInfo();
-    OfferMenuButtons(false, false);
+    const bool bBalls = m_eState == State::BALL_LIST;
+    OpenBody(bBalls ? "Choose a Ball" : "Choose a Treat");
+    GetApp()->SetWorldHold(true);
+    m_kDimmer.Show();
     for (int i = 0; i < NUM_ITEMS; ++i)
-        DressItem(i);
-
-    PlayManager::GetInstance()->RequestState(PlayState::TreatAndSpecialBallUI);
-    if (eList != State::COMPUTER_LIST)
-    {
-        GetApp()->SetWorldHold(true);
-        m_kDimmer.Show();
-    }
+        DressItem(i, bBalls ? ItemKind::BALL : ItemKind::TREAT, true);
 }
 
-void UITreatandBallsPanel::DressItem(int iItem)
+void UITreatandBallsPanel::OpenBody(const char* pcTitle)
+{
+    // The strip under the list stays as the pointer left it.
+    const bool bInfoShown = m_pkInfoStrip->IsVisible();
+    SetInUse(*m_pkBody, true);
+    SetInUse(*m_pkInfoStrip, bInfoShown);
+    OfferMenuButtons(false, false);
+    PlayManager::GetInstance()->RequestState(PlayState::TreatAndSpecialBallUI);
+    m_pkBody->SetText(pcTitle);
+}
+
+void UITreatandBallsPanel::DressItem(int iItem, ItemKind eKind, bool bClearHover)
 {
     const char* pcIcon = ItemCatalogue::GetTreat(iItem).pcIcon;
     bool bUsable = m_aiTreatCounts[iItem] > 0;
-    if (m_eState == State::BALL_LIST)
+    if (eKind == ItemKind::BALL)
     {
         const BallItem& kBall = GetBallItem(iItem);
         pcIcon = GetBallState(iItem) == Ball::STATE_INTACT ? kBall.pcIcon : kBall.pcDamagedIcon;
@@ -273,8 +290,9 @@ void UITreatandBallsPanel::DressItem(int iItem)
     kButton.SetStateTexture(UIButton::LOOK_NORMAL,
                             MakeRef<UITexture>(UITextureParams{pcIcon, RESTING_ICON}, &kButton));
 
-    // A disabled button keeps the look that it has, so it has to settle on the normal one first.
-    kButton.SetStateMask(UIButton::STATE_CURSOR_OVER, false);
+    // A disabled button keeps the look that it has, so it has to settle on its own one first.
+    if (bClearHover)
+        kButton.SetStateMask(UIButton::STATE_CURSOR_OVER, false);
     kButton.SetStateMask(UIButton::STATE_ENABLED, true);
     kButton.Update(0.0f, 0.0f);
     kButton.SetStateMask(UIButton::STATE_ENABLED, bUsable);
@@ -308,6 +326,7 @@ void UITreatandBallsPanel::ShowItemInfo(UIEventID eEvent, UIButton& kButton)
     if (!bHovered)
         return;
 
+    // The computer points at its treat list, so any list but the balls' describes a treat.
     if (m_eState == State::BALL_LIST)
     {
         m_pkName->SetText(GetBallItem(*kItem).pcName);
@@ -355,7 +374,10 @@ void UITreatandBallsPanel::UpdateComputer(float fDeltaTime)
 
     if (m_eState == State::COMPUTER_DECIDING)
     {
-        OpenList(State::COMPUTER_LIST, "Select a treat!");
+        OpenBody("Select a treat!");
+        for (int i = 0; i < NUM_ITEMS; ++i)
+            DressItem(i, ItemKind::TREAT, false);
+        m_eState = State::COMPUTER_LIST;
         m_fComputerTimer = COMPUTER_LIST_SECONDS;
     }
     else if (m_eState == State::COMPUTER_LIST)

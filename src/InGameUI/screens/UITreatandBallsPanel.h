@@ -53,10 +53,20 @@ private:
     const BallItem& GetBallItem(int iSlot) const;
     int GetBallState(int iSlot) const;
 
+    /// What a list button shows.
+    enum class ItemKind
+    {
+        TREAT,
+        BALL
+    };
+
     void ChooseTreat(int iTreat);
     void ChooseBall(int iSlot);
-    void OpenList(State eList, const char* pcTitle);
-    void DressItem(int iItem);
+    /// Shows the person's list of the current state, holding the match behind the dimmer.
+    void PresentList();
+    void OpenBody(const char* pcTitle);
+    /// Gives the button the item's pictures and enables it when the item may be chosen.
+    void DressItem(int iItem, ItemKind eKind, bool bClearHover);
     void CloseList();
     void HideInfo();
     void OfferMenuButtons(bool bTreats, bool bBalls);

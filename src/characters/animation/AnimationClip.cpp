@@ -35,11 +35,15 @@ void AnimationClipInfo::Load(const TiXmlElement& kElement)
         kTextKeys.emplace_back(QmXml::Text(pkKey));
 }
 
-AnimationClip::AnimationClip(const AnimationClipInfo& kInfo, AnimationSequence& kSequence,
-                             engine::Actor& kActor)
-    : m_kInfo(kInfo), m_kSequence(kSequence), m_spActor(&kActor),
-      m_pkAnimation(kActor.GetSequence(kInfo.iAnimID))
+AnimationClip::AnimationClip(const AnimationClipInfo& kInfo, AnimationSequence& kSequence)
+    : m_kInfo(kInfo), m_kSequence(kSequence)
 {
+}
+
+void AnimationClip::Initialize(engine::Actor& kActor)
+{
+    m_spActor = &kActor;
+    m_pkAnimation = kActor.GetSequence(m_kInfo.iAnimID);
     if (m_pkAnimation)
         m_pkAnimation->AddActivationListener(this);
 }
@@ -169,12 +173,17 @@ void AnimationClip::OnEndReached(engine::Sequence&)
     OnSequenceEnd();
 }
 
-AnimationSequence::AnimationSequence(const AnimationSequenceInfo& kInfo, AnimationState& kState,
-                                     engine::Actor& kActor)
+AnimationSequence::AnimationSequence(const AnimationSequenceInfo& kInfo, AnimationState& kState)
     : m_kState(kState)
 {
     for (const AnimationClipInfo& kClip : kInfo.kClips)
-        m_kClips.push_back(std::make_unique<AnimationClip>(kClip, *this, kActor));
+        m_kClips.push_back(std::make_unique<AnimationClip>(kClip, *this));
+}
+
+void AnimationSequence::Initialize(engine::Actor& kActor)
+{
+    for (const std::unique_ptr<AnimationClip>& pkClip : m_kClips)
+        pkClip->Initialize(kActor);
 }
 
 void AnimationSequence::Play(size_t uiClip)

@@ -33,11 +33,13 @@ struct AnimationSequenceInfo
 class AnimationClip final : private engine::SequenceListener
 {
 public:
-    AnimationClip(const AnimationClipInfo& kInfo, AnimationSequence& kSequence, engine::Actor& kActor);
+    AnimationClip(const AnimationClipInfo& kInfo, AnimationSequence& kSequence);
     ~AnimationClip();
     AnimationClip(const AnimationClip&) = delete;
     AnimationClip& operator=(const AnimationClip&) = delete;
 
+    /// Ties the clip to the character's actor, and to its animation when the actor has it.
+    void Initialize(engine::Actor& kActor);
     void Activate();
     /// Completes the clip in its last frame, or after its exit time when the machine wants to move on.
     void Update(float fDeltaTime, bool bMachineWaiting);
@@ -69,7 +71,7 @@ private:
     const AnimationClipInfo& m_kInfo;
     AnimationSequence& m_kSequence;
     Ref<engine::Actor> m_spActor;
-    engine::Sequence* m_pkAnimation; ///< Null when the actor lacks it.
+    engine::Sequence* m_pkAnimation = nullptr; ///< Null when the actor lacks it.
     Phase m_ePhase = Phase::Idle;
     bool m_bRewind = false;
     std::optional<float> m_kExitTime;
@@ -82,8 +84,10 @@ private:
 class AnimationSequence
 {
 public:
-    AnimationSequence(const AnimationSequenceInfo& kInfo, AnimationState& kState, engine::Actor& kActor);
+    AnimationSequence(const AnimationSequenceInfo& kInfo, AnimationState& kState);
 
+    /// Hands the character's actor to every clip.
+    void Initialize(engine::Actor& kActor);
     void Start() { Play(0); }
     /// Starts the next clip, or after the last one ends the state.
     void OnClipEnd();

@@ -49,7 +49,11 @@ void AnimationStateInfo::Load(const TiXmlElement& kElement)
     LoadIndividual(kElement);
 }
 
-AnimationState::AnimationState(const AnimationStateInfo& kInfo) : SMState(kInfo), m_kInfo(kInfo) {}
+AnimationState::AnimationState(const AnimationStateInfo& kInfo) : SMState(kInfo), m_kInfo(kInfo)
+{
+    for (const AnimationSequenceInfo& kSequence : m_kInfo.m_kSequences)
+        m_kSequences.push_back(std::make_unique<AnimationSequence>(kSequence, *this));
+}
 AnimationState::~AnimationState() = default;
 
 Character& AnimationState::GetCharacter() const
@@ -61,8 +65,8 @@ void AnimationState::Initialize(SMMachine& kMachine)
 {
     SMState::Initialize(kMachine);
     engine::Actor& kActor = *GetCharacter().GetActorManager();
-    for (const AnimationSequenceInfo& kSequence : m_kInfo.m_kSequences)
-        m_kSequences.push_back(std::make_unique<AnimationSequence>(kSequence, *this, kActor));
+    for (const std::unique_ptr<AnimationSequence>& pkSequence : m_kSequences)
+        pkSequence->Initialize(kActor);
 }
 
 void AnimationState::Enter()
