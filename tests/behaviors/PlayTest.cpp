@@ -335,6 +335,28 @@ TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterOnceTheBallIsAwayCannotKickItAgai
     EXPECT_FALSE(HUD::GetInstance()->GetKickMeter().IsShown());
 }
 
+TEST_F(BehaviorPlay, AQuarterbackKnockedDownAfterHisPassDoesNotThrowTheLooseBall)
+{
+    for (int down = 0; down < 5 && Play().GetState() != PlayState::BallPassed; ++down)
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+        RunUntil([] { return Play().GetState() >= PlayState::BallPassed; }, 10.0f);
+    }
+    ASSERT_EQ(Play().GetState(), PlayState::BallPassed);
+    Human& passer = Quarterback();
+    KnockDown(passer);
+    Step(2);
+    ASSERT_TRUE(passer.GetInterruptStack().HasChildren());
+
+    // The pass comes loose far from everybody, and stays loose until the passer is up again.
+    const Vec3 aside = passer.GetPosition() + Vec3(25.0f * YARD, 0.0f, 0.0f);
+    DropLooseBall(Field().FieldToWorld(Field().WorldToFieldCoordCore(aside)));
+    ASSERT_TRUE(RunUntil([&] { return !passer.GetInterruptStack().HasChildren(); }, 6.0f));
+    ASSERT_EQ(Play().GetState(), PlayState::LooseBall);
+    const std::vector<PlayState> states = RecordStates(3.0f);
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::BallPassed)));
+}
+
 TEST_F(BehaviorPlay, ARusherWhoReachesTheHolderAfterTheKickHasBegunLetsItGoThrough)
 {
     constexpr float HOLDER_THREAT_RANGE = 220.0f;
