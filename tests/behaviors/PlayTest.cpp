@@ -3,6 +3,8 @@
 #include "behaviors/BehaviorMath.h"
 #include "behaviors/DynamicBehavior.h"
 #include "characters/CharacterTuning.h"
+#include "characters/animation/AnimationStateMachine.h"
+#include "characters/animation/SMState.h"
 #include "core/config/UI_OutputData.h"
 #include "core/framework/MessageDispatcher.h"
 #include "drive/players/Bot.h"
@@ -322,6 +324,7 @@ TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterOnceTheBallIsAwayCannotKickItAgai
     ASSERT_LT(Play().GetState(), PlayState::ReceiverPossession) << "up again while the punt is loose";
 
     std::vector<PlayState> states;
+    bool puntedAgain = false;
     for (int frame = 0; frame < 4 * drive::FRAMES_PER_SECOND && Play().GetState() < PlayState::Incomplete;
          ++frame)
     {
@@ -330,8 +333,11 @@ TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterOnceTheBallIsAwayCannotKickItAgai
         Step();
         if (Play().HasStateChanged())
             states.push_back(Play().GetState());
+        const SMState* pose = punter.GetAnimMachine()->GetCurrentState();
+        puntedAgain = puntedAgain || (pose && pose->GetName() == "Punt");
     }
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::BallPassed)));
+    EXPECT_FALSE(puntedAgain);
     EXPECT_FALSE(HUD::GetInstance()->GetKickMeter().IsShown());
 }
 
@@ -352,6 +358,27 @@ TEST_F(BehaviorPlay, AQuarterbackKnockedDownAfterHisPassDoesNotThrowTheLooseBall
     const Vec3 aside = passer.GetPosition() + Vec3(25.0f * YARD, 0.0f, 0.0f);
     DropLooseBall(Field().FieldToWorld(Field().WorldToFieldCoordCore(aside)));
     ASSERT_TRUE(RunUntil([&] { return !passer.GetInterruptStack().HasChildren(); }, 6.0f));
+    ASSERT_EQ(Play().GetState(), PlayState::LooseBall);
+    const std::vector<PlayState> states = RecordStates(3.0f);
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::BallPassed)));
+}
+
+TEST_F(BehaviorPlay, AKickerKnockedDownAfterTheKickoffDoesNotKickTheLooseBall)
+{
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ASSERT_TRUE(RunToState(PlayState::BallPassed, 90.0f));
+    Human& kicker = Quarterback();
+    KnockDown(kicker);
+    Step(2);
+    ASSERT_TRUE(kicker.GetInterruptStack().HasChildren());
+
+    // Everybody else is far away, so the ball is still loose when the kicker is up again.
+    for (const auto position : {C, LT, RT, RB, WR1, WR2, S, LB, DB1, DB2, N, RDE, LDE})
+        Place(DogAt(position), kicker.GetPosition() + kicker.GetForward() * (40.0f * YARD),
+              DogAt(position).GetForward());
+    const Vec3 aside = kicker.GetPosition() + Vec3(20.0f * YARD, 0.0f, 0.0f);
+    DropLooseBall(Field().FieldToWorld(Field().WorldToFieldCoordCore(aside)));
+    ASSERT_TRUE(RunUntil([&] { return !kicker.GetInterruptStack().HasChildren(); }, 6.0f));
     ASSERT_EQ(Play().GetState(), PlayState::LooseBall);
     const std::vector<PlayState> states = RecordStates(3.0f);
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::BallPassed)));
