@@ -97,6 +97,23 @@ protected:
         return states;
     }
 
+    /// Knocks him down just after he has let go of the ball, which then lies loose well away from everybody;
+    /// answers the play states that follow his getting up.
+    std::vector<PlayState> KnockDownWithTheBallLoose(Human& thrower)
+    {
+        KnockDown(thrower);
+        Step(2);
+        EXPECT_TRUE(thrower.GetInterruptStack().HasChildren());
+        for (const auto position : {C, LT, RT, RB, WR1, WR2, S, LB, DB1, DB2, N, RDE, LDE})
+            Place(DogAt(position), thrower.GetPosition() + thrower.GetForward() * (40.0f * YARD),
+                  DogAt(position).GetForward());
+        const Vec3 aside = thrower.GetPosition() + Vec3(20.0f * YARD, 0.0f, 0.0f);
+        DropLooseBall(Field().FieldToWorld(Field().WorldToFieldCoordCore(aside)));
+        EXPECT_TRUE(RunUntil([&] { return !thrower.GetInterruptStack().HasChildren(); }, 6.0f));
+        EXPECT_EQ(Play().GetState(), PlayState::LooseBall);
+        return RecordStates(3.0f);
+    }
+
     /// While practice locks the input, neither a click nor the computer's wait starts the cadence.
     void ExpectHeldOnTheLine(const std::function<void()>& callCadence)
     {
@@ -349,39 +366,16 @@ TEST_F(BehaviorPlay, AQuarterbackKnockedDownAfterHisPassDoesNotThrowTheLooseBall
         RunUntil([] { return Play().GetState() >= PlayState::BallPassed; }, 10.0f);
     }
     ASSERT_EQ(Play().GetState(), PlayState::BallPassed);
-    Human& passer = Quarterback();
-    KnockDown(passer);
-    Step(2);
-    ASSERT_TRUE(passer.GetInterruptStack().HasChildren());
-
-    // The pass comes loose far from everybody, and stays loose until the passer is up again.
-    const Vec3 aside = passer.GetPosition() + Vec3(25.0f * YARD, 0.0f, 0.0f);
-    DropLooseBall(Field().FieldToWorld(Field().WorldToFieldCoordCore(aside)));
-    ASSERT_TRUE(RunUntil([&] { return !passer.GetInterruptStack().HasChildren(); }, 6.0f));
-    ASSERT_EQ(Play().GetState(), PlayState::LooseBall);
-    const std::vector<PlayState> states = RecordStates(3.0f);
-    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::BallPassed)));
+    EXPECT_THAT(KnockDownWithTheBallLoose(Quarterback()),
+                testing::Not(testing::Contains(PlayState::BallPassed)));
 }
 
 TEST_F(BehaviorPlay, AKickerKnockedDownAfterTheKickoffDoesNotKickTheLooseBall)
 {
     ASSERT_NO_FATAL_FAILURE(StartMatch());
     ASSERT_TRUE(RunToState(PlayState::BallPassed, 90.0f));
-    Human& kicker = Quarterback();
-    KnockDown(kicker);
-    Step(2);
-    ASSERT_TRUE(kicker.GetInterruptStack().HasChildren());
-
-    // Everybody else is far away, so the ball is still loose when the kicker is up again.
-    for (const auto position : {C, LT, RT, RB, WR1, WR2, S, LB, DB1, DB2, N, RDE, LDE})
-        Place(DogAt(position), kicker.GetPosition() + kicker.GetForward() * (40.0f * YARD),
-              DogAt(position).GetForward());
-    const Vec3 aside = kicker.GetPosition() + Vec3(20.0f * YARD, 0.0f, 0.0f);
-    DropLooseBall(Field().FieldToWorld(Field().WorldToFieldCoordCore(aside)));
-    ASSERT_TRUE(RunUntil([&] { return !kicker.GetInterruptStack().HasChildren(); }, 6.0f));
-    ASSERT_EQ(Play().GetState(), PlayState::LooseBall);
-    const std::vector<PlayState> states = RecordStates(3.0f);
-    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::BallPassed)));
+    EXPECT_THAT(KnockDownWithTheBallLoose(Quarterback()),
+                testing::Not(testing::Contains(PlayState::BallPassed)));
 }
 
 TEST_F(BehaviorPlay, ARusherWhoReachesTheHolderAfterTheKickHasBegunLetsItGoThrough)
