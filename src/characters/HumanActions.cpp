@@ -147,7 +147,12 @@ void Human::HandleActionMessage(const Message& kMessage)
     if (kName == "release" || kName == "pitch")
         ThrowBall();
     else if (kName == "kick" || kName == "punt")
-        KickBall(kName == "punt");
+    {
+        // A kick played again once the ball is away (the kicker knocked down and up again) must not kick
+        // the ball a second time from wherever it lies.
+        if (eState < PlayState::BallPassed)
+            KickBall(kName == "punt");
+    }
     else if (kName == "prethrow" || kName == "prekick")
         BeginThrow(kName == "prekick");
     else if (kName == "contact_ball")

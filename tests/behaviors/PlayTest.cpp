@@ -3,6 +3,9 @@
 #include "behaviors/BehaviorMath.h"
 #include "behaviors/DynamicBehavior.h"
 #include "characters/CharacterTuning.h"
+#include "characters/animation/AnimationStateMachine.h"
+#include "characters/animation/SMState.h"
+#include "core/config/UI_OutputData.h"
 #include "core/framework/MessageDispatcher.h"
 #include "drive/players/Bot.h"
 #include "match/Practice.h"
@@ -92,6 +95,23 @@ protected:
             },
             seconds);
         return states;
+    }
+
+    /// Knocks him down just after he has let go of the ball, which then lies loose well away from everybody;
+    /// answers the play states that follow his getting up.
+    std::vector<PlayState> KnockDownWithTheBallLoose(Human& thrower)
+    {
+        KnockDown(thrower);
+        Step(2);
+        EXPECT_TRUE(thrower.GetInterruptStack().HasChildren());
+        for (const auto position : {C, LT, RT, RB, WR1, WR2, S, LB, DB1, DB2, N, RDE, LDE})
+            Place(DogAt(position), thrower.GetPosition() + thrower.GetForward() * (40.0f * YARD),
+                  DogAt(position).GetForward());
+        const Vec3 aside = thrower.GetPosition() + Vec3(20.0f * YARD, 0.0f, 0.0f);
+        DropLooseBall(Field().FieldToWorld(Field().WorldToFieldCoordCore(aside)));
+        EXPECT_TRUE(RunUntil([&] { return !thrower.GetInterruptStack().HasChildren(); }, 6.0f));
+        EXPECT_EQ(Play().GetState(), PlayState::LooseBall);
+        return RecordStates(3.0f);
     }
 
     /// While practice locks the input, neither a click nor the computer's wait starts the cadence.
@@ -295,6 +315,67 @@ TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterAfterTheSnapOnlySwings)
     EXPECT_THAT(states, testing::Contains(PlayState::BallPassed));
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::Cadence)));
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
+}
+
+TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterOnceTheBallIsAwayCannotKickItAgain)
+{
+    // The computer kicks, so the user's meter never left its first phase. The defence stands off, so the
+    // ball is still loose when the punter is up again, and a user without auto-swap keeps him.
+    ASSERT_NO_FATAL_FAILURE(LineUp("Big Dog Punt", "Punt Return"));
+    ASSERT_TRUE(RunToState(PlayState::BallPassed, 10.0f));
+    for (const auto position : {S, LB, DB1, DB2, N, RDE, LDE})
+        Place(DogAt(position), MatchBall().GetTargetPoint() + Vec3(30.0f * YARD, 0.0f, 0.0f),
+              DogAt(position).GetForward());
+    Human& punter = Quarterback();
+    bool& autoSwap = UI_OutputData::GetInstance().m_kOptions.m_abAutoSwap[0];
+    const bool wasAutoSwap = std::exchange(autoSwap, false);
+    World().GetOffenseTeam()->AddController(0);
+    World().GetOffenseTeam()->RefreshControllerAssignments();
+    autoSwap = wasAutoSwap;
+    ASSERT_EQ(punter.GetControllingUser(), 0);
+
+    KnockDown(punter);
+    Step(2);
+    ASSERT_TRUE(punter.GetInterruptStack().HasChildren());
+    ASSERT_TRUE(RunUntil([&] { return !punter.GetInterruptStack().HasChildren(); }, 6.0f));
+    ASSERT_LT(Play().GetState(), PlayState::ReceiverPossession) << "up again while the punt is loose";
+
+    std::vector<PlayState> states;
+    bool puntedAgain = false;
+    for (int frame = 0; frame < 4 * drive::FRAMES_PER_SECOND && Play().GetState() < PlayState::Incomplete;
+         ++frame)
+    {
+        if (frame % 10 == 0)
+            Hand().Move({0, -60});
+        Step();
+        if (Play().HasStateChanged())
+            states.push_back(Play().GetState());
+        const SMState* pose = punter.GetAnimMachine()->GetCurrentState();
+        puntedAgain = puntedAgain || (pose && pose->GetName() == "Punt");
+    }
+    EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::BallPassed)));
+    EXPECT_FALSE(puntedAgain);
+    EXPECT_FALSE(HUD::GetInstance()->GetKickMeter().IsShown());
+}
+
+TEST_F(BehaviorPlay, AQuarterbackKnockedDownAfterHisPassDoesNotThrowTheLooseBall)
+{
+    for (int down = 0; down < 5 && Play().GetState() != PlayState::BallPassed; ++down)
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+        RunUntil([] { return Play().GetState() >= PlayState::BallPassed; }, 10.0f);
+    }
+    ASSERT_EQ(Play().GetState(), PlayState::BallPassed);
+    EXPECT_THAT(KnockDownWithTheBallLoose(Quarterback()),
+                testing::Not(testing::Contains(PlayState::BallPassed)));
+}
+
+TEST_F(BehaviorPlay, AKickerKnockedDownAfterTheKickoffDoesNotKickTheLooseBall)
+{
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ASSERT_TRUE(RunToState(PlayState::BallPassed, 90.0f));
+    EXPECT_THAT(KnockDownWithTheBallLoose(Quarterback()),
+                testing::Not(testing::Contains(PlayState::BallPassed)));
 }
 
 TEST_F(BehaviorPlay, ARusherWhoReachesTheHolderAfterTheKickHasBegunLetsItGoThrough)

@@ -225,8 +225,21 @@ const ChangePose::Pose& ChangePoseOnThrow::ChooseThrow() const
 
 void ChangePoseOnThrow::OnCoreStart()
 {
+    // Started again once the ball has gone (the passer knocked down and up again), the node has no throw
+    // left to make: the clip would throw whatever ball lies loose on the field a second time.
+    m_bThrowMade = Play().GetState() != PlayState::PossessionToPassed;
+    if (m_bThrowMade)
+    {
+        Behavior::OnCoreStart();
+        return;
+    }
     m_kPose = ChooseThrow();
     ChangePose::OnCoreStart();
+}
+
+BehaviorStatus ChangePoseOnThrow::GetMyStatusOnly()
+{
+    return m_bThrowMade ? BehaviorStatus::Complete : ChangePose::GetMyStatusOnly();
 }
 
 void ChangePoseOnShuffleInfo::LoadIndividual(const TiXmlElement& kElement)

@@ -112,6 +112,7 @@ public:
 
 protected:
     void OnCoreStart() override;
+    BehaviorStatus GetMyStatusOnly() override;
 
 private:
     const Pose& ChooseThrow() const;
@@ -119,6 +120,7 @@ private:
     Pose m_kPass;
     Pose m_kPitchLeft;
     Pose m_kPitchRight;
+    bool m_bThrowMade = false; ///< started after the pass: nothing to throw
 };
 
 class ChangePoseOnShuffleInfo : public BehaviorInfo

@@ -132,11 +132,18 @@ void UserHumanControlKick::OnCoreStart()
         m_ePhase = Phase::Waiting;
         m_kSweep = {};
     }
+    // Started again once the ball is away (the kicker knocked down and up again), he has nothing left to
+    // do: a swing, or the kick already sent, would play the punt a second time and kick the loose ball.
+    else if (Play().GetState() >= PlayState::BallPassed)
+        m_ePhase = Phase::BallAway;
     // A user who takes the kicker over after the snap has only the swing left: the meter's first two
     // clicks would call for the cadence and the snap a second time.
     else if (m_ePhase == Phase::Waiting || m_ePhase == Phase::Sweep)
         m_ePhase = Phase::Swing;
-    ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
+    if (m_ePhase == Phase::BallAway)
+        ShowMeter(false);
+    else
+        ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
 }
 
 void UserHumanControlKick::PostChildUpdate(float fDeltaTime)
@@ -159,6 +166,7 @@ void UserHumanControlKick::PostChildUpdate(float fDeltaTime)
         UpdateNeedle(fDeltaTime);
         break;
     case Phase::Done:
+    case Phase::BallAway:
         break;
     }
 }

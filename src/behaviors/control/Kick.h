@@ -37,7 +37,8 @@ private:
         Sweep,
         Swing,
         Needle,
-        Done
+        Done,
+        BallAway ///< started after the kick: waits for the play to move on
     };
 
     void UpdateWaiting();
