@@ -1,8 +1,9 @@
 # What the tests that play the real program in a real window share: a display of their own, a look at its pixels,
 # and patience. Source it in the folder that holds the game; it starts the display at once.
 
-WIDTH=1024
-HEIGHT=768
+# The display's size; a test may give another before it sources this.
+WIDTH=${WIDTH:-1024}
+HEIGHT=${HEIGHT:-768}
 PATIENCE=240 # seconds, for each stage
 
 work=$(mktemp -d)

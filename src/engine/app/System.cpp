@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -155,6 +156,37 @@ void EndWithWindow(SDL_Window* window)
     g_watchedWindow = system.info.x11.window;
     XSetErrorHandler(EndOnDisplayError);
     XSetIOErrorHandler(EndOnLostDisplay);
+}
+
+bool HasWindowManager(SDL_Window* window)
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return true;
+    ::Display* display = system.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    // A window manager names a window of its own on the root window, and that window names itself.
+    const auto ReadCheck = [display, check](::Window from) -> std::optional<::Window>
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        const int result = XGetWindowProperty(display, from, check, 0, 1, False, XA_WINDOW, &type, &format,
+                                              &count, &left, &data);
+        std::optional<::Window> named;
+        if (result == Success && type == XA_WINDOW && format == 32 && count == 1)
+            named = *reinterpret_cast<const ::Window*>(data);
+        if (data)
+            XFree(data);
+        return named;
+    };
+    const std::optional<::Window> manager = ReadCheck(DefaultRootWindow(display));
+    return manager && ReadCheck(*manager) == manager;
 }
 
 void SetCommandLine(const std::string& text)

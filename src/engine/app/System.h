@@ -55,6 +55,9 @@ void ReturnLargeBlocksWhenFreed();
 /// done can be finished or taken down safely then. On a display without such errors it does nothing.
 void EndWithWindow(SDL_Window* window);
 
+/// False on a display that no window manager looks after, where nobody answers a request to fill the screen.
+bool HasWindowManager(SDL_Window* window);
+
 /// Splits the text at blanks, keeping what stands in double quotes together, and remembers the words.
 void SetCommandLine(const std::string& text);
 const std::vector<std::string>& GetCommandLine();

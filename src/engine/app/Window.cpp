@@ -68,7 +68,9 @@ Window::~Window()
 void Window::SetFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
-    if (m_window && m_settings.display == Display::Desktop)
+    // Without a window manager the request changes nothing on the screen: SDL would wait a tenth of a second
+    // for an answer, and then count the window as big as the display.
+    if (m_window && m_settings.display == Display::Desktop && HasWindowManager(m_window))
         SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
