@@ -23,6 +23,8 @@ namespace
 {
 constexpr float PORTLY_QUARTERBACK_SPEED = 200.0f;
 constexpr float QUARTERBACK_SPEED = 250.0f;
+/// A dog's name fits a slot of sixteen characters with its terminator.
+constexpr size_t LONGEST_DOG_NAME = 15;
 
 /// Stands in for a folder's missing behaviour file.
 const Character::BehaviorInfoData NO_BEHAVIORS;
@@ -93,7 +95,7 @@ bool Character::LoadActor()
         WorldManager::GetInstance()->LoadCharacterBank(kFolder);
         const size_t uiLabel = m_spConfig->m_kModel.m_eDefensePosition - PlayerPosition::S;
         if (m_pkTeam && uiLabel < GetTeamData(*m_pkTeam).m_akPositionNames.size())
-            m_kName = GetTeamData(*m_pkTeam).m_akPositionNames[uiLabel];
+            m_kName = GetTeamData(*m_pkTeam).m_akPositionNames[uiLabel].substr(0, LONGEST_DOG_NAME);
     }
     return true;
 }
