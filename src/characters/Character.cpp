@@ -259,6 +259,7 @@ void Character::AddToWorld()
 
 void Character::RemoveFromWorld()
 {
+    // He comes back under the dynamic node, so a layer mark kept would draw him there while deep or on high.
     SetInHades(false);
     SetInHeaven(false);
     WorldManager& kWorld = *WorldManager::GetInstance();

@@ -23,6 +23,8 @@ namespace
 {
 constexpr float PORTLY_QUARTERBACK_SPEED = 200.0f;
 constexpr float QUARTERBACK_SPEED = 250.0f;
+/// A dog's name fits a slot of sixteen characters with its terminator.
+constexpr size_t LONGEST_DOG_NAME = 15;
 
 /// Stands in for a folder's missing behaviour file.
 const Character::BehaviorInfoData NO_BEHAVIORS;
@@ -93,7 +95,7 @@ bool Character::LoadActor()
         WorldManager::GetInstance()->LoadCharacterBank(kFolder);
         const size_t uiLabel = m_spConfig->m_kModel.m_eDefensePosition - PlayerPosition::S;
         if (m_pkTeam && uiLabel < GetTeamData(*m_pkTeam).m_akPositionNames.size())
-            m_kName = GetTeamData(*m_pkTeam).m_akPositionNames[uiLabel];
+            m_kName = GetTeamData(*m_pkTeam).m_akPositionNames[uiLabel].substr(0, LONGEST_DOG_NAME);
     }
     return true;
 }
@@ -226,39 +228,35 @@ void Character::ReleaseBehaviors()
     m_spObsBeh->Stop();
     m_spScrStack->Stop();
     StopMainBehaviors();
-    m_spHeldBackBehavior = m_spLineBehavior = nullptr;
     m_aspPlayStateBehaviors = {};
 
     // Trees name one another, so their links are cut before they are let go.
     for (const Ref<Behavior>& spBehavior : m_kCreatedBehaviors)
         spBehavior->ReleaseChildren();
-    m_kRegistered = {};
-    m_kNamedBehaviors.clear();
     m_kCreatedBehaviors.clear();
 }
 
 void Character::Terminate()
 {
+    if (m_spPivotNode)
+        CollisionManager::RemoveCollisionInfo(m_spPivotNode);
+    // A sound node that is stopped stops its sound on the scene root, so the model goes after the behaviours.
     ReleaseBehaviors();
-    // The next match hands its controllers round through this table: it must not keep these characters.
-    std::ranges::replace(ms_apkUserCharacter, this, nullptr);
-
+    if (const auto* pkInfo = std::exchange(m_pkBehaviorInfo, nullptr); pkInfo && pkInfo != &NO_BEHAVIORS)
+        ReleaseBehaviorInfo(m_spConfig->GetFolder(), GetSize(), GetCharacterType());
     m_pkBaseIdle = nullptr;
     m_spAnimMachine = nullptr;
     if (std::exchange(m_pkAnimInfo, nullptr))
         ReleaseASM_Info(m_spConfig->GetFolder());
-    if (const auto* pkInfo = std::exchange(m_pkBehaviorInfo, nullptr); pkInfo && pkInfo != &NO_BEHAVIORS)
-        ReleaseBehaviorInfo(m_spConfig->GetFolder(), GetSize(), GetCharacterType());
 
-    if (m_spSceneRoot)
-    {
-        CollisionManager::RemoveCollisionInfo(m_spPivotNode);
-        SoundManager::GetInstance().UnregisterObject(m_spSceneRoot);
-    }
+    // The sound service moves every object on its list each frame, so the scene root leaves it before it
+    // goes.
+    SoundManager::GetInstance().UnregisterObject(m_spSceneRoot);
     m_pkBallNode = m_pkSnapLocator = nullptr;
     m_spSceneRoot = m_spPivotNode = nullptr;
     m_spActorManager = nullptr;
     m_spShadow = nullptr;
-    m_pkTerrainData = nullptr;
+    // The next match hands its controllers round through this table: it must not keep these characters.
+    std::ranges::replace(ms_apkUserCharacter, this, nullptr);
     m_spConfig = nullptr;
 }

@@ -70,7 +70,8 @@ void ScoreManager::Reset()
 void ScoreManager::ResetForPlay()
 {
     m_aiPools = {};
-    m_akSlots = {};
+    for (ObstacleSlot& kOA : m_akSlots)
+        kOA.bActive = false;
 }
 
 void ScoreManager::ResetQuarterClock()
@@ -217,6 +218,7 @@ void ScoreManager::Tick(ObstacleSlot& kOA, float fTime)
 
 void ScoreManager::ShowPopup(ArfPool ePool, const Character& kCharacter) const
 {
+    // Our models mark no head: the mouth that holds the ball stands for it, raised by the pivot's height.
     const float fBodyHeight = kCharacter.GetPivotNode()->GetWorldTranslate().y - kCharacter.GetPosition().y;
     const Vec3 kAboveHead = kCharacter.GetBallAttachPosition() + Vec3(0.0f, fBodyHeight, 0.0f);
     Vec2 kScreen(0.0f);

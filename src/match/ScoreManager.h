@@ -48,7 +48,7 @@ public:
 
     /// Back to the start of a match.
     void Reset();
-    /// Empties the pools and stops all ticking before a play.
+    /// Empties the pools and stops all ticking before a play; each position keeps who earned on it last.
     void ResetForPlay();
     /// One frame of a running play.
     void Update(float fTime, float fStep);

@@ -1,6 +1,9 @@
 #include "Shell/MenuFixture.h"
 
+#include "characters/Character.h"
 #include "drive/runs/MatchRun.h"
+#include "match/TeamManager.h"
+#include "world/WorldManager.h"
 
 using testing::ElementsAre;
 
@@ -8,6 +11,20 @@ namespace
 {
 
 using QuickMatch = MenuFixture;
+
+TEST_F(QuickMatch, GivesEachDogAtMostFifteenCharactersOfItsName)
+{
+    Click({"quickMatch", "homeQuarterback", "qb1", "awayQuarterback", "qb8"});
+    Send("UNLK_CPUvsCPU");
+    Click({"play"});
+    const std::string longName = "Sir Barksalot the Third";
+    HomeInMatch().m_akPositionNames.fill(longName);
+    ASSERT_TRUE(m_harness.RunUntil(drive::IsInMatch, 60.0f));
+
+    const TeamManager& home = *WorldManager::GetInstance()->GetAwayTeam();
+    for (int member = 1; member < NUM_TEAM_MEMBERS; ++member)
+        EXPECT_EQ(home.GetRosterCharacter(member)->m_kName, longName.substr(0, 15));
+}
 
 TEST_F(QuickMatch, IsSetUpPlayedAndItsResultShown)
 {

@@ -1,13 +1,17 @@
 // The shipped trees and plays, from the snap on.
 #include "InGameUI/hud/HUD.h"
 #include "behaviors/BehaviorMath.h"
+#include "behaviors/Definitions.h"
 #include "behaviors/DynamicBehavior.h"
 #include "characters/CharacterTuning.h"
 #include "characters/animation/AnimationStateMachine.h"
 #include "characters/animation/SMState.h"
 #include "core/config/UI_OutputData.h"
 #include "core/framework/MessageDispatcher.h"
+#include "core/sound/SoundManager.h"
 #include "drive/players/Bot.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
 #include "match/Practice.h"
 #include "support/MatchFixture.h"
 #include "world/collision/CollisionMessageData.h"
@@ -478,6 +482,23 @@ TEST_F(BehaviorPlay, TheReturnerGetsUnderAKickoffAndRunsItBack)
     Wait(2.0f);
     const float northward = returner.m_kFieldPosition.fLongitudinal - caughtAt;
     EXPECT_GT(returner.GetPlayDirection() == DIRECTION_NORTH ? northward : -northward, 4.0f);
+}
+
+TEST_F(BehaviorPlay, ADogLetGoWhileHisSoundPlaysStopsItWhereItPlays)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    Dog& dog = DogAt(WR1);
+    SoundManager& sound = SoundManager::GetInstance();
+    const int before = sound.GetEngine()->CountVoices("Play_Ambience");
+    const std::string hum = "<Behavior Type='PlaySound' Name='Hum'><PlaySound Name='Ambience'/></Behavior>";
+    dog.PushBehavior(Build(dog, hum).front());
+    sound.Update(0.0f);
+    ASSERT_EQ(sound.GetEngine()->CountVoices("Play_Ambience"), before + 1);
+
+    dog.Terminate();
+    engine::SleepUntil(engine::GetRealTime() + 1.0);
+    sound.Update(0.0f);
+    EXPECT_EQ(sound.GetEngine()->CountVoices("Play_Ambience"), before);
 }
 
 } // namespace

@@ -217,6 +217,34 @@ TEST_F(MovementTest, AScriptBorrowsADogAndPutsItBack)
     EXPECT_LT(Util_DistanceXZ(m_dog->GetShadow()->GetPosition(), m_start), 1.0f) << "the shadow comes too";
 }
 
+/// The field with a glass floor, where a character may be drawn below it or above its scenery.
+class OnTheSpaceField : public Soloist
+{
+protected:
+    void SetUp() override
+    {
+        drive::MatchSetup setup = PlainSetup();
+        setup.field = "Space";
+        ASSERT_NO_FATAL_FAILURE(StartMatch(setup));
+        Soloist::SetUp();
+    }
+};
+
+TEST_F(OnTheSpaceField, ADogTakenOutOfTheWorldOverAMesaComesBackDrawnOverIt)
+{
+    const engine::Node* dynamic = World().GetDynamicObjectAttach();
+    m_dog->m_iSpecialAssignmentRegion = 1;
+    StepAlone(*m_dog);
+    const engine::Node* heaven = m_dog->GetSceneRoot()->GetParent();
+    ASSERT_NE(heaven, dynamic) << "over a mesa he is drawn after the scenery";
+
+    // As a team does when the ball changes hands.
+    m_dog->RemoveFromWorld();
+    m_dog->AddToWorld();
+    StepAlone(*m_dog);
+    EXPECT_EQ(m_dog->GetSceneRoot()->GetParent(), heaven);
+}
+
 TEST(Detours, ASphereIsPassedAtItsRadiusPlusTheClearance)
 {
     const auto detourAround = [](float offset)

@@ -92,6 +92,22 @@ TEST_F(ArfPoints, StillOnTheObstacleAreBankedWhenThePlayEnds)
     EXPECT_EQ(Score().CommitPlayArf(), 7) << "only once";
 }
 
+TEST_F(ArfPoints, ASetUpEmptiesThePoolsAndStopsTheTickingButKeepsWhoEarnedOnEachPosition)
+{
+    const float fBaseInterval = TuningData::GetInstance()->m_kGeneral.m_kObstacleTuning.m_fArfBaseAccumRate;
+    Enter(fBaseInterval / 0.25f);
+    Earn(5);
+    Wait(0.1f);
+    Score().ResetForPlay();
+    EXPECT_EQ(Score().GetPool(ScoreManager::POOL_CARRIER), 0);
+    Wait(1.0f);
+    EXPECT_EQ(Score().GetPool(ScoreManager::POOL_CARRIER), 0) << "no more ticks";
+
+    Earn(3);
+    Wait(0.1f);
+    EXPECT_EQ(Score().GetPool(ScoreManager::POOL_CARRIER), 3) << "the position still knows its player";
+}
+
 /// An offense dog and a defense dog, each with an ARF treat that it has bitten on, just after the snap.
 class TreatRiders : public ArfPoints
 {
