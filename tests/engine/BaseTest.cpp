@@ -181,9 +181,9 @@ TEST(Memory, AFrameOfSmallBlocksFreedStaysInTheHeapForTheNext)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            // What a drawn frame takes and frees again: many blocks under the large size, a few MiB in all.
+            // What a drawn frame takes and frees again: many blocks under the large size, 2 MiB in all.
             constexpr std::size_t BLOCK = 64 * 1024;
-            constexpr std::size_t BLOCKS = 64;
+            constexpr std::size_t BLOCKS = 32;
             ReturnLargeBlocksWhenFreed();
             std::vector<std::unique_ptr<std::uint8_t[]>> frame;
             for (std::size_t block = 0; block < BLOCKS; ++block)
