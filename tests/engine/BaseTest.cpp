@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <malloc.h>
 #include <memory>
+#include <vector>
 
 namespace engine
 {
@@ -172,6 +173,28 @@ TEST(Memory, APictureFreedAfterALargerOneGoesBackToTheSystem)
             std::exit(mapped && returned ? 0 : 1);
         },
         testing::ExitedWithCode(0), "picture mapped 1, returned 1");
+}
+
+TEST(Memory, AFrameOfSmallBlocksFreedStaysInTheHeapForTheNext)
+{
+    // In a program of its own, on a heap that no earlier test has shaped.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // What a drawn frame takes and frees again: many blocks under the large size, 2 MiB in all.
+            constexpr std::size_t BLOCK = 64 * 1024;
+            constexpr std::size_t BLOCKS = 32;
+            ReturnLargeBlocksWhenFreed();
+            std::vector<std::unique_ptr<std::uint8_t[]>> frame;
+            for (std::size_t block = 0; block < BLOCKS; ++block)
+                frame.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(BLOCK));
+            const std::size_t heldDuring = mallinfo2().arena;
+            frame.clear();
+            const bool kept = mallinfo2().arena >= heldDuring;
+            std::fprintf(stderr, "heap kept %d\n", kept);
+            std::exit(kept ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "heap kept 1");
 }
 
 } // namespace

@@ -145,6 +145,11 @@ void ReturnLargeBlocksWhenFreed()
     // limit gives each picture's memory back once the renderer holds it.
     constexpr int LARGE_BLOCK = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    // A fixed limit also fixes the heap's trim at 128 KiB, and a drawn frame takes and frees more than that
+    // in small blocks: the heap then shrank and grew about twenty times a frame, each time faulting its pages
+    // in anew and stopping the renderer's threads to flush their address caches.
+    constexpr int KEPT_AT_HEAP_TOP = 4 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, KEPT_AT_HEAP_TOP);
 }
 
 void EndWithWindow(SDL_Window* window)

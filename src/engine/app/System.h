@@ -47,7 +47,8 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 void KeepGraphicsDriversLoaded();
 
 /// Blocks of 256 KiB and more are taken from the system on their own and given back as soon as they are
-/// freed, for the whole life of the process.
+/// freed, for the whole life of the process. The heap of smaller blocks keeps up to 4 MiB free at its top
+/// for the next frame.
 void ReturnLargeBlocksWhenFreed();
 
 /// From now on the program ends at once, with one line on standard error and a non-zero status, when the

@@ -44,8 +44,8 @@ uniform vec4 surface[11];
 #define VERTEX_COLOR_SHARE surface[10].z
 
 out vec4 shade; // multiplies the maps
+#if MAPS
 out vec3 sheen; // is added to them: highlights and fog
-#if BASE_MAP || EXTRA_MAPS || BLEND_MAPS
 out vec2 mapPoint;
 #endif
 
@@ -83,9 +83,13 @@ void main()
 
     float fog = clamp(gl_Position.w * FOG_SLOPE + FOG_OFFSET, 0.0, 1.0);
     shade = vec4(light * (1.0 - fog), BASE_COLOR.a) * mix(vec4(1.0), color, VERTEX_COLOR_SHARE);
+#if MAPS
     sheen = mix(shine, FOG_COLOR, fog);
-#if BASE_MAP || EXTRA_MAPS || BLEND_MAPS
     mapPoint = uv + UV_OFFSET;
+#else
+    // Without maps nothing comes between the shade and the sheen: they are added here, which spares the
+    // rasteriser an input to set up for every triangle and to follow across every pixel.
+    shade.rgb += mix(shine, FOG_COLOR, fog);
 #endif
 }
 )";
@@ -101,8 +105,8 @@ uniform vec4 maps;
 #define HAS_CONTROL_MAP maps.w
 
 in vec4 shade;
+#if MAPS
 in vec3 sheen;
-#if BASE_MAP || EXTRA_MAPS || BLEND_MAPS
 in vec2 mapPoint;
 #endif
 out vec4 result;
@@ -110,7 +114,9 @@ out vec4 result;
 void main()
 {
     result = shade;
+#if MAPS
     vec3 added = sheen;
+#endif
 #if EXTRA_MAPS
     vec3 dark = texture(darkMap, mapPoint).rgb;
     result.rgb = result.rgb * dark + texture(lightMap, mapPoint).rgb * mix(dark, vec3(1.0), LIGHT_MAP_OVER_DARK);
@@ -131,7 +137,9 @@ void main()
     if (result.a < ALPHA_CUTOFF)
         discard;
 #endif
+#if MAPS
     result.rgb += added;
+#endif
 }
 )";
 
@@ -175,6 +183,7 @@ Program Programs::Build(unsigned features) const
     preamble += Format("#define MAX_BONES %d\n", Skin::MAX_BONES);
     for (std::size_t bit = 0; bit < FEATURE_NAMES.size(); ++bit)
         preamble += Format("#define %s %u\n", FEATURE_NAMES[bit], features >> bit & 1u);
+    preamble += "#define MAPS (BASE_MAP || EXTRA_MAPS || BLEND_MAPS)\n";
 
     const GLuint id = glCreateProgram();
     AttachShader(id, GL_VERTEX_SHADER, preamble + VERTEX_SOURCE);
