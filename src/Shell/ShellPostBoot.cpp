@@ -175,18 +175,38 @@ void Varnel_UI::LoadCharacters()
     }
 }
 
+void Varnel_UI::ReadAheadPostBootFiles()
+{
+    std::vector<std::string> kFiles;
+    for (int iID = 0; iID < CharacterIDs::DogIDEnd; ++iID)
+    {
+        for (std::string& kFile : CharacterConfiguration::GetFolderFiles(CharacterIDs::GetDirString(iID)))
+            kFiles.push_back(std::move(kFile));
+        for (int iSlot = 0; IsQB(iID) && iSlot < NUM_BALL_SLOTS; ++iSlot)
+        {
+            for (int iState = 0; iState < ShellData::NUM_TUNED_BALL_STATES; ++iState)
+                kFiles.push_back(GetBallTuningFile(iID, iSlot, iState));
+        }
+    }
+    QmFileLoader::ReadAheadXML(kFiles);
+}
+
+std::string Varnel_UI::GetBallTuningFile(int iQB, int iSlot, int iState)
+{
+    const std::string kStem = ItemModelTable::GetStem(ItemModelTable::GetQuarterbackBall(iQB, iSlot));
+    return engine::Format("%s/%s%d.xml", CharacterIDs::GetDirString(iQB), kStem.c_str(), iState);
+}
+
 void Varnel_UI::LoadBallTuning(int iQB)
 {
     const CharacterTuning::ModifyDataScope kModifying;
     for (int iSlot = 0; iSlot < NUM_BALL_SLOTS; ++iSlot)
     {
-        const std::string kStem = ItemModelTable::GetStem(ItemModelTable::GetQuarterbackBall(iQB, iSlot));
         for (int iState = 0; iState < ShellData::NUM_TUNED_BALL_STATES; ++iState)
         {
             CharacterTuning& kTuning = m_kData.aakBallTuning[iQB][iSlot][iState];
             kTuning = {};
-            const std::string kFile =
-                engine::Format("%s/%s%d.xml", CharacterIDs::GetDirString(iQB), kStem.c_str(), iState);
+            const std::string kFile = GetBallTuningFile(iQB, iSlot, iState);
             if (const TiXmlElement* pkRoot =
                     QmFileLoader::LoadXML(kFile, "TuningData", HIGHEST_TUNING_VERSION, false))
                 kTuning.Parse(pkRoot);

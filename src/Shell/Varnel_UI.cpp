@@ -56,6 +56,7 @@ bool Varnel_UI::Initialize()
     // The block outlives the matches: nothing else keeps the profiles.
     if (!m_spSaveData)
         m_spSaveData = std::make_unique<ShellSaveData>();
+    ReadAheadPostBootFiles();
     return true;
 }
 

@@ -249,6 +249,9 @@ private:
     void ReadCustomizeCameras();
     void LoadCharacters();
     void LoadBallTuning(int iQB);
+    /// Starts parsing the character and ball files that the post-boot steps read, while the logo shows.
+    void ReadAheadPostBootFiles();
+    static std::string GetBallTuningFile(int iQB, int iSlot, int iState);
     void CreateShellCharacterConfig(int iSlot, int iID, int iDogSlot);
     CharacterConfiguration* GetCharacterConfig(int iID, DogSlot eDog = DOG_A) const;
 

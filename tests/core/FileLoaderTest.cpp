@@ -2,6 +2,7 @@
 #include "core/framework/QmDebugSystem.h"
 #include "engine/animation/Actor.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Text.h"
 #include "engine/scene/ModelFile.h"
 #include "support/ReportCapture.h"
 #include "support/ScratchMedia.h"
@@ -195,6 +196,55 @@ TEST_F(FileLoader, RemembersDocumentsAndFailuresUntilTheCacheIsCleared)
     ASSERT_TRUE(pkRoot);
     EXPECT_EQ(QmFileLoader::LoadXML("a.xml", nullptr, 1), pkRoot);
     EXPECT_EQ(m_kReports.Count(), 0);
+}
+
+TEST_F(FileLoader, AFileReadAheadLoadsAndIsReportedAsOneReadAtOnce)
+{
+    const char* TEXTS[] = {R"(<A Version="1" Type="Config"><B Count="many"/></A>)",
+                           "<A Version=\"1\">\n<B>\n</A>", "<A Version=\"3\">\n  <B/> [\n</A>", ""};
+    for (int iText = 0; iText < std::ssize(TEXTS); ++iText)
+    {
+        SCOPED_TRACE(TEXTS[iText]);
+        // A file is reported once, so each way reads a file of its own.
+        std::vector<std::string> kReports[2];
+        bool abLoaded[2] = {};
+        for (const bool bAhead : {false, true})
+        {
+            const std::string kFile = engine::Format("%s%d.xml", bAhead ? "b" : "a", iText);
+            m_kMedia.Write(kFile, TEXTS[iText]);
+            m_kReports.Clear();
+            if (bAhead)
+                QmFileLoader::ReadAheadXML(std::vector<std::string>{kFile, "missing.xml"});
+            QmDOMTool kDocument(kFile);
+            abLoaded[bAhead] = kDocument.LoadFile(true, 1, 2, "Config");
+            int iCount = 0;
+            QmXml::ReadAttribute(QmXml::Child(kDocument.GetRoot(), "B"), "Count", iCount);
+            for (std::string kLine : m_kReports.Lines())
+            {
+                for (std::size_t uiAt = kLine.find(kFile); uiAt != std::string::npos;
+                     uiAt = kLine.find(kFile))
+                    kLine.replace(uiAt, kFile.size(), "file");
+                kReports[bAhead].push_back(kLine);
+            }
+            // Each file is read ahead once, whatever was written after.
+            m_kMedia.Write(kFile, "<A Version=\"1\" Type=\"Config\"/>");
+            EXPECT_TRUE(QmDOMTool(kFile).LoadFile(true, 1, 2, "Config"));
+        }
+        EXPECT_EQ(abLoaded[1], abLoaded[0]);
+        EXPECT_EQ(kReports[1], kReports[0]);
+        EXPECT_FALSE(kReports[0].empty());
+    }
+}
+
+TEST_F(FileLoader, ClearingTheCacheDropsWhatWasReadAheadAndNotTaken)
+{
+    m_kMedia.Write("a.xml", "<A Version=\"1\"/>");
+    QmFileLoader::ReadAheadXML(std::vector<std::string>{"a.xml"});
+    QmFileLoader::ClearXMLCache();
+    m_kMedia.Write("a.xml", "<B Version=\"1\"/>");
+    const TiXmlElement* pkRoot = QmFileLoader::LoadXML("a.xml", nullptr, 1);
+    ASSERT_TRUE(pkRoot);
+    EXPECT_STREQ(pkRoot->Value(), "B");
 }
 
 TEST_F(FileLoader, NeverLeavesTheMediaRoot)

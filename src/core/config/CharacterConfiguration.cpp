@@ -16,6 +16,9 @@ namespace
 constexpr int HIGHEST_CONFIG_VERSION = 25;
 constexpr int HIGHEST_TUNING_VERSION = 3;
 constexpr int RANDOM_NUMBER_RANGE = 99;
+/// A character folder's own files, in the order of reading: the configuration and two tuning layers.
+constexpr const char* FOLDER_FILES[] = {"/Config.xml", "/CharacterTuningData.xml",
+                                        "/CharacterShellTuning.xml"};
 
 constexpr const char* LAUNCHER_ITEMS[] = {"Chuck-It",   "Guitar",    "Tennis Racket",
                                           "Wiffle Bat", "Jumbo Bat", "Diamond Chuckit"};
@@ -142,12 +145,20 @@ void CharacterConfiguration::LoadConfigFile(std::string_view kFolder)
     if (!kFolder.empty())
         m_kModel.m_kFolder = kFolder;
 
-    const std::string kFile = GetFolder() + "/Config.xml";
+    const std::string kFile = GetFolder() + FOLDER_FILES[0];
     if (const TiXmlElement* pkRoot = QmFileLoader::LoadXML(kFile, "Config", HIGHEST_CONFIG_VERSION, false))
     {
         const QmDebugSystem::FileScope kScope(kFile);
         ParseModelConfigByFile(pkRoot);
     }
+}
+
+std::array<std::string, 3> CharacterConfiguration::GetFolderFiles(std::string_view kFolder)
+{
+    std::array<std::string, 3> kFiles;
+    for (std::size_t i = 0; i < kFiles.size(); ++i)
+        kFiles[i] = std::string(kFolder) + FOLDER_FILES[i];
+    return kFiles;
 }
 
 void CharacterConfiguration::ParseModelConfigByFile(const TiXmlElement* pkRoot)
@@ -194,8 +205,8 @@ void CharacterConfiguration::LoadTuning(const TiXmlElement* pkRoot, const std::s
     };
     ParseFile(kSizeName + "Tuning.xml", true);
     m_kTuning.Parse(pkRoot);
-    ParseFile(GetFolder() + "/CharacterTuningData.xml", false);
-    ParseFile(GetFolder() + "/CharacterShellTuning.xml", false);
+    ParseFile(GetFolder() + FOLDER_FILES[1], false);
+    ParseFile(GetFolder() + FOLDER_FILES[2], false);
     m_kTuning.Finalize();
 }
 

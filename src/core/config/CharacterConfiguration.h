@@ -7,6 +7,7 @@
 #include "core/config/ItemModelTable.h"
 #include "core/framework/Types.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,6 +151,8 @@ public:
     /// Reads the folder's "Config.xml" and tuning files; a folder given here replaces the stored one.
     /// Without the file everything keeps its default.
     void LoadConfigFile(std::string_view kFolder = {});
+    /// The files of a character folder that LoadConfigFile reads, in its order.
+    static std::array<std::string, 3> GetFolderFiles(std::string_view kFolder);
 
     virtual void ParseModelConfigByFile(const TiXmlElement* pkRoot);
     virtual void ParseOverlaySequenceMap(const TiXmlElement* pkElement, OverlaySequenceMap& kMap);

@@ -9,22 +9,35 @@ QmDOMTool::QmDOMTool(std::string_view kFileName) : m_kFileName(kFileName) {}
 
 QmDOMTool::~QmDOMTool()
 {
-    QmXml::EndDocument(m_kDocument);
+    QmXml::EndDocument(*m_spDocument);
+}
+
+bool QmDOMTool::ReadDocument(const std::string& kPath)
+{
+    QmXml::EndDocument(*m_spDocument);
+    if (std::optional<QmReadAhead::Document> kAhead =
+            kPath.empty() ? std::nullopt : QmFileLoader::TakeReadAhead(kPath))
+    {
+        m_spDocument = std::move(kAhead->spDocument);
+        return kAhead->bRead;
+    }
+    m_spDocument = std::make_unique<TiXmlDocument>();
+    const std::optional<engine::Bytes> kBytes = kPath.empty() ? std::nullopt : engine::ReadFile(kPath);
+    if (kBytes)
+        m_spDocument->Parse(std::string(kBytes->begin(), kBytes->end()).c_str());
+    return kBytes.has_value();
 }
 
 bool QmDOMTool::LoadDocument(bool bReportFailure)
 {
     const std::string kPath = QmFileLoader::FindFile(m_kFileName);
-    const std::optional<engine::Bytes> kBytes = kPath.empty() ? std::nullopt : engine::ReadFile(kPath);
+    const bool bRead = ReadDocument(kPath);
 
     QmDebugSystem::ForgetPlace(); // what was read before is no part of this file's complaints
-    m_kDocument.Clear();
-    QmXml::BeginDocument(m_kDocument, kPath);
-    m_kDocument.SetValue(m_kFileName.c_str()); // every value read from it can name its file
-    if (kBytes)
-        m_kDocument.Parse(std::string(kBytes->begin(), kBytes->end()).c_str());
+    QmXml::BeginDocument(*m_spDocument, kPath);
+    m_spDocument->SetValue(m_kFileName.c_str()); // every value read from it can name its file
     // A declaration or a comment alone parses, but gives the readers no element to start from.
-    m_bLoaded = kBytes && !m_kDocument.Error() && m_kDocument.RootElement();
+    m_bLoaded = bRead && !m_spDocument->Error() && m_spDocument->RootElement();
     m_kError = !kPath.empty() && !m_bLoaded ? DescribeError() : "";
 
     if (!m_bLoaded && bReportFailure)
@@ -65,16 +78,16 @@ void QmDOMTool::ReportStrayText(const std::string& kPath) const
                 Recurse(*pkElement, Recurse);
         }
     };
-    if (const TiXmlElement* pkRoot = m_kDocument.RootElement())
+    if (const TiXmlElement* pkRoot = m_spDocument->RootElement())
         Walk(*pkRoot, Walk);
 }
 
 std::string QmDOMTool::DescribeError() const
 {
-    if (!m_kDocument.Error())
-        return m_kFileName + (m_kDocument.RootElement() ? " cannot be read" : " holds no element");
-    return engine::Format("%s line %d, column %d: %s", m_kFileName.c_str(), m_kDocument.ErrorRow(),
-                          m_kDocument.ErrorCol(), m_kDocument.ErrorDesc());
+    if (!m_spDocument->Error())
+        return m_kFileName + (m_spDocument->RootElement() ? " cannot be read" : " holds no element");
+    return engine::Format("%s line %d, column %d: %s", m_kFileName.c_str(), m_spDocument->ErrorRow(),
+                          m_spDocument->ErrorCol(), m_spDocument->ErrorDesc());
 }
 
 bool QmDOMTool::LoadFile(bool bReportFailure, int iLowestVersion, int iHighestVersion, const char* pszType)
@@ -118,7 +131,7 @@ std::optional<std::string> QmDOMTool::FindTypeMismatch(const char* pszExpected) 
 
 const TiXmlElement* QmDOMTool::GetRoot() const
 {
-    return m_bLoaded ? m_kDocument.RootElement() : nullptr;
+    return m_bLoaded ? m_spDocument->RootElement() : nullptr;
 }
 
 void QmDOMTool::SetFloatAttribute(TiXmlElement& kElement, const char* pszName, float fValue)

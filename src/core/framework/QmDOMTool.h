@@ -4,6 +4,7 @@
 
 #include "core/framework/QmXml.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -34,6 +35,8 @@ public:
 private:
     /// What is wrong with the root's "Type", or nothing. LoadFile reports it, as it reports every breach.
     std::optional<std::string> FindTypeMismatch(const char* pszExpected) const;
+    /// Puts the file's parsed document in place, as read ahead or read now; false when it cannot be read.
+    bool ReadDocument(const std::string& kPath);
     std::string DescribeError() const;
     /// Reports text that lies between elements.
     void ReportStrayText(const std::string& kPath) const;
@@ -43,6 +46,6 @@ private:
 
     std::string m_kFileName;
     std::string m_kError;
-    TiXmlDocument m_kDocument;
+    std::unique_ptr<TiXmlDocument> m_spDocument = std::make_unique<TiXmlDocument>();
     bool m_bLoaded = false;
 };

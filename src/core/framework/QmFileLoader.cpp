@@ -32,7 +32,9 @@ struct Loader
     std::map<std::string, Ref<engine::Actor>> kActors;
     std::map<std::string, Ref<engine::Texture>> kTextures;
     std::map<std::string, Ref<engine::Font>> kFonts;
+    std::map<std::string, engine::FontLoad> kFontLoads; ///< decoding, for a LoadFont to come
     std::map<std::string, QmDOMTool> kDocuments;
+    std::unique_ptr<QmReadAhead> spReadAhead;
     QmLoadQueue kQueue;
 };
 
@@ -216,12 +218,20 @@ Ref<engine::Font> QmFileLoader::LoadFont(std::string_view kFontFile)
     const auto [kEntry, bIsNew] = ms_pkLoaderInstance->kFonts.try_emplace(*kPath);
     if (bIsNew)
     {
-        kEntry->second = engine::LoadFont(*kPath);
+        auto kLoad = ms_pkLoaderInstance->kFontLoads.extract(*kPath);
+        kEntry->second = kLoad ? kLoad.mapped().Take() : engine::LoadFont(*kPath);
         if (!kEntry->second)
             QM_REPORT("Error loading font '%s'\n", kPath->c_str());
     }
     CallLoadHook();
     return kEntry->second;
+}
+
+void QmFileLoader::PrepareFont(std::string_view kFontFile)
+{
+    const std::optional<std::string> kPath = ResolveForLoad("fonts/" + std::string(kFontFile));
+    if (kPath && !ms_pkLoaderInstance->kFonts.contains(*kPath))
+        ms_pkLoaderInstance->kFontLoads.try_emplace(*kPath, *kPath);
 }
 
 const TiXmlElement* QmFileLoader::LoadXML(std::string_view kFileName, const char* pszType,
@@ -240,8 +250,31 @@ const TiXmlElement* QmFileLoader::LoadXML(std::string_view kFileName, const char
 
 void QmFileLoader::ClearXMLCache()
 {
-    if (ms_pkLoaderInstance)
-        ms_pkLoaderInstance->kDocuments.clear();
+    if (!ms_pkLoaderInstance)
+        return;
+    ms_pkLoaderInstance->kDocuments.clear();
+    ms_pkLoaderInstance->spReadAhead.reset();
+}
+
+void QmFileLoader::ReadAheadXML(std::span<const std::string> kFileNames)
+{
+    if (!QM_ASSERT(ms_pkLoaderInstance))
+        return;
+    std::vector<std::string> kPaths;
+    for (const std::string& kFileName : kFileNames)
+    {
+        if (std::string kPath = FindFile(kFileName); !kPath.empty())
+            kPaths.push_back(std::move(kPath));
+    }
+    ms_pkLoaderInstance->spReadAhead.reset();
+    ms_pkLoaderInstance->spReadAhead = std::make_unique<QmReadAhead>(std::move(kPaths));
+}
+
+std::optional<QmReadAhead::Document> QmFileLoader::TakeReadAhead(const std::string& kPath)
+{
+    if (!ms_pkLoaderInstance || !ms_pkLoaderInstance->spReadAhead)
+        return std::nullopt;
+    return ms_pkLoaderInstance->spReadAhead->Take(kPath);
 }
 
 int QmFileLoader::StartBackgroundLoadNIF(std::string_view kFileName)

@@ -3,6 +3,7 @@
 // and cannot leave it. A failure is reported and gives an empty result.
 #pragma once
 
+#include "core/framework/QmReadAhead.h"
 #include "core/framework/Types.h"
 
 #include <functional>
@@ -62,11 +63,19 @@ public:
 
     /// A font of the folder "fonts", from the cache.
     static Ref<engine::Font> LoadFont(std::string_view kFontFile);
+    /// Starts decoding a font on a thread of its own, for a LoadFont to come.
+    static void PrepareFont(std::string_view kFontFile);
 
     /// The root element of a cached document, or null. It lives until ClearXMLCache.
     static const TiXmlElement* LoadXML(std::string_view kFileName, const char* pszType, int iHighestVersion,
                                        bool bReportFailure = true);
+    /// Also drops the documents read ahead that no load took.
     static void ClearXMLCache();
+    /// Starts parsing these XML files on a thread of their own, for the loads of the next frames; replaces
+    /// the files read ahead before. Names that leave the media root or do not exist are left out.
+    static void ReadAheadXML(std::span<const std::string> kFileNames);
+    /// The file at that full path as read ahead, once; empty when it was not read ahead.
+    static std::optional<QmReadAhead::Document> TakeReadAhead(const std::string& kPath);
 
     /// Queues a load and returns its id, or QUEUE_FULL. One load runs at a time, in order of arrival.
     static int StartBackgroundLoadNIF(std::string_view kFileName);

@@ -9,6 +9,7 @@ namespace
 {
 constexpr float WIDE_ASPECT = 1.34f;
 constexpr const char* CURSOR_FILE = "QmGameShell/Cursors.qtg";
+constexpr const char* DEFAULT_FONT = "ArialBlack_12.nff";
 constexpr double LONGEST_PAUSED_CLOCK = 7200.0; // two hours of real time
 
 engine::WindowSettings MakeWindowSettings(const QmGameShell::CreationParams& kParams)
@@ -45,13 +46,15 @@ bool QmGameShell::Initialize()
 {
     QmFileLoader::Initialize(m_kParams.iBackgroundQueueSize);
     m_spCuller = MakeRef<QmCullingProcess>(&GetVisibleSet());
+    // Opening the renderer is mostly the loading of the graphics driver: the font decodes meanwhile.
+    QmFileLoader::PrepareFont(DEFAULT_FONT);
     if (!CreateRenderer())
         return false;
     if (m_kParams.bAdoptAspect)
         m_fAspect = static_cast<float>(GetRenderer()->GetWidth()) / GetRenderer()->GetHeight();
 
     CreateCamera();
-    m_spDefaultFont = QmFileLoader::LoadFont("ArialBlack_12.nff");
+    m_spDefaultFont = QmFileLoader::LoadFont(DEFAULT_FONT);
     CreateShaderSystem();
     if (!CreateCursor() || !CreateScene())
         return false;

@@ -107,6 +107,23 @@ Ref<Font> LoadFont(const std::string& path)
     return bytes ? DecodeFont(*bytes, path) : nullptr;
 }
 
+FontLoad::FontLoad(std::string path)
+    : m_path(std::move(path)), m_font(std::async(std::launch::async,
+                                                 [path = m_path]
+                                                 {
+                                                     const std::optional<Bytes> bytes = ReadFile(path);
+                                                     return bytes ? ReadFont(*bytes) : nullptr;
+                                                 }))
+{
+}
+
+Ref<Font> FontLoad::Take()
+{
+    Ref<Font> font = m_font.valid() ? m_font.get() : nullptr;
+    // A file that is missing or damaged is read once more, for the report that LoadFont makes.
+    return font ? font : LoadFont(m_path);
+}
+
 Ref<Font> DecodeFont(std::span<const std::uint8_t> bytes, const std::string& fileName)
 {
     Ref<Font> font = ReadFont(bytes);

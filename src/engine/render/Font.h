@@ -3,6 +3,8 @@
 
 #include "engine/scene/Texture.h"
 
+#include <future>
+
 namespace engine
 {
 
@@ -44,6 +46,19 @@ private:
 
 /// Reports a missing or damaged file and gives nothing.
 Ref<Font> LoadFont(const std::string& path);
+
+/// LoadFont's reading and decoding on a thread of its own, begun at once; Take gives what LoadFont gives,
+/// with the same reports.
+class FontLoad
+{
+public:
+    explicit FontLoad(std::string path);
+    Ref<Font> Take();
+
+private:
+    std::string m_path;
+    std::future<Ref<Font>> m_font;
+};
 Ref<Font> DecodeFont(std::span<const std::uint8_t> bytes, const std::string& fileName);
 Bytes EncodeFont(const Font& font);
 
