@@ -22,7 +22,8 @@ public:
     void SetView(const Camera& camera);
     /// Later meshes are in screen space: 0..1 from the top left corner.
     void SetScreenView();
-    /// Draws the mesh with this geometry, its own or one of its levels.
+    /// Draws the mesh with this geometry, its own or one of its levels. A software renderer is told to draw
+    /// within a pass too, once it holds many triangles.
     void Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry);
     /// Ends a pass. A software renderer only starts drawing what it has been given when it is told to, so it
     /// is told after a pass once enough triangles have come: its threads then draw them while the next are
@@ -40,6 +41,10 @@ private:
 
     Surface DescribeSurface(const Mesh& mesh, unsigned& features) const;
     unsigned BindMaps(const Material& material);
+    /// A software renderer starts drawing the triangles that it has been given.
+    void TellToDraw();
+    /// Forgets the batch last told, once it is drawn when asked to wait.
+    void DropLastTelling(bool wait);
     void SetViewport(const Viewport& viewport);
     /// Makes the framebuffer fit the window, or drops it when the window can take the picture as it is.
     void FitFramebuffer();
@@ -48,6 +53,7 @@ private:
     Window& m_window;
     bool m_software = false;
     std::size_t m_trianglesUntold = 0; ///< given to a software renderer since it was last told to draw
+    GLsync m_lastTelling = nullptr;    ///< done once the software renderer has drawn the batch last told
     Programs m_programs;
     Uploads m_uploads;
     std::unique_ptr<Framebuffer> m_framebuffer; ///< none while frames are drawn straight into the window
