@@ -5,6 +5,8 @@
 #include "engine/render/Uploads.h"
 #include "engine/scene/Camera.h"
 
+#include <deque>
+
 namespace engine
 {
 
@@ -43,8 +45,8 @@ private:
     unsigned BindMaps(const Material& material);
     /// A software renderer starts drawing the triangles that it has been given.
     void TellToDraw();
-    /// Forgets the batch last told, once it is drawn when asked to wait.
-    void DropLastTelling(bool wait);
+    /// Forgets the batches told, drawn or not.
+    void ForgetTellings();
     void SetViewport(const Viewport& viewport);
     /// Makes the framebuffer fit the window, or drops it when the window can take the picture as it is.
     void FitFramebuffer();
@@ -53,7 +55,7 @@ private:
     Window& m_window;
     bool m_software = false;
     std::size_t m_trianglesUntold = 0; ///< given to a software renderer since it was last told to draw
-    GLsync m_lastTelling = nullptr;    ///< done once the software renderer has drawn the batch last told
+    std::deque<GLsync> m_tellings;     ///< each done once the software renderer has drawn its batch
     Programs m_programs;
     Uploads m_uploads;
     std::unique_ptr<Framebuffer> m_framebuffer; ///< none while frames are drawn straight into the window
