@@ -4,6 +4,10 @@
 #include "engine/render/Font.h"
 #include "engine/scene/Light.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 namespace engine
 {
 namespace
@@ -209,6 +213,65 @@ TEST_P(RendererTest, DrawsAFontsGlyphInItsColour)
     const Image image = m_renderer->ReadPixels();
     EXPECT_THAT(image.At(10, 20), IsColor(255, 255, 0));
     EXPECT_THAT(image.At(30, 20), IsColor(0, 0, 0));
+}
+
+/// The most memory that the program has held at once, in bytes.
+std::size_t GetPeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(line.find_first_not_of(' ', 6))) * 1024;
+    }
+    return 0;
+}
+
+/// Many triangles over the whole picture, on few corners, so that they are light to hand over.
+Ref<Mesh> MakeSpeckles(int count)
+{
+    constexpr int ROW = 11; // corners a row
+    constexpr int MIDDLE = ROW / 2;
+    constexpr float SPACING = 9.0f;
+    Geometry geometry;
+    for (int y = 0; y < ROW; ++y)
+    {
+        for (int x = 0; x < ROW; ++x)
+            geometry.positions.emplace_back(SPACING * static_cast<float>(x - MIDDLE),
+                                            SPACING * static_cast<float>(y - MIDDLE), 0.0f);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const auto cell = static_cast<std::uint32_t>(i % (ROW - 1) + i / (ROW - 1) % (ROW - 1) * ROW);
+        geometry.indices.insert(geometry.indices.end(), {cell, cell + 1, cell + ROW});
+    }
+    geometry.ComputeNormals();
+    return MakeRef<Mesh>("speckles", std::move(geometry));
+}
+
+TEST_P(RendererTest, APassOfManyMeshesIsDrawnWithoutHoldingAllItsTrianglesAtOnce)
+{
+    // In a program of its own, whose peak is this test's.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr int MESHES = 60;
+            constexpr int TRIANGLES_EACH = 2000;
+            constexpr std::size_t MIB = 1024 * 1024;
+            // The first drawing makes the renderer's program for such meshes.
+            m_scene->AttachChild(MakeSpeckles(TRIANGLES_EACH));
+            Draw();
+            for (int mesh = 1; mesh < MESHES; ++mesh)
+                m_scene->AttachChild(MakeSpeckles(TRIANGLES_EACH));
+            m_scene->Update(0.0f);
+            const std::size_t before = GetPeakMemory();
+            Draw();
+            // Held all at once, the 120,000 triangles took some 33 MiB of the renderer's.
+            const std::size_t grown = (GetPeakMemory() - before) / MIB;
+            std::fprintf(stderr, "the pass took %zu MiB\n", grown);
+            std::exit(grown < 16 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererTest,

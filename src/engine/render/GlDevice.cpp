@@ -41,6 +41,13 @@ namespace
 
 /// Passes of fewer triangles wait for the next before a software renderer is told to draw them.
 constexpr std::size_t TRIANGLES_TO_TELL = 4000;
+/// A pass of more is told in parts of about this many: the renderer holds every triangle that it has been
+/// given and not yet drawn, some 300 bytes each, and a match in view would hold over 20 MiB at once.
+constexpr std::size_t TRIANGLES_PER_TELLING = 8000;
+/// Batches told and perhaps not yet drawn: with fewer, giving the next waits for the drawing more often.
+constexpr std::size_t TELLINGS_UNDRAWN = 3;
+/// A batch that is not drawn within this many nanoseconds is waited for no longer.
+constexpr GLuint64 LONGEST_WAIT_NS = 1'000'000'000;
 
 /// The share of the fog's depth that stays clear.
 constexpr float FOG_START = 0.25f;
@@ -170,19 +177,45 @@ void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
                              glm::value_ptr(ToRows(mesh.GetWorldTransform().ToMatrix())));
     ApplyStates(material);
     m_uploads.DrawGeometry(geometry, wireframe);
+    if (!m_software)
+        return;
     m_trianglesUntold += geometry.geometry.indices.size() / 3;
+    if (m_trianglesUntold >= TRIANGLES_PER_TELLING)
+        TellToDraw();
 }
 
 void GlDevice::EndPass()
 {
-    if (!m_software || m_trianglesUntold < TRIANGLES_TO_TELL)
-        return;
+    if (m_trianglesUntold >= TRIANGLES_TO_TELL)
+        TellToDraw();
+}
+
+void GlDevice::TellToDraw()
+{
+    // The renderer holds every batch until its threads have drawn it, and they may fall behind: waiting for
+    // the oldest of those told keeps a few at most, drawn while the next is given.
+    if (m_tellings.size() >= TELLINGS_UNDRAWN)
+    {
+        glClientWaitSync(m_tellings.front(), 0, LONGEST_WAIT_NS);
+        glDeleteSync(m_tellings.front());
+        m_tellings.pop_front();
+    }
+    m_tellings.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
     m_trianglesUntold = 0;
 }
 
+void GlDevice::ForgetTellings()
+{
+    for (const GLsync telling : m_tellings)
+        glDeleteSync(telling);
+    m_tellings.clear();
+}
+
 void GlDevice::Present()
 {
+    // The whole picture is drawn before it is shown.
+    ForgetTellings();
     if (m_window.GetSettings().display != Display::Desktop)
     {
         glFinish();

@@ -5,6 +5,8 @@
 #include "engine/render/Uploads.h"
 #include "engine/scene/Camera.h"
 
+#include <deque>
+
 namespace engine
 {
 
@@ -22,7 +24,8 @@ public:
     void SetView(const Camera& camera);
     /// Later meshes are in screen space: 0..1 from the top left corner.
     void SetScreenView();
-    /// Draws the mesh with this geometry, its own or one of its levels.
+    /// Draws the mesh with this geometry, its own or one of its levels. A software renderer is told to draw
+    /// within a pass too, once it holds many triangles.
     void Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry);
     /// Ends a pass. A software renderer only starts drawing what it has been given when it is told to, so it
     /// is told after a pass once enough triangles have come: its threads then draw them while the next are
@@ -40,6 +43,10 @@ private:
 
     Surface DescribeSurface(const Mesh& mesh, unsigned& features) const;
     unsigned BindMaps(const Material& material);
+    /// A software renderer starts drawing the triangles that it has been given.
+    void TellToDraw();
+    /// Forgets the batches told, drawn or not.
+    void ForgetTellings();
     void SetViewport(const Viewport& viewport);
     /// Makes the framebuffer fit the window, or drops it when the window can take the picture as it is.
     void FitFramebuffer();
@@ -48,6 +55,7 @@ private:
     Window& m_window;
     bool m_software = false;
     std::size_t m_trianglesUntold = 0; ///< given to a software renderer since it was last told to draw
+    std::deque<GLsync> m_tellings;     ///< each done once the software renderer has drawn its batch
     Programs m_programs;
     Uploads m_uploads;
     std::unique_ptr<Framebuffer> m_framebuffer; ///< none while frames are drawn straight into the window
