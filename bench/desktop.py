@@ -149,18 +149,13 @@ def click(x, y):
     xdotool("mousemove", x, y, "sleep", 0.15, "click", 1, "sleep", 0.15)
 
 
-def click_in_match(x, y):
-    """A match draws its pointer a third farther from the middle row than the desktop's is."""
-    click(x, HEIGHT // 2 + (y - HEIGHT // 2) * 3 // 4)
-
-
 def play_along(step):
     move = MOVES[step % len(MOVES)]
     if move == "flick":
         for y in (520, 440, 330, 200):
             xdotool("mousemove", 512, y, "sleep", 0.04)
     else:
-        click_in_match(*move)
+        click(*move)
 
 
 def start(work, environment, figures, kind):

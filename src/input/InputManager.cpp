@@ -14,9 +14,6 @@ namespace
 constexpr const char* SCHEME_FILES[NUM_CONTROL_SCHEMES] = {"Mouse Pointer.xml", "IR Controls.xml",
                                                            "Gesture Controls.xml"};
 
-/// The pointer positions that span the normalised range.
-constexpr Vec2 NORMALIZED_EXTENT(1.0f, 0.75f);
-
 bool IsController(int iController)
 {
     return iController >= 0 && iController < MAX_NUM_WIIMOTES;
@@ -103,7 +100,8 @@ void InputManager::PickPointer()
     for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
     {
         const Vec2& kPointer = m_spInputSystem->GetDataBuffer(i).m_kPointer;
-        m_akNormalizedPointers[i] = (glm::clamp(kPointer / NORMALIZED_EXTENT, -1.0f, 1.0f) + 1.0f) / 2.0f;
+        // The window's whole height, as for the field: the match's pointer is drawn where the desktop's is.
+        m_akNormalizedPointers[i] = (glm::clamp(kPointer, -1.0f, 1.0f) + 1.0f) / 2.0f;
         m_akPointerWorldPoints[i] = PickField(kPointer).value_or(m_akPointerWorldPoints[i]);
     }
 }

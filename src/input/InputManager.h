@@ -35,7 +35,7 @@ public:
 
     /// The last point of the field that the pointer hit.
     const Vec3& GetPointerWorldPoint(int iController) const { return m_akPointerWorldPoints.at(iController); }
-    /// 0 to 1, from the left and from the top; y reaches its ends an eighth of the window early.
+    /// 0 to 1 across the window, from the left and from the top.
     const Vec2& GetNormalizedPointer(int iController) const { return m_akNormalizedPointers.at(iController); }
 
     ControlSchemeID GetControlScheme() const { return m_eControlScheme; }

@@ -79,7 +79,7 @@ protected:
     void PressAt(int iController, Vec2 kPixel)
     {
         const Vec2 kScreen(Screens().GetScreenRect().iWidth, Screens().GetScreenRect().iHeight);
-        m_pkControllers->Press(iController, (kPixel / kScreen * 2.0f - 1.0f) * POINTER_TRAVEL);
+        m_pkControllers->Press(iController, kPixel / kScreen * 2.0f - 1.0f);
         Step(3);
     }
 

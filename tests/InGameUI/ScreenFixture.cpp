@@ -174,9 +174,8 @@ std::optional<Vec2> ScreenFixture::Locate(UIScreenID eScreen, const std::string&
 
 void ScreenFixture::PointAt(UIScreenID eScreen, const std::string& kLabel)
 {
-    const Vec2 kMiddle = Vec2(Screens().GetScreenRect().iWidth, Screens().GetScreenRect().iHeight) / 2.0f;
     if (const std::optional<Vec2> kPixel = Locate(eScreen, kLabel))
-        Hand().MoveToward(kMiddle + (*kPixel - kMiddle) * POINTER_TRAVEL);
+        Hand().MoveToward(*kPixel);
     Step(SETTLE_FRAMES);
 }
 

@@ -14,9 +14,6 @@ class ScreenFixture : public MatchFixture
 protected:
     using Texts = std::vector<std::string>;
 
-    /// The interface's pointer reaches the top and the bottom of the screen before the mouse does.
-    static constexpr Vec2 POINTER_TRAVEL{1.0f, 0.75f};
-
     /// Starts a match and skips the fly-in.
     [[nodiscard]] bool StartAtCoinFlip();
 

@@ -102,9 +102,16 @@ TEST_F(Application, TheMouseRaisesTriggersForTheFirstControllerOnly)
     StartMatch();
     InputManager& kInput = InputManager::GetInstance();
     drive::Hand& kHand = m_kHarness.GetHand();
-    kHand.MoveToward({768, 730});
-    m_kHarness.Step(3);
-    EXPECT_EQ(kInput.GetNormalizedPointer(0), Vec2(0.75f, 1.0f));
+    // The match's pointer is where the desktop's is, up to the window's edges.
+    const Vec2 kWindow(m_kApp.GetWindow().GetSize());
+    for (const engine::Point& kPixel : {engine::Point{0, 0}, engine::Point{256, 48}, engine::Point{768, 730}})
+    {
+        kHand.MoveToward(kPixel);
+        m_kHarness.Step(3);
+        const Vec2 kPointer = kInput.GetNormalizedPointer(0);
+        EXPECT_NEAR(kPointer.x, kPixel.x / kWindow.x, 1e-6f) << kPixel.x << ", " << kPixel.y;
+        EXPECT_NEAR(kPointer.y, kPixel.y / kWindow.y, 1e-6f) << kPixel.x << ", " << kPixel.y;
+    }
 
     std::string kJukes;
     for (const int iCounts : {0, -40, -40, 0, -40})

@@ -39,6 +39,14 @@ at_title() { pixel_is 60 485 'b > 160 && r < 100' && pixel_is 60 410 'r > 220 &&
 left_title() { ! at_title; }
 at_coin_toss() { pixel_is 200 260 'r > 230 && g > 215 && b > 190' && pixel_is 350 90 'b > 130 && r < 70'; }
 has_exited() { ! kill -0 "$game" 2>/dev/null; }
+# The pause menu's three buttons, one above the other.
+paused() { pixel_is 390 405 'b > 220 && r < 190' && pixel_is 390 535 'b > 220 && r < 190' && pixel_is 390 665 'b > 220 && r < 190'; }
+resumed() { ! paused; }
+# From the pause menu back to the title: its top button, then the confirmation's.
+quit_to_title() {
+    await resumed click 512 405
+    await at_title click 350 325
+}
 
 click() {
     xdotool mousemove "$1" "$2" sleep 0.15 click "${3:-1}" sleep 0.15

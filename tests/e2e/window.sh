@@ -6,12 +6,6 @@ source "$(dirname "$0")/desktop.bash"
 
 at_play_select() { pixel_is 8 370 'r < 90 && g < 130' && pixel_is 1015 560 'r < 90 && g < 130' && pixel_is 512 555 'r > 150 && g > 150'; }
 left_play_select() { ! at_play_select; }
-# The pause menu's three buttons, one above the other.
-paused() { pixel_is 390 405 'b > 220 && r < 190' && pixel_is 390 535 'b > 220 && r < 190' && pixel_is 390 665 'b > 220 && r < 190'; }
-resumed() { ! paused; }
-
-# A match draws its pointer a third farther from the middle row than the desktop's is.
-click_in_match() { click "$1" $((HEIGHT / 2 + ($2 - HEIGHT / 2) * 3 / 4)); }
 
 # Whatever the match is waiting for (the toss, the kick meter, the snap, the pass, a report), one of these gives it.
 MOVES=("350 520" "350 470" flick "512 520" "512 580" "512 440" "350 580" flick)
@@ -22,7 +16,7 @@ play_along() {
         for y in 520 440 330 200; do xdotool mousemove 512 $y sleep 0.04; done
     else
         # shellcheck disable=SC2086
-        click_in_match $next
+        click $next
     fi
 }
 
@@ -45,13 +39,12 @@ await at_coin_toss click 880 715
 # The first choice of a play may be the kickoff's. Between the next two lies a snap.
 for _ in 1 2; do
     await at_play_select play_along
-    await left_play_select click_in_match 250 470
+    await left_play_select click 250 470
 done
 await at_play_select play_along
 
 await paused press_escape
-await resumed click_in_match 512 405
-await at_title click_in_match 350 325
+quit_to_title
 await left_title click 265 712
 await has_exited click 410 435
 

@@ -30,9 +30,6 @@ constexpr const char* SCREEN_NAMES[IGUI::NUM_SCREENS - IGUI::SCREEN_PLAY_SELECT]
     "Treats",  "QuarterReport", "BallReport", "Join",       "Rejoin", "Confirm",
     "Options", "JoinOptions",   "Lessons",    "LessonText", "Error"};
 
-/// The match's screens span the picture with the middle three quarters of the pointer's height.
-constexpr float SCREEN_POINTER_HEIGHT = 0.75f;
-
 engine::Vec2 GetPictureSize()
 {
     return GetApp()->GetWindow().GetSize();
@@ -57,10 +54,8 @@ void CollectButtons(const IGUI::UIObject& object, std::vector<ScreenButton>& but
              button && button->HasState(IGUI::UIButton::STATE_ENABLED))
     {
         const IGUI::UIRect& rect = button->GetRect();
-        const engine::Vec2 middle = GetPictureSize() / 2.0f;
         const engine::Vec2 center(rect.iX + rect.iWidth / 2, rect.iY + rect.iHeight / 2);
-        buttons.push_back(
-            {GetLabel(*button), middle + (center - middle) * engine::Vec2(1.0f, SCREEN_POINTER_HEIGHT)});
+        buttons.push_back({GetLabel(*button), center});
     }
 }
 
