@@ -2,11 +2,13 @@
 #include "engine/Scenery.h"
 #include "engine/app/Window.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlDevice.h"
 #include "engine/scene/Light.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace engine
 {
@@ -163,6 +165,59 @@ TEST_P(RendererTest, APictureOnceDrawnIsHeldByTheRendererAloneAndAChangingOneByB
     };
     EXPECT_THAT(paint({0, 200, 0, 255}), IsColor(0, 200, 0));
     EXPECT_THAT(paint({0, 0, 200, 255}), IsColor(0, 0, 200));
+}
+
+/// A lit model with a mipmapped texture, a skin and a plain square, as a model file might bring them.
+Ref<Node> MakeModel()
+{
+    Image picture = Image::Filled(4, 4, {0, 0, 200, 255});
+    picture.At(0, 0) = {200, 0, 0, 255};
+    const auto model = MakeRef<Node>("model");
+    const Ref<Mesh> textured = MakeSquare("textured", 40.0f, {-20, 20, 0});
+    textured->GetMaterial().baseMap = MakeRef<Texture>(picture);
+    model->AttachChild(textured);
+    AddSkinnedSquare(*model, 30.0f)->GetMaterial().diffuse = Color(0.0f, 0.8f, 0.0f);
+    model->AttachChild(MakeSquare("plain", 20.0f, {30, -30, 0}));
+    const auto sun = MakeRef<Light>();
+    sun->SetDirection(-UNIT_Z);
+    model->AttachChild(sun);
+    model->AddLight(sun);
+    return model;
+}
+
+TEST_P(RendererTest, ARehearsalOnAnotherThreadLeavesTheModelToBeDrawnAsIfItHadNotBeen)
+{
+    m_scene->AttachChild(MakeModel());
+    const Image unrehearsed = Draw();
+
+    const Ref<Node> model = MakeModel();
+    std::unique_ptr<SideContext> side = m_window.OpenSideContext();
+    ASSERT_TRUE(side && side->MakeCurrent());
+    auto rehearsal = std::make_unique<GlDevice>(m_window, GetParam() == RendererKind::OpenGLES, true);
+    side->Release();
+    std::thread(
+        [&]
+        {
+            ASSERT_TRUE(side->MakeCurrent());
+            rehearsal->Rehearse(*model);
+            side->Release();
+        })
+        .join();
+    side->MakeCurrent();
+    rehearsal.reset();
+    side.reset();
+    m_window.MakeCurrent();
+
+    const Mesh& textured = *model->GetChildren()[0]->AsMesh();
+    EXPECT_FALSE(textured.GetMaterial().baseMap->GetImage().pixels.empty());
+    EXPECT_FALSE(textured.GetMaterial().baseMap->GetSource().deviceCopy);
+    EXPECT_FALSE(textured.GetSharedGeometry().deviceCopy);
+    m_scene = MakeRef<Node>();
+    m_scene->AttachChild(model);
+    const Image rehearsed = Draw();
+    EXPECT_EQ(rehearsed.pixels, unrehearsed.pixels);
+    EXPECT_GT(rehearsed.At(14, 14)[0], 100); // the texture's red corner
+    EXPECT_LT(rehearsed.At(14, 14)[2], 50);
 }
 
 TEST_P(RendererTest, BlendsFarToNearUnlessToldNotToSort)

@@ -154,6 +154,47 @@ void Window::Close()
     m_relativeMode = false;
 }
 
+std::unique_ptr<SideContext> Window::OpenSideContext()
+{
+    if (!m_context)
+        return nullptr;
+    constexpr int SIDE_WINDOW_SIZE = 16; // its picture is never seen
+    SDL_Window* window =
+        SDL_CreateWindow("", 0, 0, SIDE_WINDOW_SIZE, SIDE_WINDOW_SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    void* context = window ? SDL_GL_CreateContext(window) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    MakeCurrent();
+    if (!context)
+    {
+        if (window)
+            SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::make_unique<SideContext>(window, context);
+}
+
+void Window::MakeCurrent()
+{
+    SDL_GL_MakeCurrent(m_window, m_context);
+}
+
+SideContext::~SideContext()
+{
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+}
+
+bool SideContext::MakeCurrent()
+{
+    return SDL_GL_MakeCurrent(m_window, m_context) == 0;
+}
+
+void SideContext::Release()
+{
+    SDL_GL_MakeCurrent(m_window, nullptr);
+}
+
 Point Window::GetDrawableSize() const
 {
     Point size(0);
@@ -174,6 +215,9 @@ void Window::HandleEvent(const SDL_Event& event)
         m_closeRequested = true;
         break;
     case SDL_WINDOWEVENT:
+        // SDL quits only when the last of its windows closes, and a side context keeps a hidden one.
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(m_window))
+            m_closeRequested = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         {
             m_mouse.ReleaseAll();

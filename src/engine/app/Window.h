@@ -35,6 +35,27 @@ struct PixelRect
 /// The largest rectangle of the picture's shape in the middle of an area.
 PixelRect FitPicture(Point picture, Point area);
 
+/// A drawing context on a small hidden window of the game window's kind, sharing the game window's
+/// textures, buffers and programs, for another thread. Opened and closed on the main thread, and in use on
+/// one thread at a time.
+class SideContext
+{
+public:
+    SideContext(SDL_Window* window, void* context) : m_window(window), m_context(context) {}
+    ~SideContext();
+    SideContext(const SideContext&) = delete;
+    SideContext& operator=(const SideContext&) = delete;
+
+    /// Makes it the calling thread's context.
+    bool MakeCurrent();
+    /// The calling thread draws in no context afterwards.
+    void Release();
+
+private:
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+};
+
 class Window
 {
 public:
@@ -66,6 +87,11 @@ public:
     void Close();
     Point GetDrawableSize() const;
     void SwapBuffers();
+    /// None without a context of the window's own, or when the system cannot give another. The window's
+    /// context stays current on the calling thread.
+    std::unique_ptr<SideContext> OpenSideContext();
+    /// Makes the window's context the calling thread's again.
+    void MakeCurrent();
 
 private:
     void HandleEvent(const SDL_Event& event);

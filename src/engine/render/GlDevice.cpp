@@ -122,8 +122,9 @@ bool GlDevice::Surface::GatherLights(const Mesh& mesh)
     return hasAmbient || beamCount > 0;
 }
 
-GlDevice::GlDevice(Window& window, bool embeddedProfile)
-    : m_window(window), m_software(IsSoftwareRenderer()), m_programs(embeddedProfile), m_uploads(m_software)
+GlDevice::GlDevice(Window& window, bool embeddedProfile, bool rehearsing)
+    : m_window(window), m_software(IsSoftwareRenderer()), m_rehearsing(rehearsing),
+      m_programs(embeddedProfile), m_uploads(m_software, rehearsing)
 {
     FitFramebuffer();
     Clear(BLACK);
@@ -231,6 +232,24 @@ void GlDevice::Present()
     FitFramebuffer();
 }
 
+void GlDevice::Rehearse(const Node& root)
+{
+    const auto drawAll = [this](const auto& self, const SceneObject& object) -> void
+    {
+        if (const Mesh* mesh = object.AsMesh())
+            return Draw(*mesh, mesh->GetSharedGeometry());
+        if (const Node* node = object.AsNode())
+        {
+            for (const Ref<SceneObject>& child : node->GetChildren())
+                self(self, *child);
+        }
+    };
+    drawAll(drawAll, root);
+    ForgetTellings();
+    glFinish();
+    m_uploads.ForgetRehearsal();
+}
+
 GlDevice::Surface GlDevice::DescribeSurface(const Mesh& mesh, unsigned& features) const
 {
     const Material& material = mesh.GetMaterial();
@@ -245,7 +264,8 @@ GlDevice::Surface GlDevice::DescribeSurface(const Mesh& mesh, unsigned& features
         surface.baseColor = ColorA(WHITE, material.alpha);
         surface.vertexColorShare = 0.0f;
     }
-    else if (material.lit && material.shading != Shading::FlatWireframe && surface.GatherLights(mesh))
+    else if (material.lit && material.shading != Shading::FlatWireframe &&
+             (surface.GatherLights(mesh) || m_rehearsing))
     {
         surface.baseColor = ColorA(material.emissive, material.alpha);
         features |= FEATURE_LIGHTS;

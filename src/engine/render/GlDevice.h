@@ -10,10 +10,13 @@
 namespace engine
 {
 
+class Node;
+
 class GlDevice
 {
 public:
-    GlDevice(Window& window, bool embeddedProfile);
+    /// A device for rehearsals draws in another context, which shares this window's objects: see Rehearse.
+    GlDevice(Window& window, bool embeddedProfile, bool rehearsing = false);
 
     /// False when the context cannot run our shaders.
     bool IsUsable() { return m_programs.Get(FEATURE_SKIN | FEATURE_LIGHTS).id != 0; }
@@ -33,6 +36,11 @@ public:
     /// go together with the next.
     void EndPass();
     void Present();
+    /// Draws every mesh of the tree once, as the window's device will, but with textures and geometry of its
+    /// own of the same shapes, into a picture that nobody sees; then waits for the drawing. The graphics
+    /// driver builds what those draws need, and a software driver keeps it in its cache on disk, where the
+    /// window's device finds it. The tree is read only, and a lit material is drawn as if lights shone on it.
+    void Rehearse(const Node& root);
     Image ReadPixels() const
     {
         return m_framebuffer ? m_framebuffer->Read() : ReadWindowPixels(m_window.GetSize());
@@ -54,6 +62,7 @@ private:
 
     Window& m_window;
     bool m_software = false;
+    bool m_rehearsing = false;
     std::size_t m_trianglesUntold = 0; ///< given to a software renderer since it was last told to draw
     std::deque<GLsync> m_tellings;     ///< each done once the software renderer has drawn its batch
     Programs m_programs;

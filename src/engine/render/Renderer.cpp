@@ -1,9 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/app/Window.h"
 #include "engine/render/GlDevice.h"
+#include "engine/scene/ModelFile.h"
 #include "engine/scene/ParticleSystem.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine
 {
@@ -37,6 +40,22 @@ void AddQuad(Geometry& geometry, const std::array<Vec2, 4>& corners, const Rect&
 
 } // namespace
 
+struct Renderer::Rehearsals
+{
+    std::mutex lock;
+    std::unique_ptr<SideContext> context;
+    std::unique_ptr<GlDevice> device; ///< none once stopped
+
+    void Rehearse(const Node& root)
+    {
+        const std::scoped_lock held(lock);
+        if (!device || !context->MakeCurrent())
+            return;
+        device->Rehearse(root);
+        context->Release();
+    }
+};
+
 std::unique_ptr<Renderer> Renderer::Create(Window& window, RendererKind kind)
 {
     std::unique_ptr<GlDevice> device;
@@ -50,6 +69,8 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, RendererKind kind)
     std::unique_ptr<Renderer> renderer(new Renderer(window, kind, std::move(device)));
     if (renderer->m_device && !renderer->m_device->IsUsable())
         return nullptr;
+    if (renderer->m_device && window.GetSettings().display == Display::Desktop)
+        renderer->StartRehearsals(kind == RendererKind::OpenGLES);
     return renderer;
 }
 
@@ -73,8 +94,36 @@ Renderer::Renderer(Window& window, RendererKind kind, std::unique_ptr<GlDevice> 
 Renderer::~Renderer()
 {
     g_current = nullptr;
+    StopRehearsals();
     m_device.reset();
     m_window.Close();
+}
+
+void Renderer::StartRehearsals(bool embeddedProfile)
+{
+    std::unique_ptr<SideContext> context = m_window.OpenSideContext();
+    if (!context || !context->MakeCurrent())
+        return;
+    auto rehearsals = std::make_shared<Rehearsals>();
+    rehearsals->device = std::make_unique<GlDevice>(m_window, embeddedProfile, true);
+    context->Release();
+    m_window.MakeCurrent();
+    rehearsals->context = std::move(context);
+    SetStreamedModelStep([rehearsals](const Node& root) { rehearsals->Rehearse(root); });
+    m_rehearsals = std::move(rehearsals);
+}
+
+void Renderer::StopRehearsals()
+{
+    if (!m_rehearsals)
+        return;
+    SetStreamedModelStep({});
+    // A loading thread may still hold them: it finishes its rehearsal first.
+    const std::scoped_lock held(m_rehearsals->lock);
+    m_rehearsals->context->MakeCurrent();
+    m_rehearsals->device.reset();
+    m_rehearsals->context.reset();
+    m_window.MakeCurrent();
 }
 
 void Renderer::BeginTarget(bool clear)

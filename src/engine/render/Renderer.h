@@ -83,11 +83,18 @@ private:
     float GetViewPixels(const Camera& camera) const;
     void DrawScreenMesh(const ScreenPaint& paint);
 
+    /// Rehearses the models that stream in, one at a time, on their loading threads, so that the first
+    /// picture with a new model does not wait for the graphics driver to build what drawing it needs.
+    struct Rehearsals;
+    void StartRehearsals(bool embeddedProfile);
+    void StopRehearsals();
+
     Window& m_window;
     RendererKind m_kind = RendererKind::OpenGL;
     Point m_size{0, 0};
     std::unique_ptr<GlDevice> m_device;
-    Ref<Mesh> m_screenMesh; ///< holds the screen quads that are being drawn
+    std::shared_ptr<Rehearsals> m_rehearsals; ///< for a window on the desktop; loading threads share it
+    Ref<Mesh> m_screenMesh;                   ///< holds the screen quads that are being drawn
     Color m_background = BLACK;
     bool m_targetInUse = false;
     int m_triangleCount = 0;

@@ -6,6 +6,7 @@ namespace
 {
 
 constexpr float ANISOTROPY = 8.0f;
+constexpr std::size_t TRIANGLE_CORNERS = 3;
 
 struct ContextCopy : DeviceCopy
 {
@@ -59,15 +60,31 @@ GLuint MakeSampler(bool clamp, bool mipmaps, bool software)
     return sampler;
 }
 
+void SetSwizzle(PixelFormat format)
+{
+    if (format != PixelFormat::PremultipliedBgra)
+        return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+}
+
 void UploadWhole(const Texture::Source& source)
 {
     const Image& image = source.image;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    if (source.format == PixelFormat::PremultipliedBgra)
+    SetSwizzle(source.format);
+}
+
+/// Every level of a texture of this size, without pixels.
+void AllocateLevels(Point size, bool mipmaps)
+{
+    for (GLint number = 0;; ++number)
     {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!mipmaps || (size.x == 1 && size.y == 1))
+            return;
+        size = glm::max(size / 2, Point(1));
     }
 }
 
@@ -128,6 +145,23 @@ std::vector<std::uint32_t> ListEdges(const std::vector<std::uint32_t>& triangles
     return edges;
 }
 
+/// The first triangle of the geometry, with the same vertex lists.
+Geometry TakeFirstTriangle(const Geometry& geometry)
+{
+    const auto first = [](const auto& list)
+    { return std::vector(list.begin(), list.begin() + std::min(list.size(), TRIANGLE_CORNERS)); };
+    Geometry triangle{first(geometry.positions),
+                      first(geometry.normals),
+                      first(geometry.uvs),
+                      first(geometry.colors),
+                      first(geometry.joints),
+                      first(geometry.weights),
+                      {}};
+    if (triangle.positions.size() == TRIANGLE_CORNERS)
+        triangle.indices = {0, 1, 2};
+    return triangle;
+}
+
 void UploadIndices(const std::vector<std::uint32_t>& indices)
 {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(std::uint32_t)},
@@ -136,7 +170,7 @@ void UploadIndices(const std::vector<std::uint32_t>& indices)
 
 } // namespace
 
-Uploads::Uploads(bool software) : m_software(software)
+Uploads::Uploads(bool software, bool rehearsing) : m_software(software), m_rehearsing(rehearsing)
 {
     for (const bool clamp : {false, true})
     {
@@ -160,6 +194,12 @@ std::pair<Copy&, bool> Uploads::GetCopy(std::unique_ptr<DeviceCopy>& slot)
 void Uploads::BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap)
 {
     Texture::Source& source = texture.GetSource();
+    if (m_rehearsing)
+    {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindSampler(unit, m_samplers[wrap == TextureWrap::Clamp][source.mipmaps]);
+        return BindRehearsalTexture(source);
+    }
     const auto [copy, isNew] = GetCopy<TextureCopy>(source.deviceCopy);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.id);
@@ -186,7 +226,32 @@ void Uploads::BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap)
         source.image.pixels = std::vector<Rgba>();
 }
 
-void Uploads::DrawGeometry(Mesh::SharedGeometry& shared, bool edges)
+void Uploads::BindRehearsalTexture(const Texture::Source& source)
+{
+    auto copy = std::make_unique<TextureCopy>();
+    copy->contextAlive = m_contextAlive;
+    glBindTexture(GL_TEXTURE_2D, copy->id);
+    // The sizes are all that is read of a texture that another thread may be drawing.
+    AllocateLevels({source.image.width, source.image.height}, source.mipmaps);
+    SetSwizzle(source.format);
+    m_rehearsalCopies.push_back(std::move(copy));
+}
+
+GLsizei Uploads::BindRehearsalGeometry(const Geometry& geometry, bool edges)
+{
+    auto copy = std::make_unique<GeometryCopy>();
+    copy->contextAlive = m_contextAlive;
+    glBindVertexArray(copy->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, copy->buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy->buffers[1]);
+    const Geometry triangle = TakeFirstTriangle(geometry);
+    UploadVertices(triangle);
+    UploadIndices(edges ? ListEdges(triangle.indices) : triangle.indices);
+    m_rehearsalCopies.push_back(std::move(copy));
+    return static_cast<GLsizei>(triangle.indices.size());
+}
+
+GLsizei Uploads::BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges)
 {
     const Geometry& geometry = shared.geometry;
     const auto [copy, isNew] = GetCopy<GeometryCopy>(shared.deviceCopy);
@@ -199,12 +264,18 @@ void Uploads::DrawGeometry(Mesh::SharedGeometry& shared, bool edges)
         UploadIndices(edges ? ListEdges(geometry.indices) : geometry.indices);
         copy.holdsEdges = edges;
     }
+    return static_cast<GLsizei>(geometry.indices.size() / 3 * 3);
+}
+
+void Uploads::DrawGeometry(Mesh::SharedGeometry& shared, bool edges)
+{
+    const Geometry& geometry = shared.geometry;
+    const GLsizei corners =
+        m_rehearsing ? BindRehearsalGeometry(geometry, edges) : BindSharedGeometry(shared, edges);
     if (geometry.normals.empty())
         glVertexAttrib3f(ATTRIBUTE_NORMAL, 0.0f, 1.0f, 0.0f);
     if (geometry.colors.empty())
         glVertexAttrib4f(ATTRIBUTE_COLOR, 1.0f, 1.0f, 1.0f, 1.0f);
-
-    const auto corners = static_cast<GLsizei>(geometry.indices.size() / 3 * 3);
     glDrawElements(edges ? GL_LINES : GL_TRIANGLES, edges ? 2 * corners : corners, GL_UNSIGNED_INT, nullptr);
 }
 

@@ -11,21 +11,31 @@ class Uploads
 {
 public:
     /// A software renderer samples one mipmap, made here; a graphics card blends two, which it makes itself.
-    explicit Uploads(bool software);
+    /// Uploads for a rehearsal leave the textures and the geometry as they are: they make copies of their own
+    /// of the same shapes, with no pixels and a triangle or two, kept until the rehearsal is forgotten.
+    Uploads(bool software, bool rehearsing);
 
     void BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap);
     /// Draws the geometry's triangles, or their edges, with the program in use.
     void DrawGeometry(Mesh::SharedGeometry& shared, bool edges);
+    /// Deletes the copies made for a rehearsal.
+    void ForgetRehearsal() { m_rehearsalCopies.clear(); }
 
 private:
     /// The copy of something in this context, made anew when it has none.
     template <typename Copy>
     std::pair<Copy&, bool> GetCopy(std::unique_ptr<DeviceCopy>& slot);
+    void BindRehearsalTexture(const Texture::Source& source);
+    /// Both give the number of corners to draw.
+    GLsizei BindRehearsalGeometry(const Geometry& geometry, bool edges);
+    GLsizei BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges);
 
     /// Copies may outlive the context, and then must not call it.
     std::shared_ptr<bool> m_contextAlive = std::make_shared<bool>(true);
     std::array<std::array<GLuint, 2>, 2> m_samplers{}; ///< by clamping, then by mipmaps
     bool m_software = false;
+    bool m_rehearsing = false;
+    std::vector<std::unique_ptr<DeviceCopy>> m_rehearsalCopies;
 };
 
 } // namespace engine

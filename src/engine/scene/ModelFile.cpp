@@ -3,8 +3,37 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/gltf/Document.h"
 
+#include <mutex>
+
 namespace engine
 {
+namespace
+{
+
+std::mutex g_streamedModelStepLock;
+std::shared_ptr<const std::function<void(const Node&)>> g_streamedModelStep;
+
+Ref<Node> StreamModel(const std::string& path)
+{
+    Ref<Node> root = LoadModel(path);
+    std::shared_ptr<const std::function<void(const Node&)>> step;
+    {
+        const std::scoped_lock lock(g_streamedModelStepLock);
+        step = g_streamedModelStep;
+    }
+    if (root && step)
+        (*step)(*root);
+    return root;
+}
+
+} // namespace
+
+void SetStreamedModelStep(std::function<void(const Node&)> step)
+{
+    auto shared = step ? std::make_shared<const std::function<void(const Node&)>>(std::move(step)) : nullptr;
+    const std::scoped_lock lock(g_streamedModelStepLock);
+    g_streamedModelStep = std::move(shared);
+}
 
 Ref<Node> LoadModel(const std::string& path)
 {
@@ -32,7 +61,8 @@ std::optional<Image> DecodePicture(std::span<const std::uint8_t> bytes, const st
                              });
 }
 
-ModelStream::ModelStream(const std::string& path) : m_result(std::async(std::launch::async, LoadModel, path))
+ModelStream::ModelStream(const std::string& path)
+    : m_result(std::async(std::launch::async, StreamModel, path))
 {
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Texture.h"
 
+#include <functional>
 #include <future>
 
 namespace engine
@@ -22,6 +23,10 @@ std::optional<Image> LoadPicture(const std::string& path);
 std::optional<Image> DecodePicture(std::span<const std::uint8_t> bytes, const std::string& fileName);
 /// A model file that holds just this picture.
 Bytes EncodePictureModel(const Image& image);
+
+/// What the loading thread of each model stream does with the model before it is handed over; the renderer
+/// sets it, so that the graphics driver is ready for the model's first picture. Set it on the main thread.
+void SetStreamedModelStep(std::function<void(const Node&)> step);
 
 /// Loads one model on a thread of its own. Destroying the stream waits for that thread.
 class ModelStream
