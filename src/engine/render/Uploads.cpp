@@ -1,5 +1,7 @@
 #include "engine/render/Uploads.h"
 
+#include <cstring>
+
 namespace engine
 {
 namespace
@@ -113,20 +115,32 @@ void UploadChanges(const Texture::Source& source)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-/// The vertex lists go into one buffer, one after another.
+/// One vertex list, as it lies in the buffer.
+struct VertexList
+{
+    VertexAttribute attribute = ATTRIBUTE_POSITION;
+    GLint components = 0;
+    GLenum type = GL_FLOAT;
+    const std::uint8_t* values = nullptr;
+    std::size_t size = 0;   ///< of one vertex's value, in bytes
+    std::size_t offset = 0; ///< of that value in a vertex's record
+};
+
+/// The vertex lists go into one buffer, a record a vertex, each list at the same place in every record. A
+/// driver then sees one layout in all geometry with the same lists, whatever its size, and builds one vertex
+/// program for it: lists laid one after another would each lie at an offset of the geometry's own.
 void UploadVertices(const Geometry& geometry)
 {
-    Bytes buffer;
+    std::vector<VertexList> lists;
+    std::size_t stride = 0;
     const auto add = [&]<typename T>(VertexAttribute attribute, const std::vector<T>& list, GLenum type)
     {
         if (list.size() != geometry.positions.size())
             return glDisableVertexAttribArray(attribute);
         const GLint components = type == GL_FLOAT ? sizeof(T) / sizeof(float) : sizeof(T);
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, components, type, GL_FALSE, 0,
-                              reinterpret_cast<void*>(buffer.size()));
-        const auto* first = reinterpret_cast<const std::uint8_t*>(list.data());
-        buffer.insert(buffer.end(), first, first + list.size() * sizeof(T));
+        lists.push_back({attribute, components, type, reinterpret_cast<const std::uint8_t*>(list.data()),
+                         sizeof(T), stride});
+        stride += sizeof(T);
     };
     add(ATTRIBUTE_POSITION, geometry.positions, GL_FLOAT);
     add(ATTRIBUTE_NORMAL, geometry.normals, GL_FLOAT);
@@ -134,6 +148,17 @@ void UploadVertices(const Geometry& geometry)
     add(ATTRIBUTE_COLOR, geometry.colors, GL_FLOAT);
     add(ATTRIBUTE_JOINTS, geometry.joints, GL_UNSIGNED_BYTE);
     add(ATTRIBUTE_WEIGHTS, geometry.weights, GL_FLOAT);
+
+    const std::size_t count = geometry.positions.size();
+    Bytes buffer(count * stride);
+    for (const VertexList& list : lists)
+    {
+        glEnableVertexAttribArray(list.attribute);
+        glVertexAttribPointer(list.attribute, list.components, list.type, GL_FALSE,
+                              static_cast<GLsizei>(stride), reinterpret_cast<void*>(list.offset));
+        for (std::size_t vertex = 0; vertex < count; ++vertex)
+            std::memcpy(&buffer[vertex * stride + list.offset], list.values + vertex * list.size, list.size);
+    }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(buffer), buffer.data(), GL_STATIC_DRAW);
 }
 
