@@ -69,8 +69,8 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, RendererKind kind)
     std::unique_ptr<Renderer> renderer(new Renderer(window, kind, std::move(device)));
     if (renderer->m_device && !renderer->m_device->IsUsable())
         return nullptr;
-    if (renderer->m_device && window.GetSettings().display == Display::Desktop)
-        renderer->StartRehearsals(kind == RendererKind::OpenGLES);
+    // The second context waits for the first picture, which comes sooner without it.
+    renderer->m_rehearsalsPending = renderer->m_device && window.GetSettings().display == Display::Desktop;
     return renderer;
 }
 
@@ -103,7 +103,10 @@ void Renderer::StartRehearsals(bool embeddedProfile)
 {
     std::unique_ptr<SideContext> context = m_window.OpenSideContext();
     if (!context || !context->MakeCurrent())
+    {
+        m_window.MakeCurrent();
         return;
+    }
     auto rehearsals = std::make_shared<Rehearsals>();
     rehearsals->device = std::make_unique<GlDevice>(m_window, embeddedProfile, true);
     context->Release();
@@ -172,6 +175,8 @@ void Renderer::Present()
     m_lastTriangleCount = std::exchange(m_triangleCount, 0);
     if (m_device)
         m_device->Present();
+    if (std::exchange(m_rehearsalsPending, false))
+        StartRehearsals(m_kind == RendererKind::OpenGLES);
 }
 
 Image Renderer::ReadPixels()

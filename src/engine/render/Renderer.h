@@ -94,6 +94,7 @@ private:
     Point m_size{0, 0};
     std::unique_ptr<GlDevice> m_device;
     std::shared_ptr<Rehearsals> m_rehearsals; ///< for a window on the desktop; loading threads share it
+    bool m_rehearsalsPending = false;         ///< they start once the first picture is shown
     Ref<Mesh> m_screenMesh;                   ///< holds the screen quads that are being drawn
     Color m_background = BLACK;
     bool m_targetInUse = false;
