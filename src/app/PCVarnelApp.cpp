@@ -212,6 +212,10 @@ bool PCVarnelApp::StartOtherWrapper()
     SetCamera(nullptr);
     EndUpdate();
     m_pkWrapper->Terminate();
+    // The renderer's second context would cost a match some 12 MiB, more than its first frames gain from it:
+    // the fly-in covers them.
+    if (engine::Renderer* pkRenderer = GetRenderer())
+        pkRenderer->StopRehearsals();
 
     SoundManager::GetInstance().Reset();
     m_bWorldHold = false;

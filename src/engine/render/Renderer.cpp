@@ -118,15 +118,19 @@ void Renderer::StartRehearsals(bool embeddedProfile)
 
 void Renderer::StopRehearsals()
 {
+    m_rehearsalsPending = false;
     if (!m_rehearsals)
         return;
     SetStreamedModelStep({});
-    // A loading thread may still hold them: it finishes its rehearsal first.
-    const std::scoped_lock held(m_rehearsals->lock);
-    m_rehearsals->context->MakeCurrent();
-    m_rehearsals->device.reset();
-    m_rehearsals->context.reset();
+    {
+        // A loading thread may still hold them: it finishes its rehearsal first.
+        const std::scoped_lock held(m_rehearsals->lock);
+        m_rehearsals->context->MakeCurrent();
+        m_rehearsals->device.reset();
+        m_rehearsals->context.reset();
+    }
     m_window.MakeCurrent();
+    m_rehearsals.reset();
 }
 
 void Renderer::BeginTarget(bool clear)

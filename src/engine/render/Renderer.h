@@ -69,8 +69,14 @@ public:
         DrawScreenQuads({&quad, 1}, paint);
     }
 
-    /// Ends the frame and shows it in the window, between bars where the shapes differ.
+    /// Ends the frame and shows it in the window, between bars where the shapes differ. A window on the
+    /// desktop gets a second drawing context once its first picture is shown: each model that streams in from
+    /// then on is drawn once unseen on its loading thread, before it is handed over, so that the picture that
+    /// first shows it does not wait for the graphics driver to build what drawing it needs.
     void Present();
+    /// Closes the second drawing context, which holds some 12 MiB; models that stream in later are not
+    /// rehearsed.
+    void StopRehearsals();
     /// The picture as drawn so far, or as last presented. Empty when nothing is drawn.
     Image ReadPixels();
     /// The triangles of the last presented frame.
@@ -83,11 +89,9 @@ private:
     float GetViewPixels(const Camera& camera) const;
     void DrawScreenMesh(const ScreenPaint& paint);
 
-    /// Rehearses the models that stream in, one at a time, on their loading threads, so that the first
-    /// picture with a new model does not wait for the graphics driver to build what drawing it needs.
+    /// The second context and its device, which the loading threads share, one at a time.
     struct Rehearsals;
     void StartRehearsals(bool embeddedProfile);
-    void StopRehearsals();
 
     Window& m_window;
     RendererKind m_kind = RendererKind::OpenGL;
