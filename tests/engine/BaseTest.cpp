@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <malloc.h>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace engine
@@ -195,6 +197,47 @@ TEST(Memory, AFrameOfSmallBlocksFreedStaysInTheHeapForTheNext)
             std::exit(kept ? 0 : 1);
         },
         testing::ExitedWithCode(0), "heap kept 1");
+}
+
+TEST(Memory, PagesThatALoadingThreadFreedGoBackToTheSystem)
+{
+    // In a program of its own, whose resident pages no other test has touched.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr std::size_t MIB = 1024 * 1024;
+            // What a graphics driver builds on a loading thread and frees again: blocks under the large size,
+            // below one that lives on, so that the thread's heap cannot shrink from its top.
+            constexpr std::size_t BLOCK = 128 * 1024;
+            constexpr std::size_t BLOCKS = 128;
+            const auto residentMiB = []
+            {
+                long pages = 0;
+                long resident = 0;
+                std::FILE* file = std::fopen("/proc/self/statm", "r");
+                const bool read = file && std::fscanf(file, "%ld %ld", &pages, &resident) == 2;
+                if (file)
+                    std::fclose(file);
+                return read ? static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / MIB : 0.0;
+            };
+            ReturnLargeBlocksWhenFreed();
+            std::unique_ptr<std::uint8_t[]> spLivesOn;
+            std::thread(
+                [&]
+                {
+                    std::vector<std::unique_ptr<std::uint8_t[]>> built;
+                    for (std::size_t block = 0; block < BLOCKS; ++block)
+                        built.push_back(std::make_unique<std::uint8_t[]>(BLOCK));
+                    spLivesOn = std::make_unique<std::uint8_t[]>(BLOCK);
+                })
+                .join();
+            const double before = residentMiB();
+            ReturnFreedMemory();
+            const double returned = before - residentMiB();
+            std::fprintf(stderr, "returned at least 12 MiB: %d\n", returned >= 12.0);
+            std::exit(returned >= 12.0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "returned at least 12 MiB: 1");
 }
 
 } // namespace

@@ -152,6 +152,11 @@ void ReturnLargeBlocksWhenFreed()
     mallopt(M_TRIM_THRESHOLD, KEPT_AT_HEAP_TOP);
 }
 
+void ReturnFreedMemory()
+{
+    malloc_trim(0);
+}
+
 void EndWithWindow(SDL_Window* window)
 {
     SDL_SysWMinfo system;

@@ -51,6 +51,10 @@ void KeepGraphicsDriversLoaded();
 /// for the next frame.
 void ReturnLargeBlocksWhenFreed();
 
+/// Gives the system back every whole page that the heaps hold free, the loading threads' heaps as well as
+/// the main one's. Worth its cost only after much was freed at once.
+void ReturnFreedMemory();
+
 /// From now on the program ends at once, with one line on standard error and a non-zero status, when the
 /// desktop takes this window away or the connection to the display breaks. Nothing of a frame that is half
 /// done can be finished or taken down safely then. On a display without such errors it does nothing.

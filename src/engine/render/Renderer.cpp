@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/app/System.h"
 #include "engine/app/Window.h"
 #include "engine/render/GlDevice.h"
 #include "engine/scene/ModelFile.h"
@@ -131,6 +132,9 @@ void Renderer::StopRehearsals()
     }
     m_window.MakeCurrent();
     m_rehearsals.reset();
+    // The driver built the rehearsals' programs on the loading threads, whose heaps keep the freed pages, and
+    // a heap shrinks only from its top: the match would draw on top of them.
+    ReturnFreedMemory();
 }
 
 void Renderer::BeginTarget(bool clear)
