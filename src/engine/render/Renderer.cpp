@@ -135,7 +135,7 @@ void Renderer::Prepare(const Camera& camera, SceneObject& scene)
         return;
     std::vector<Mesh*> meshes;
     GatherMeshes(scene, meshes);
-    m_device->SetView(camera);
+    m_device->SetPreparingView(camera);
     for (Mesh* mesh : meshes)
     {
         // A mesh that is faded out now is drawn as it will be once it shows.
