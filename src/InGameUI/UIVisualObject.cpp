@@ -7,6 +7,7 @@
 #include "engine/scene/Texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace IGUI
 {
@@ -63,6 +64,18 @@ UITexture::UITexture(const UITextureParams& kParams, const UIObject* pkParent)
 }
 
 UITexture::~UITexture() = default;
+
+void UITexture::PutAway()
+{
+    m_bPutAway = m_spTexture != nullptr;
+    m_spTexture = nullptr;
+}
+
+void UITexture::TakeBack()
+{
+    if (std::exchange(m_bPutAway, false))
+        m_spTexture = QmFileLoader::LoadTexture(m_kFile);
+}
 
 void UITexture::UpdatePosition()
 {
@@ -141,6 +154,18 @@ void UIVisualObject::Move(UIPoint kOffset)
         m_spTexture->Move(kOffset);
     if (m_spText)
         m_spText->Move(kOffset);
+}
+
+void UIVisualObject::PutAwayPicture()
+{
+    if (m_spTexture)
+        m_spTexture->PutAway();
+}
+
+void UIVisualObject::TakeBackPicture()
+{
+    if (m_spTexture)
+        m_spTexture->TakeBack();
 }
 
 void UIVisualObject::SetAlpha(float fAlpha)
