@@ -43,9 +43,10 @@ constexpr std::array<Color, MAX_NUM_WIIMOTES> PLAYER_COLORS = {Color(21, 65, 118
 constexpr std::array OVERLAYS = {SCREEN_PAUSE_MENU, SCREEN_JOIN_GAME, SCREEN_CONFIRMATION, SCREEN_REJOIN_GAME,
                                  SCREEN_ERROR};
 
-/// Screens that come up a few times in a match at most. Their pictures are let go while they are away, and
-/// loaded again when they come back, as they were the first time.
-constexpr std::array SHOWN_NOW_AND_THEN = {SCREEN_FLY_IN, SCREEN_COIN_FLIP, SCREEN_END_OF_QUARTER};
+/// Screens that come up a few times in a match at most, or only when something goes wrong. Their pictures
+/// are let go while they are away, and loaded again when they come back, as they were the first time.
+constexpr std::array SHOWN_NOW_AND_THEN = {SCREEN_FLY_IN, SCREEN_COIN_FLIP, SCREEN_END_OF_QUARTER,
+                                           SCREEN_ERROR};
 
 bool IsShownNowAndThen(UIScreenID eID)
 {
@@ -133,6 +134,9 @@ void UIManager::CreateCursors()
 void UIManager::RegisterScreen(std::unique_ptr<UIScreen> pkScreen, UIScreenID eID)
 {
     QM_ASSERT(!m_apkScreens[eID]);
+    // Until it is shown; a screen that is built to be shown at once takes its pictures back from the loader.
+    if (IsShownNowAndThen(eID))
+        pkScreen->PutAwayPictures();
     m_apkScreens[eID] = std::move(pkScreen);
 }
 

@@ -501,8 +501,12 @@ using ScreenList = ScreenFixture;
 
 TEST_F(ScreenList, AHiddenScreenStaysListedUntilTheNextFrame)
 {
+    // The match builds the error screen as it starts, and it may never be needed.
+    constexpr const char* ERROR_PANEL = "HUD\\JoinGame\\join_game_panel_p1.NIF";
     ASSERT_TRUE(StartAtCoinFlip());
+    EXPECT_FALSE(QmFileLoader::IsTextureCached(ERROR_PANEL));
     EXPECT_TRUE(Screens().ShowScreen(SCREEN_ERROR));
+    EXPECT_TRUE(QmFileLoader::IsTextureCached(ERROR_PANEL));
     Shoot("error");
 
     Screens().HideScreen(SCREEN_ERROR);
