@@ -67,8 +67,11 @@ UITexture::~UITexture() = default;
 
 void UITexture::PutAway()
 {
-    m_bPutAway = m_spTexture != nullptr;
+    // A picture that never loaded is not asked for again, nor reported twice.
+    if (!m_spTexture)
+        return;
     m_spTexture = nullptr;
+    m_bPutAway = true;
 }
 
 void UITexture::TakeBack()
