@@ -56,6 +56,16 @@ bool UIButton::HandleUIEvent(UIEventID eID, UIEventHandleData& kData)
     return (HasState(STATE_ENABLED) || eID == EVENT_ENABLE) && UIObject::HandleUIEvent(eID, kData);
 }
 
+void UIButton::ForEachVisual(const std::function<void(UIVisualObject&)>& kVisit)
+{
+    UIObject::ForEachVisual(kVisit);
+    for (const Ref<UIVisualObject>& spLook : m_aspLooks)
+    {
+        if (spLook && spLook != m_spVisual)
+            kVisit(*spLook);
+    }
+}
+
 void UIButton::SetStateVisual(Look eLook, const OptionalTexture& kTexture, const OptionalText& kText,
                               const char* pcSound)
 {

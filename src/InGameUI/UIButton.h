@@ -35,6 +35,8 @@ public:
 
     /// A disabled button ignores every event but the one that enables it.
     bool HandleUIEvent(UIEventID eID, UIEventHandleData& kData) override;
+    /// The looks that are not on show too.
+    void ForEachVisual(const std::function<void(UIVisualObject&)>& kVisit) override;
 
     void SetStateVisual(Look eLook, const OptionalTexture& kTexture, const OptionalText& kText = {},
                         const char* pcSound = nullptr);

@@ -20,6 +20,7 @@
 #include "InGameUI/screens/UIRejoinGameScreen.h"
 #include "InGameUI/screens/UITrickandSpecialBalls.h"
 #include "core/framework/QmDebugSystem.h"
+#include "core/framework/QmFileLoader.h"
 #include "engine/render/Renderer.h"
 #include "input/InputManager.h"
 #include "match/GameStateManager.h"
@@ -41,6 +42,16 @@ constexpr std::array<Color, MAX_NUM_WIIMOTES> PLAYER_COLORS = {Color(21, 65, 118
 /// The screens that lie over the head-up display, from the bottom to the top.
 constexpr std::array OVERLAYS = {SCREEN_PAUSE_MENU, SCREEN_JOIN_GAME, SCREEN_CONFIRMATION, SCREEN_REJOIN_GAME,
                                  SCREEN_ERROR};
+
+/// Screens that come up a few times in a match at most, or only when something goes wrong. Their pictures
+/// are let go while they are away, and loaded again when they come back, as they were the first time.
+constexpr std::array SHOWN_NOW_AND_THEN = {SCREEN_FLY_IN, SCREEN_COIN_FLIP, SCREEN_END_OF_QUARTER,
+                                           SCREEN_ERROR};
+
+bool IsShownNowAndThen(UIScreenID eID)
+{
+    return std::ranges::find(SHOWN_NOW_AND_THEN, eID) != SHOWN_NOW_AND_THEN.end();
+}
 
 bool IsOverlay(UIScreenID eID)
 {
@@ -123,6 +134,9 @@ void UIManager::CreateCursors()
 void UIManager::RegisterScreen(std::unique_ptr<UIScreen> pkScreen, UIScreenID eID)
 {
     QM_ASSERT(!m_apkScreens[eID]);
+    // Until it is shown; a screen that is built to be shown at once takes its pictures back from the loader.
+    if (IsShownNowAndThen(eID))
+        pkScreen->PutAwayPictures();
     m_apkScreens[eID] = std::move(pkScreen);
 }
 
@@ -149,6 +163,8 @@ bool UIManager::ShowScreen(UIScreenID eID, const UIObjectShowParams* pkParams)
     UIScreen* pkScreen = GetScreen(eID);
     if (!pkScreen || IsScreenShown(eID))
         return false;
+    if (IsShownNowAndThen(eID))
+        pkScreen->TakeBackPictures();
     pkScreen->Show(pkParams);
     m_kShown.push_back(eID);
     return true;
@@ -158,8 +174,17 @@ void UIManager::HideScreen(UIScreenID eID)
 {
     if (!IsBuilt(eID))
         return;
+    // The match hides some screens each time whether they are up or not.
+    const bool bGoesAway = IsScreenShown(eID) && !m_kHideMarks.test(eID);
     m_apkScreens[eID]->Hide();
     m_kHideMarks.set(eID);
+    // At once, before the screen that comes next loads its own; a hidden screen draws nothing meanwhile.
+    // The pictures that other screens have replaced since the last time go with them.
+    if (bGoesAway && IsShownNowAndThen(eID))
+    {
+        m_apkScreens[eID]->PutAwayPictures();
+        QmFileLoader::ReleaseUnusedTextures();
+    }
     if (eID == SCREEN_PAUSE_MENU || eID == SCREEN_PRACTICE_MENU)
         PostSound(SOUND_ROLLOVER);
 }

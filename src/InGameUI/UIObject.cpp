@@ -53,6 +53,22 @@ void UIObject::Show(const UIObjectShowParams*)
     NotifyShown();
 }
 
+void UIObject::ForEachVisual(const std::function<void(UIVisualObject&)>& kVisit)
+{
+    if (m_spVisual)
+        kVisit(*m_spVisual);
+}
+
+void UIObject::PutAwayPictures()
+{
+    ForEachVisual([](UIVisualObject& kVisual) { kVisual.PutAwayPicture(); });
+}
+
+void UIObject::TakeBackPictures()
+{
+    ForEachVisual([](UIVisualObject& kVisual) { kVisual.TakeBackPicture(); });
+}
+
 void UIObject::NotifyShown()
 {
     UIEventHandleData kData(this);
@@ -228,6 +244,13 @@ void UIContainerObject::Hide()
     SetVisible(false);
     for (const auto& pkChild : m_kChildObjects)
         pkChild->Hide();
+}
+
+void UIContainerObject::ForEachVisual(const std::function<void(UIVisualObject&)>& kVisit)
+{
+    UIObject::ForEachVisual(kVisit);
+    for (const auto& pkChild : m_kChildObjects)
+        pkChild->ForEachVisual(kVisit);
 }
 
 void UIContainerObject::AddChildObj(std::unique_ptr<UIObject> pkObject)

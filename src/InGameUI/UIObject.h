@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     /// Runs the handler registered for the event; false when there is none.
     virtual bool HandleUIEvent(UIEventID eID, UIEventHandleData& kData);
     virtual bool HandleInput(int /*iInput*/, int /*iMoteID*/) { return false; }
+    /// Every visual of the object and of what it holds, whether on show or not.
+    virtual void ForEachVisual(const std::function<void(UIVisualObject&)>& kVisit);
+
+    /// While a screen that is shown only now and then is away, its pictures need not take memory.
+    void PutAwayPictures();
+    void TakeBackPictures();
 
     /// Reports a slot that is already filled, which ChangeEvent does not.
     void RegisterEventHandleObj(Ref<UIEventHandleObj> spHandler, UIEventID eID);
@@ -121,6 +128,7 @@ public:
     void SetAlpha(float fAlpha, bool bChildren) override;
     void Show(const UIObjectShowParams* pkParams = nullptr) override;
     void Hide() override;
+    void ForEachVisual(const std::function<void(UIVisualObject&)>& kVisit) override;
 
     void AddChildObj(std::unique_ptr<UIObject> pkObject);
     void DeleteChildObj(UIObject* pkObject);

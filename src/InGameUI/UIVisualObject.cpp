@@ -7,6 +7,7 @@
 #include "engine/scene/Texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace IGUI
 {
@@ -63,6 +64,21 @@ UITexture::UITexture(const UITextureParams& kParams, const UIObject* pkParent)
 }
 
 UITexture::~UITexture() = default;
+
+void UITexture::PutAway()
+{
+    // A picture that never loaded is not asked for again, nor reported twice.
+    if (!m_spTexture)
+        return;
+    m_spTexture = nullptr;
+    m_bPutAway = true;
+}
+
+void UITexture::TakeBack()
+{
+    if (std::exchange(m_bPutAway, false))
+        m_spTexture = QmFileLoader::LoadTexture(m_kFile);
+}
 
 void UITexture::UpdatePosition()
 {
@@ -141,6 +157,18 @@ void UIVisualObject::Move(UIPoint kOffset)
         m_spTexture->Move(kOffset);
     if (m_spText)
         m_spText->Move(kOffset);
+}
+
+void UIVisualObject::PutAwayPicture()
+{
+    if (m_spTexture)
+        m_spTexture->PutAway();
+}
+
+void UIVisualObject::TakeBackPicture()
+{
+    if (m_spTexture)
+        m_spTexture->TakeBack();
 }
 
 void UIVisualObject::SetAlpha(float fAlpha)

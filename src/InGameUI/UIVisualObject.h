@@ -72,6 +72,11 @@ public:
     void UpdatePosition() override;
     void Render(engine::Renderer& kRenderer) const;
 
+    /// Lets go of the picture while its screen is put away, so that the loader may let go of it too.
+    void PutAway();
+    /// Loads a picture that was put away again.
+    void TakeBack();
+
     void SetEmissive(const Color& kColor) { m_kEmissive = kColor; }
     const Color& GetEmissive() const { return m_kEmissive; }
     float GetAlpha() const { return m_fAlpha; }
@@ -82,6 +87,7 @@ private:
     Ref<engine::Texture> m_spTexture;
     Color m_kEmissive;
     float m_fAlpha = 1.0f;
+    bool m_bPutAway = false;
 
     engine::Rect m_kScreenRect; ///< In fractions of the screen.
 };
@@ -123,6 +129,8 @@ public:
     void Render(engine::Renderer& kRenderer) const;
     void Move(UIPoint kOffset);
     void SetAlpha(float fAlpha);
+    void PutAwayPicture();
+    void TakeBackPicture();
 
     void SetTexture(Ref<UITexture> spTexture) { m_spTexture = std::move(spTexture); }
     UITexture* GetTexture() const { return m_spTexture.Get(); }

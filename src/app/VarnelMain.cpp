@@ -34,6 +34,8 @@ bool VarnelMain::Initialize()
 
     kApp.InitLoadingScreen();
     const bool bBuilt = BuildMatch();
+    if (bBuilt)
+        WorldManager::GetInstance()->PrepareToDraw();
     // A match that could not be built still takes its loading screen and music down with it.
     kApp.EndLoadingScreen();
     kSound.PostEvent("Stop_Loading_Music");

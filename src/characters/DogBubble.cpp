@@ -72,12 +72,17 @@ Ref<engine::SceneObject> CopyTreatGroup(const char* pcKind, engine::Node& kScene
 struct DogBubble::Templates
 {
     /// The set that exists while any dog does.
-    static std::shared_ptr<const Templates> Get()
+    static std::weak_ptr<const Templates>& GetShared()
     {
         static std::weak_ptr<const Templates> s_wpShared;
-        std::shared_ptr<const Templates> spTemplates = s_wpShared.lock();
+        return s_wpShared;
+    }
+
+    static std::shared_ptr<const Templates> Get()
+    {
+        std::shared_ptr<const Templates> spTemplates = GetShared().lock();
         if (!spTemplates)
-            s_wpShared = spTemplates = std::make_shared<Templates>();
+            GetShared() = spTemplates = std::make_shared<Templates>();
         return spTemplates;
     }
 
@@ -102,6 +107,26 @@ struct DogBubble::Templates
     std::array<Ref<engine::SceneObject>, NUM_TREAT_KINDS + 1> aspHeld;
     std::array<Ref<engine::SceneObject>, NUM_TREAT_KINDS + 1> aspActive;
 };
+
+std::vector<Ref<engine::SceneObject>> DogBubble::CopyIcons()
+{
+    std::vector<Ref<engine::SceneObject>> kCopies;
+    const std::shared_ptr<const Templates> spTemplates = Templates::GetShared().lock();
+    if (!spTemplates)
+        return kCopies;
+    std::vector<const engine::SceneObject*> kIcons{spTemplates->spBall};
+    for (const auto* pkList : {&spTemplates->aspHeld, &spTemplates->aspActive})
+    {
+        for (const Ref<engine::SceneObject>& spIcon : *pkList)
+            kIcons.push_back(spIcon);
+    }
+    for (const engine::SceneObject* pkIcon : kIcons)
+    {
+        if (pkIcon)
+            kCopies.push_back(pkIcon->CloneObject());
+    }
+    return kCopies;
+}
 
 DogBubble::DogBubble(engine::Node& kDogRoot)
     : m_spTemplates(Templates::Get()), m_spNode(MakeRef<engine::Node>("Bubble"))

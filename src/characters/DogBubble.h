@@ -5,6 +5,7 @@
 #include "core/framework/Types.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine
 {
@@ -19,6 +20,9 @@ public:
     /// Hangs an empty bubble under the dog's scene root.
     explicit DogBubble(engine::Node& kDogRoot);
     ~DogBubble();
+
+    /// Copies of every icon that a bubble can show; none while no dog lives.
+    static std::vector<Ref<engine::SceneObject>> CopyIcons();
 
     /// Moves the bubble to the dog's mouth, given in the world.
     void Place(const Vec3& kMouth);

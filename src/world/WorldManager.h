@@ -36,6 +36,9 @@ public:
     void UpdateInput(float fTime);
     void Update(float fTime, float fFrameSeconds);
     void RenderWorld();
+    /// Hands everything that the match may draw to the renderer once, hidden or not, while the loading screen
+    /// still stands: the first play then does not wait for the graphics driver to get ready for it.
+    void PrepareToDraw();
     /// Tears the match down and deletes the world, if there is one.
     static void Terminate();
 
@@ -134,9 +137,20 @@ private:
     void LoadFieldSoundEmitters() const;
     static void LoadQuarterbackBank(int iSlot, const TeamManager& kTeam, const std::string& kEnding);
 
-    void RenderWholeField();
-    void RenderDynamicObjects();
-    void RenderFieldGroups();
+    /// What the passes do with their scenes.
+    enum class PassAction
+    {
+        Draw,
+        Prepare
+    };
+    /// The match's passes, in the order in which they are drawn.
+    void RunPasses(PassAction eAction);
+    void RunPass(PassAction eAction, engine::SceneObject* pkScene);
+    void RenderWholeField(PassAction eAction);
+    void RenderDynamicObjects(PassAction eAction);
+    void RenderFieldGroups(PassAction eAction);
+    /// Prepares an object that is in no scene as if it hung under that node, and takes it out again.
+    void PrepareDetached(engine::SceneObject* pkObject, engine::Node& kPlace);
 
     Ref<TeamManager> m_spHomeTeam;
     Ref<TeamManager> m_spAwayTeam;

@@ -1,12 +1,16 @@
 // The nodes under which everything that moves hangs, and the order in which the match is drawn.
 #include "world/WorldManager.h"
 
+#include "characters/DogBubble.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/framework/QmDebugSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
+#include "engine/scene/Mesh.h"
 #include "engine/scene/Node.h"
+#include "match/TeamManager.h"
+#include "world/Football.h"
 #include "world/ShadowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/field/FieldManager.h"
@@ -28,11 +32,6 @@ void Move(engine::SceneObject* pkObject, const engine::Node* pkFrom, engine::Nod
         Attach(*pkObject, kTo);
 }
 
-/// Every pass shares the one depth buffer.
-void RenderPass(engine::SceneObject* pkScene)
-{
-    GetApp()->DrawScene(CameraManager::GetInstance()->GetActiveCamera(), pkScene);
-}
 } // namespace
 
 void WorldManager::AddObjectToWorld(engine::SceneObject* pkObject, bool bHidden)
@@ -110,57 +109,105 @@ void WorldManager::RenderWorld()
     if (!QM_ASSERT(pkRenderer))
         return;
     pkRenderer->SetBackgroundColor(BACKGROUND_COLOR);
-
-    const bool bFog = std::exchange(engine::GetDefaultFog().enabled, false);
-    RenderPass(m_pkFieldManager->GetSkyScene());
-    engine::GetDefaultFog().enabled = bFog;
-
-    if (m_pkFieldManager->GetRenderGroups().empty())
-        RenderWholeField();
-    else
-        RenderFieldGroups();
-    RenderPass(m_spEffectObjectAttach);
-    RenderPass(m_spTDCharacterAttach);
+    RunPasses(PassAction::Draw);
 }
 
-void WorldManager::RenderWholeField()
+void WorldManager::PrepareToDraw()
 {
-    // What hangs under the field's scene is drawn with it.
-    engine::Node* pkField = m_pkFieldManager->GetFieldScene();
-    if (engine::Node* pkWater = m_pkFieldManager->GetWaterScene(); pkWater && pkWater->GetParent() != pkField)
-        RenderPass(pkWater);
-    RenderPass(pkField);
-    if (m_spDynamicObjectAttach->GetParent() != pkField)
-        RenderDynamicObjects();
-}
-
-void WorldManager::RenderFieldGroups()
-{
-    RenderPass(m_pkFieldManager->GetWaterScene());
-    for (const auto& [kKey, pkGroup] : m_pkFieldManager->GetRenderGroups())
+    if (!engine::Renderer::GetCurrent() || !CameraManager::GetInstance()->GetActiveCamera())
+        return;
+    RunPasses(PassAction::Prepare);
+    // What joins the world only once a play takes it is prepared where it will hang, under the same lights.
+    PrepareDetached(m_pkFieldManager->GetFirstDownOverlay(), *m_spFieldOverlayAttach);
+    for (const Ref<engine::SceneObject>& spIcon : DogBubble::CopyIcons())
+        PrepareDetached(spIcon, *m_spDynamicObjectAttach);
+    for (int iSide = 0; iSide < 2; ++iSide)
     {
-        RenderPass(pkGroup);
-        if (pkGroup == m_pkFieldManager->GetHadesGroup())
+        const TeamManager* pkTeam = GetTeam(iSide);
+        if (!pkTeam)
+            continue;
+        PrepareDetached(pkTeam->GetTreatBall() ? pkTeam->GetTreatBall()->GetSceneRoot() : nullptr,
+                        *m_spDynamicObjectAttach);
+        for (int iSlot = 0; iSlot < NUM_BALL_SLOTS; ++iSlot)
         {
-            RenderPass(m_pkShadowManager->GetHadesGroup());
-            RenderPass(m_spHadesAttach);
-        }
-        if (pkGroup == m_pkFieldManager->GetHeavenGroup())
-        {
-            RenderPass(m_pkShadowManager->GetHeavenGroup());
-            RenderPass(m_spHeavenAttach);
-        }
-        if (pkGroup == m_pkFieldManager->GetCharacterGroup())
-        {
-            RenderDynamicObjects();
-            RenderPass(m_pkFieldManager->GetAIGroup());
+            const Football* pkBall = pkTeam->GetBall(iSlot);
+            PrepareDetached(pkBall ? pkBall->GetSceneRoot() : nullptr, *m_spDynamicObjectAttach);
         }
     }
 }
 
-void WorldManager::RenderDynamicObjects()
+void WorldManager::PrepareDetached(engine::SceneObject* pkObject, engine::Node& kPlace)
 {
-    RenderPass(m_spFieldOverlayAttach);
-    RenderPass(m_spDynamicObjectAttach);
-    RenderPass(m_spCursorObjectAttach);
+    if (!pkObject || pkObject->GetParent())
+        return;
+    const Ref<engine::SceneObject> spHeld = pkObject;
+    kPlace.AttachChild(pkObject);
+    RunPass(PassAction::Prepare, pkObject);
+    pkObject->Detach();
+}
+
+void WorldManager::RunPasses(PassAction eAction)
+{
+    const bool bFog = std::exchange(engine::GetDefaultFog().enabled, false);
+    RunPass(eAction, m_pkFieldManager->GetSkyScene());
+    engine::GetDefaultFog().enabled = bFog;
+
+    if (m_pkFieldManager->GetRenderGroups().empty())
+        RenderWholeField(eAction);
+    else
+        RenderFieldGroups(eAction);
+    RunPass(eAction, m_spEffectObjectAttach);
+    RunPass(eAction, m_spTDCharacterAttach);
+}
+
+void WorldManager::RenderWholeField(PassAction eAction)
+{
+    // What hangs under the field's scene is drawn with it.
+    engine::Node* pkField = m_pkFieldManager->GetFieldScene();
+    if (engine::Node* pkWater = m_pkFieldManager->GetWaterScene(); pkWater && pkWater->GetParent() != pkField)
+        RunPass(eAction, pkWater);
+    RunPass(eAction, pkField);
+    if (m_spDynamicObjectAttach->GetParent() != pkField)
+        RenderDynamicObjects(eAction);
+}
+
+void WorldManager::RenderFieldGroups(PassAction eAction)
+{
+    RunPass(eAction, m_pkFieldManager->GetWaterScene());
+    for (const auto& [kKey, pkGroup] : m_pkFieldManager->GetRenderGroups())
+    {
+        RunPass(eAction, pkGroup);
+        if (pkGroup == m_pkFieldManager->GetHadesGroup())
+        {
+            RunPass(eAction, m_pkShadowManager->GetHadesGroup());
+            RunPass(eAction, m_spHadesAttach);
+        }
+        if (pkGroup == m_pkFieldManager->GetHeavenGroup())
+        {
+            RunPass(eAction, m_pkShadowManager->GetHeavenGroup());
+            RunPass(eAction, m_spHeavenAttach);
+        }
+        if (pkGroup == m_pkFieldManager->GetCharacterGroup())
+        {
+            RenderDynamicObjects(eAction);
+            RunPass(eAction, m_pkFieldManager->GetAIGroup());
+        }
+    }
+}
+
+void WorldManager::RenderDynamicObjects(PassAction eAction)
+{
+    RunPass(eAction, m_spFieldOverlayAttach);
+    RunPass(eAction, m_spDynamicObjectAttach);
+    RunPass(eAction, m_spCursorObjectAttach);
+}
+
+/// Every pass shares the one depth buffer.
+void WorldManager::RunPass(PassAction eAction, engine::SceneObject* pkScene)
+{
+    const engine::Camera* pkCamera = CameraManager::GetInstance()->GetActiveCamera();
+    if (eAction == PassAction::Draw)
+        GetApp()->DrawScene(pkCamera, pkScene);
+    else if (pkCamera && pkScene)
+        engine::Renderer::GetCurrent()->Prepare(*pkCamera, *pkScene);
 }

@@ -1,9 +1,11 @@
 #include "InGameUI/UIHandlers.h"
 #include "support/ReportCapture.h"
+#include "support/ScratchMedia.h"
 
 #include "InGameUI/UIManager.h"
 #include "engine/app/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ModelFile.h"
 
 #include <gtest/gtest.h>
 
@@ -222,4 +224,29 @@ TEST_F(ObjectTree, AButtonShowsItsStateAndIgnoresClicksWhileDisabled)
 
     pkButton->SetStateMask(UIButton::STATE_SELECTED, true);
     EXPECT_EQ(LookAfter(EVENT_CURSOR_OVER), "selected");
+}
+
+TEST_F(ObjectTree, PicturesPutAwayAreLetGoInEveryLookAndComeBackOnce)
+{
+    ScratchMedia kMedia;
+    for (const char* pszFile : {"normal.nif", "over.nif"})
+        kMedia.Write(pszFile, engine::EncodePictureModel(engine::Image::Filled(2, 2, {})));
+    auto* pkButton = m_pkRoot->Add<UIButton>(FILL_PARENT);
+    pkButton->CreateVisual(UITextureParams{"normal.nif"});
+    pkButton->SetStateVisual(UIButton::LOOK_CURSOR_OVER, UITextureParams{"over.nif"});
+    m_pkRoot->AddPicture({"missing.nif"});
+    const int iReports = m_kReports.Count("missing.nif");
+
+    m_pkRoot->PutAwayPictures();
+    m_pkRoot->PutAwayPictures();
+    QmFileLoader::ReleaseUnusedTextures();
+    EXPECT_FALSE(QmFileLoader::IsTextureCached("normal.nif"));
+    EXPECT_FALSE(QmFileLoader::IsTextureCached("over.nif"));
+
+    m_pkRoot->TakeBackPictures();
+    m_pkRoot->TakeBackPictures();
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("normal.nif"));
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("over.nif"));
+    EXPECT_EQ(m_kReports.Count("missing.nif"), iReports)
+        << "a picture that never loaded is not asked for again";
 }

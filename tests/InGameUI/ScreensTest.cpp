@@ -8,6 +8,7 @@
 #include "characters/Character.h"
 #include "core/config/ItemModelTable.h"
 #include "core/config/UI_OutputData.h"
+#include "core/framework/QmFileLoader.h"
 #include "engine/base/Files.h"
 #include "engine/movie/Movie.h"
 #include "match/FootballPlay.h"
@@ -28,6 +29,10 @@ using testing::Not;
 class CoinFlip : public ScreenFixture
 {
 protected:
+    static constexpr std::array PICTURES_OF_THE_TOSS = {"HUD\\CoinflipPanels\\panel_height4.NIF",
+                                                        "HUD\\ZudOveHeads.NIF", "HUD\\ZudOveTails.NIF",
+                                                        "HUD\\blue_bar.NIF"};
+
     /// Calls heads and flips. True when the call was right.
     bool Toss()
     {
@@ -82,6 +87,13 @@ TEST_F(CoinFlip, TheWinnerChoosesAndOvertimeTossesAgainWithoutTheQuestion)
     EXPECT_EQ(Shows(SCREEN_COIN_FLIP, "FIELD SELECTION"), bWon) << "only the winner's click counts";
     const TeamSide eReceiver = ChooseEndAndFinish();
     EXPECT_TRUE(!bWon || eReceiver == SIDE_HOME);
+    // The toss comes again in overtime at the earliest: its pictures need not take memory meanwhile.
+    for (const char* pszPicture : PICTURES_OF_THE_TOSS)
+        EXPECT_FALSE(QmFileLoader::IsTextureCached(pszPicture)) << pszPicture;
+    // Each play hides the toss again, which is not up: the pictures that the loader keeps stay with it.
+    EXPECT_TRUE(QmFileLoader::LoadTexture(PICTURES_OF_THE_TOSS[0]));
+    Screens().HideScreen(SCREEN_COIN_FLIP);
+    EXPECT_TRUE(QmFileLoader::IsTextureCached(PICTURES_OF_THE_TOSS[0]));
 
     // A kick-off has no categories to go back to.
     const Texts kKickoffs = Buttons(SCREEN_PLAY_SELECT);
@@ -93,6 +105,9 @@ TEST_F(CoinFlip, TheWinnerChoosesAndOvertimeTossesAgainWithoutTheQuestion)
     ScoreManager::GetInstance()->SetQuarterIndex(ScoreManager::OVERTIME);
     Match().RequestState(MatchState::CoinFlip);
     ASSERT_TRUE(WaitFor(SCREEN_COIN_FLIP, "Coin Toss"));
+    for (const char* pszPicture : PICTURES_OF_THE_TOSS)
+        EXPECT_TRUE(QmFileLoader::IsTextureCached(pszPicture)) << pszPicture;
+    Shoot("coin toss again");
     const bool bWonAgain = Toss();
     EXPECT_EQ(ChooseEndAndFinish(), bWonAgain ? SIDE_AWAY : SIDE_HOME);
 }
@@ -486,8 +501,12 @@ using ScreenList = ScreenFixture;
 
 TEST_F(ScreenList, AHiddenScreenStaysListedUntilTheNextFrame)
 {
+    // The match builds the error screen as it starts, and it may never be needed.
+    constexpr const char* ERROR_PANEL = "HUD\\JoinGame\\join_game_panel_p1.NIF";
     ASSERT_TRUE(StartAtCoinFlip());
+    EXPECT_FALSE(QmFileLoader::IsTextureCached(ERROR_PANEL));
     EXPECT_TRUE(Screens().ShowScreen(SCREEN_ERROR));
+    EXPECT_TRUE(QmFileLoader::IsTextureCached(ERROR_PANEL));
     Shoot("error");
 
     Screens().HideScreen(SCREEN_ERROR);

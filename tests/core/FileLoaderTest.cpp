@@ -299,6 +299,26 @@ TEST_F(FileLoader, SharesTheDataOfCachedThingsButNotTheObjects)
     EXPECT_EQ(m_kReports.Count("base_idle3.nif') could not be loaded"), 1);
 }
 
+TEST_F(FileLoader, LetsGoOfPicturesThatNothingHoldsAndReadsThemAgainWhenAskedFor)
+{
+    m_kMedia.Write("Held.nif", engine::EncodePictureModel(engine::Image::Filled(2, 2, {})));
+    m_kMedia.Write("Dropped.nif", engine::EncodePictureModel(engine::Image::Filled(4, 4, {})));
+    const auto spHeld = QmFileLoader::LoadTexture("Held.nif");
+    EXPECT_TRUE(QmFileLoader::LoadTexture("Dropped.nif"));
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("Dropped.nif"));
+
+    QmFileLoader::ReleaseUnusedTextures();
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("Held.nif"));
+    EXPECT_FALSE(QmFileLoader::IsTextureCached("Dropped.nif"));
+
+    int iReads = 0;
+    QmFileLoader::SetLoadHook([&iReads] { ++iReads; });
+    EXPECT_EQ(&QmFileLoader::LoadTexture("Held.nif")->GetSource(), &spHeld->GetSource());
+    EXPECT_EQ(iReads, 0);
+    EXPECT_EQ(QmFileLoader::LoadTexture("Dropped.nif")->GetWidth(), 4);
+    EXPECT_EQ(iReads, 1);
+}
+
 TEST_F(FileLoader, RunsBackgroundLoadsOneAtATimeInOrder)
 {
     WriteActor("Dog/Character.kfm", "base_idle.nif", 12);

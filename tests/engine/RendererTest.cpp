@@ -220,6 +220,30 @@ TEST_P(RendererTest, ARehearsalOnAnotherThreadLeavesTheModelToBeDrawnAsIfItHadNo
     EXPECT_LT(rehearsed.At(14, 14)[2], 50);
 }
 
+TEST_P(RendererTest, APreparedMeshIsOnTheDeviceWithoutBeingShown)
+{
+    const Ref<Texture> picture = MakeSolid({200, 0, 0, 255});
+    Material& hidden = AddSquare(80.0f);
+    hidden.baseMap = picture;
+    hidden.blend = BlendMode::Alpha;
+    hidden.alpha = 0.0f;
+    Mesh& mesh = *m_scene->GetChildren().back()->AsMesh();
+    mesh.SetHidden(true);
+    m_scene->Update(0.0f);
+    m_renderer->SetBackgroundColor({0.0f, 0.0f, 1.0f});
+    m_renderer->BeginTarget(true);
+
+    m_renderer->Prepare(m_camera, *m_scene);
+    EXPECT_TRUE(picture->GetImage().pixels.empty());
+    EXPECT_NE(mesh.GetSharedGeometry().deviceCopy, nullptr);
+    EXPECT_THAT(m_renderer->ReadPixels().At(50, 50), IsColor(0, 0, 255));
+    m_renderer->Present();
+    EXPECT_EQ(m_renderer->GetTriangleCount(), 0);
+    mesh.SetHidden(false);
+    hidden.alpha = 1.0f;
+    EXPECT_THAT(Draw().At(50, 50), IsColor(200, 0, 0));
+}
+
 TEST_P(RendererTest, BlendsFarToNearUnlessToldNotToSort)
 {
     Material& nearer = AddSquare(50.0f, {0, 0, 10});

@@ -176,6 +176,48 @@ TEST_F(Cast, EveryDogsLighterLevelsAreLighterAndOpenNoGaps)
     }
 }
 
+/// The triangles of the shown meshes of a model, as drawn where a pixel spans so many units.
+int CountDrawnTriangles(const engine::SceneObject& kObject, float fPixelSize)
+{
+    if (kObject.IsHidden())
+        return 0;
+    const engine::Mesh* pkMesh = kObject.AsMesh();
+    int iCount =
+        pkMesh ? static_cast<int>(pkMesh->GetSharedGeometry(fPixelSize).geometry.indices.size() / 3) : 0;
+    for (int iChild = 0; kObject.AsNode() && iChild < kObject.AsNode()->GetChildCount(); ++iChild)
+        iCount += CountDrawnTriangles(*kObject.AsNode()->GetChild(iChild), fPixelSize);
+    return iCount;
+}
+
+TEST_F(Cast, PeopleAndCreaturesGrowLighterWithDistance)
+{
+    const char* const CREATURES[] = {"Duck", "Chicken", "Penguin", "Crab", "Cat", "Turtle", "Skateboard"};
+    std::vector<std::string> kFiles;
+    for (int iID = CharacterIDs::QBIDStart; iID < CharacterIDs::QBIDEnd; ++iID)
+    {
+        for (const char* pcFile : {"/base_idle.nif", "/base_idle1.nif"})
+            kFiles.push_back(CharacterIDs::GetDirString(iID) + std::string(pcFile));
+    }
+    for (const char* pcCreature : CREATURES)
+        kFiles.push_back(pcCreature + std::string("/base_idle.nif"));
+
+    for (const std::string& kFile : kFiles)
+    {
+        SCOPED_TRACE(kFile);
+        const Ref<engine::Node> spModel = QmFileLoader::LoadNIF(kFile);
+        ASSERT_TRUE(spModel);
+        const int iWhole = CountDrawnTriangles(*spModel, 0.0f);
+        int iHeavier = iWhole;
+        for (const float fPixelSize : {1.0f, 2.0f, 4.0f, 8.0f})
+        {
+            const int iTriangles = CountDrawnTriangles(*spModel, fPixelSize);
+            EXPECT_LE(iTriangles, iHeavier) << fPixelSize;
+            iHeavier = iTriangles;
+        }
+        EXPECT_LT(iHeavier, iWhole * 2 / 3);
+    }
+}
+
 TEST_F(Cast, EveryBallLoadsWithItsSequences)
 {
     for (int iItem = 0; iItem < ItemModelTable::NO_ITEM; ++iItem)

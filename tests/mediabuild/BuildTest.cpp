@@ -108,6 +108,9 @@ TEST_F(MediaBuild, NamesWhatIsWrongWithARecipe)
         {"require('mesh').new { positions = { { 0, 0, 0 } }, indices = { 1, 2, 3 } }", "count the positions"},
         {"require('scene').write('m.nif', { { name = 'Leaf', colour = 1 } })",
          "'Leaf' > unknown key 'colour'"},
+        {"local m = require('mesh') require('scene').write('m.nif', { { name = 'Leaf', mesh = m.box(1), "
+         "levels = { { pixel = 1, mesh = m.merge {} } } } })",
+         "'Leaf' > a lighter level has no triangles"},
         {"require('sound').play { { program = 78, notes = { { 0, 0.2, 84, 100 } } } }",
          "instrument 78 has no sound at key 84"},
     };

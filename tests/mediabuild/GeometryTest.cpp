@@ -103,6 +103,41 @@ TEST(Geometry, SimplifyingKeepsOpenEdgesWhereAskedTo)
     EXPECT_NEAR(Area(kept), Area(sheet), Area(sheet) * 0.05f);
 }
 
+TEST(Geometry, SimplifyingWithinAnErrorKeepsThinParts)
+{
+    // A round body with a thin limb along +x, as of a figure seen from afar.
+    constexpr float LIMB_RADIUS = 3.0f;
+    Mesh figure = Solid::Ellipsoid({0, 0, 0}, glm::vec3(50.0f)).ToMesh(2.0f, 3000);
+    const glm::vec3 limb[] = {{40, 0, 0}, {90, 0, 0}, {140, 0, 0}};
+    const float radii[] = {LIMB_RADIUS, LIMB_RADIUS, LIMB_RADIUS};
+    figure.Append(MakeTube(limb, radii, 24, false));
+
+    std::size_t heavier = figure.indices.size();
+    for (const float error : {0.1f, 0.3f})
+    {
+        SCOPED_TRACE(error);
+        const Mesh lighter = Simplified(figure, 0, OpenEdges::Move, error);
+        EXPECT_LT(lighter.indices.size(), heavier);
+        EXPECT_NEAR(Volume(lighter), Volume(figure), Volume(figure) * 0.01f);
+        // Looked at from all round, the limb is still as thick as it was, to within the error.
+        const RayCaster caster(lighter);
+        for (const float x : {60.0f, 100.0f, 130.0f})
+        {
+            for (int step = 0; step < 8; ++step)
+            {
+                const float angle = static_cast<float>(step) * PI / 4.0f;
+                const glm::vec3 across(0.0f, std::cos(angle), std::sin(angle));
+                const std::optional<RayHit> hit =
+                    caster.Cast(glm::vec3(x, 0, 0) + across * 20.0f, -across, 40.0f);
+                ASSERT_TRUE(hit) << x;
+                EXPECT_NEAR(20.0f - hit->distance, LIMB_RADIUS, error * 1.5f) << x;
+            }
+        }
+        heavier = lighter.indices.size();
+    }
+    EXPECT_LT(heavier, figure.indices.size() / 2);
+}
+
 TEST(Geometry, ACornerIsHalfOpen)
 {
     const RayCaster wall(MakeBox({2, 2000, 2000}, 0.0f));

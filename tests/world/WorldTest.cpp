@@ -1,6 +1,7 @@
 // The world in a running match: pauses, collisions, cameras, effects, and every field.
 #include "Obstacle/ObstacleManager.h"
 #include "Shell/Varnel_UI.h"
+#include "characters/DogBubble.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/framework/MessageDispatcher.h"
 #include "engine/base/Files.h"
@@ -11,6 +12,7 @@
 #include "input/InputManager.h"
 #include "support/MatchFixture.h"
 #include "support/MediaCopy.h"
+#include "world/Football.h"
 #include "world/camera/CameraManager.h"
 #include "world/camera/CameraTuningData.h"
 #include "world/collision/CollisionManager.h"
@@ -20,6 +22,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -176,6 +179,36 @@ TEST_F(WorldTest, AfterATurnoverTheWorldWaitsWhileTheCameraSwingsRound)
     const CameraPose& kPose = Cameras().GetPose();
     EXPECT_FALSE(Cameras().WorldToScreen(2.0f * kPose.kLocation - kPose.kViewpoint, kScreen));
     EXPECT_LT(kScreen.y, 0.0f);
+}
+
+TEST_F(WorldTest, WhatAPlayFirstShowsIsOnTheDeviceBeforeTheMatchBegins)
+{
+    m_harness = std::make_unique<drive::Harness>(drive::HarnessOptions{.draw = true});
+    ASSERT_TRUE(m_harness->IsStarted());
+    m_reports.Clear();
+    ASSERT_TRUE(drive::StartMatch(*m_harness, PlainSetup()));
+
+    const auto onDevice = [](engine::SceneObject& kScene)
+    {
+        const std::vector<engine::Mesh*> kMeshes = kScene.FindAll<engine::Mesh>();
+        return !kMeshes.empty() &&
+               std::ranges::all_of(kMeshes, [](engine::Mesh* pkMesh)
+                                   { return pkMesh->GetSharedGeometry().deviceCopy != nullptr; });
+    };
+    ASSERT_TRUE(Field().GetFirstDownOverlay());
+    EXPECT_TRUE(onDevice(*Field().GetFirstDownOverlay()));
+    // Prepared where it will lie, and then taken out of the world again until a play needs it.
+    EXPECT_EQ(Field().GetFirstDownOverlay()->GetParent(), nullptr);
+    const std::vector<Ref<engine::SceneObject>> kIcons = DogBubble::CopyIcons();
+    EXPECT_FALSE(kIcons.empty());
+    for (const Ref<engine::SceneObject>& spIcon : kIcons)
+        EXPECT_TRUE(onDevice(*spIcon)) << spIcon->GetName();
+    for (int iSide = 0; iSide < 2; ++iSide)
+    {
+        EXPECT_TRUE(onDevice(*World().GetTeam(iSide)->GetTreatBall()->GetSceneRoot()));
+        for (int iSlot = 0; iSlot < NUM_BALL_SLOTS; ++iSlot)
+            EXPECT_TRUE(onDevice(*World().GetTeam(iSide)->GetBall(iSlot)->GetSceneRoot())) << iSlot;
+    }
 }
 
 TEST_F(WorldTest, ScenerySteppingIntoViewFadesToItsLevelAndStaysThere)

@@ -2,6 +2,7 @@
 local animation = require "art.cast.animation"
 local creatures = require "art.cast.creatures"
 local features = require "art.cast.features"
+local levels = require "lib.levels"
 local mesh = require "mesh"
 local motion = require "art.cast.motion"
 local scene = require "scene"
@@ -121,7 +122,13 @@ local function writeModel(folder, creature, rig, shape)
     scene.write(folder .. "/base_idle.nif", {
         name = folder,
         children = tops,
-        { name = "NPC:Body", mesh = shape, material = features.SKIN, skin = rig.skeleton.nodeNames },
+        {
+            name = "NPC:Body",
+            mesh = shape,
+            levels = levels.byError(shape),
+            material = features.SKIN,
+            skin = rig.skeleton.nodeNames,
+        },
     })
 end
 

@@ -209,6 +209,20 @@ Ref<engine::Texture> QmFileLoader::LoadTexture(std::string_view kFileName, bool 
     return bUnique ? LoadUniqueTexture(*kPath, bReportMissing) : LoadSharedTexture(*kPath, bReportMissing);
 }
 
+void QmFileLoader::ReleaseUnusedTextures()
+{
+    if (!QM_ASSERT(ms_pkLoaderInstance))
+        return;
+    std::erase_if(ms_pkLoaderInstance->kTextures,
+                  [](const auto& kEntry) { return !kEntry.second || !kEntry.second->HasClones(); });
+}
+
+bool QmFileLoader::IsTextureCached(std::string_view kFileName)
+{
+    const std::optional<std::string> kPath = Resolve(kFileName);
+    return ms_pkLoaderInstance && kPath && ms_pkLoaderInstance->kTextures.contains(*kPath);
+}
+
 Ref<engine::Font> QmFileLoader::LoadFont(std::string_view kFontFile)
 {
     const std::optional<std::string> kPath = ResolveForLoad("fonts/" + std::string(kFontFile));

@@ -61,6 +61,12 @@ public:
     static Ref<engine::Texture> LoadTexture(std::string_view kFileName, bool bUnique = false,
                                             bool bReportMissing = true);
 
+    /// Lets go of the cached pictures that nothing else holds any more, and of the graphics driver's copies
+    /// of them; the next load of one reads its file again.
+    static void ReleaseUnusedTextures();
+    /// Whether the cache holds the picture now.
+    static bool IsTextureCached(std::string_view kFileName);
+
     /// A font of the folder "fonts", from the cache.
     static Ref<engine::Font> LoadFont(std::string_view kFontFile);
     /// Starts decoding a font on a thread of its own, for a LoadFont to come.

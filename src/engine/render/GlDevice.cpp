@@ -147,6 +147,12 @@ void GlDevice::SetView(const Camera& camera)
         m_fogEnd = fog.depth > 1.0f ? fog.depth : fog.depth * camera.GetFrustum().farPlane;
 }
 
+void GlDevice::SetPreparingView(const Camera& camera)
+{
+    SetView(camera);
+    glViewport(0, 0, 1, 1);
+}
+
 void GlDevice::SetScreenView()
 {
     SetViewport({});

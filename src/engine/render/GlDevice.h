@@ -25,6 +25,9 @@ public:
     void Clear(const Color& color);
     /// Later meshes are seen through this camera.
     void SetView(const Camera& camera);
+    /// Later meshes are seen through this camera, into a single pixel: the driver gets ready to draw them as
+    /// it would into the whole picture, and draws next to nothing.
+    void SetPreparingView(const Camera& camera);
     /// Later meshes are in screen space: 0..1 from the top left corner.
     void SetScreenView();
     /// Draws the mesh with this geometry, its own or one of its levels. A software renderer is told to draw

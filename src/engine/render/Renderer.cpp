@@ -4,6 +4,7 @@
 #include "engine/app/Window.h"
 #include "engine/render/GlDevice.h"
 #include "engine/scene/ModelFile.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 
 #include <algorithm>
@@ -37,6 +38,27 @@ void AddQuad(Geometry& geometry, const std::array<Vec2, 4>& corners, const Rect&
         geometry.positions.emplace_back(corner, 0.0f);
     for (const Vec2& corner : GetCorners(texture))
         geometry.uvs.push_back(corner);
+}
+
+/// The geometry that the camera sees of the mesh, whose view is that many pixels high: its own, or one of its
+/// levels.
+Mesh::SharedGeometry& GetGeometryInView(Mesh& mesh, const Camera& camera, float viewPixels)
+{
+    return mesh.GetLevels().empty()
+               ? mesh.GetSharedGeometry()
+               : mesh.GetSharedGeometry(camera.GetPixelSize(mesh.GetWorldBound().center, viewPixels));
+}
+
+/// Every mesh of the subtree, hidden or not.
+void GatherMeshes(SceneObject& object, std::vector<Mesh*>& meshes)
+{
+    if (Mesh* mesh = object.AsMesh())
+        meshes.push_back(mesh);
+    if (const Node* node = object.AsNode())
+    {
+        for (const Ref<SceneObject>& child : node->GetChildren())
+            GatherMeshes(*child, meshes);
+    }
 }
 
 } // namespace
@@ -167,6 +189,24 @@ void Renderer::DrawScene(const Camera& camera, SceneObject& scene)
     Draw(camera, visible);
 }
 
+void Renderer::Prepare(const Camera& camera, SceneObject& scene)
+{
+    if (!m_device)
+        return;
+    std::vector<Mesh*> meshes;
+    GatherMeshes(scene, meshes);
+    m_device->SetPreparingView(camera);
+    for (Mesh* mesh : meshes)
+    {
+        // A mesh that is faded out now is drawn as it will be once it shows.
+        Mesh::SharedGeometry& geometry = GetGeometryInView(*mesh, camera, GetViewPixels(camera));
+        if (!geometry.geometry.indices.empty())
+            m_device->Draw(*mesh, geometry);
+    }
+    m_device->EndPass();
+    m_device->Clear(m_background);
+}
+
 void Renderer::DrawScreenQuads(std::span<const ScreenQuad> quads, const ScreenPaint& paint)
 {
     Geometry& geometry = m_screenMesh->EditGeometry() = {};
@@ -197,10 +237,7 @@ void Renderer::DrawMesh(Mesh& mesh, const Camera& camera)
     if (auto* particles = dynamic_cast<ParticleSystem*>(&mesh))
         particles->FaceCamera(camera.GetWorldRotate());
     const Material& material = mesh.GetMaterial();
-    Mesh::SharedGeometry& geometry =
-        mesh.GetLevels().empty()
-            ? mesh.GetSharedGeometry()
-            : mesh.GetSharedGeometry(camera.GetPixelSize(mesh.GetWorldBound().center, GetViewPixels(camera)));
+    Mesh::SharedGeometry& geometry = GetGeometryInView(mesh, camera, GetViewPixels(camera));
     const auto triangles = static_cast<int>(geometry.geometry.indices.size() / 3);
     if (triangles == 0 || (material.blend != BlendMode::Opaque && material.alpha <= 0.0f))
         return;

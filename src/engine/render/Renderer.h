@@ -62,6 +62,10 @@ public:
     void Draw(const Camera& camera, const VisibleSet& visible);
     /// Culls a subtree and draws what is left.
     void DrawScene(const Camera& camera, SceneObject& scene);
+    /// Draws every mesh of the subtree once, hidden ones too, as the camera would if it saw them all, and
+    /// then clears the picture. Their textures and geometry go to the device, and the graphics driver builds
+    /// what drawing them needs, so that the first picture to show one of them later waits for neither.
+    void Prepare(const Camera& camera, SceneObject& scene);
     /// Draws over the picture, without depth.
     void DrawScreenQuads(std::span<const ScreenQuad> quads, const ScreenPaint& paint);
     void DrawScreenQuad(const ScreenQuad& quad, const ScreenPaint& paint)

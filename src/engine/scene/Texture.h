@@ -50,6 +50,8 @@ public:
     void Write(const std::uint8_t* pixels, int stride, Point corner, Point size);
     /// Another texture object with the same source.
     Ref<Texture> Clone() const { return MakeRef<Texture>(*this); }
+    /// Whether another texture object shares this one's source.
+    bool HasClones() const { return m_source.use_count() > 1; }
 
 private:
     std::shared_ptr<Source> m_source;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -235,17 +236,22 @@ Mesh Compacted(const Mesh& mesh)
     return result;
 }
 
-Mesh Simplified(const Mesh& mesh, int triangleCount, OpenEdges openEdges)
+Mesh Simplified(const Mesh& mesh, int triangleCount, OpenEdges openEdges, float largestError)
 {
+    // The simplifier measures its error as a share of the mesh's size.
     constexpr float ANY_ERROR = 1.0f;
     Mesh result = Compacted(mesh);
     const size_t indexCount = static_cast<size_t>(triangleCount) * 3;
     if (result.indices.size() <= indexCount)
         return result;
+    const float* positions = &result.vertices[0].position.x;
+    const float error =
+        std::isfinite(largestError)
+            ? largestError / meshopt_simplifyScale(positions, result.vertices.size(), sizeof(Vertex))
+            : ANY_ERROR;
     std::vector<uint32_t> indices(result.indices.size());
-    indices.resize(meshopt_simplify(indices.data(), result.indices.data(), result.indices.size(),
-                                    &result.vertices[0].position.x, result.vertices.size(), sizeof(Vertex),
-                                    indexCount, ANY_ERROR,
+    indices.resize(meshopt_simplify(indices.data(), result.indices.data(), result.indices.size(), positions,
+                                    result.vertices.size(), sizeof(Vertex), indexCount, error,
                                     openEdges == OpenEdges::Keep ? meshopt_SimplifyLockBorder : 0, nullptr));
     result.indices = std::move(indices);
     return Compacted(result);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -80,7 +81,10 @@ enum class OpenEdges
     Keep
 };
 
-Mesh Simplified(const Mesh& mesh, int triangleCount, OpenEdges openEdges = OpenEdges::Move);
+/// Takes triangles away until so many are left, or until the surface would move by more than the largest
+/// error, in units.
+Mesh Simplified(const Mesh& mesh, int triangleCount, OpenEdges openEdges = OpenEdges::Move,
+                float largestError = std::numeric_limits<float>::infinity());
 
 /// Splits every triangle into four.
 Mesh Subdivided(const Mesh& mesh);

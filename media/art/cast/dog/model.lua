@@ -1,6 +1,7 @@
 -- Puts a dog's scene together: the bones, the body, and everything that it may wear, hidden.
 local coat = require "art.cast.dog.coat"
 local features = require "art.cast.features"
+local levels = require "lib.levels"
 local sculpt = require "art.cast.dog.body"
 local wardrobe = require "art.cast.dog.wardrobe"
 
@@ -10,23 +11,6 @@ local COLLISION = {
     Medium = { radius = 30, halfLength = 22 },
     Large = { radius = 36, halfLength = 28 },
 }
-
--- A dog down the field takes a few dozen pixels, and needs only part of its triangles: each lighter level is drawn
--- where a pixel spans `pixel` units at the dog or more, and keeps a share of them.
-local LEVELS = { { pixel = 0.9, keep = 0.45 }, { pixel = 2.2, keep = 0.2 } }
--- Smaller meshes gain nothing from lighter levels.
-local FEWEST_TRIANGLES = 100
-
--- The lighter levels of a mesh. Those whose cut edges meet other meshes keep them, so that no gap opens.
-local function lighter(shape, meetsOthers)
-    local triangles = shape:triangles()
-    if triangles < FEWEST_TRIANGLES then return nil end
-    local levels = {}
-    for i, level in ipairs(LEVELS) do
-        levels[i] = { pixel = level.pixel, mesh = shape:simplify(math.floor(triangles * level.keep), meetsOthers) }
-    end
-    return levels
-end
 
 return function(rig)
     local breed, skeleton, dog = rig.breed, rig.skeleton, sculpt(rig)
@@ -46,7 +30,7 @@ return function(rig)
         root[#root + 1] = {
             name = "Dog:" .. name,
             mesh = shape,
-            levels = lighter(shape, meetsOthers),
+            levels = levels.byShare(shape, meetsOthers),
             material = material,
             skin = skeleton.nodeNames,
             hidden = hidden,
@@ -56,7 +40,7 @@ return function(rig)
         local placed = shape:move(-skeleton:at(bone))
         table.insert(
             nodes[bone],
-            { name = "Dog:" .. name, mesh = placed, levels = lighter(placed), material = material, hidden = true }
+            { name = "Dog:" .. name, mesh = placed, levels = levels.byShare(placed), material = material, hidden = true }
         )
     end
     local plain, blank = Canvas.new(4, 4):paint("#0000FF"), Canvas.new(4, 4)

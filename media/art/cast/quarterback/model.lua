@@ -4,6 +4,7 @@ local faces = require "art.cast.quarterback.faces"
 local features = require "art.cast.features"
 local hats = require "art.cast.hats"
 local head = require "art.cast.quarterback.head"
+local levels = require "lib.levels"
 local mesh = require "mesh"
 
 local model = {}
@@ -49,18 +50,20 @@ function model.scene(rig, quarterback, outfitNumber)
         { capsule = radius, from = { 0, radius + 8 - build.leg, 0 }, to = { 0, build.torso - radius, 0 } }
     table.insert(nodes.offHand, { name = quarterback.folder .. ":ball_attach2" })
 
-    local function add(name, shape, material, hidden)
+    -- The body and the two colours of the outfit are cut from one surface, and must still meet when lighter.
+    local function add(name, shape, material, hidden, meetsOthers)
         root[#root + 1] = {
             name = "Human:" .. name,
             mesh = shape,
+            levels = levels.byError(shape, meetsOthers),
             material = material,
             skin = skeleton.nodeNames,
             hidden = hidden,
         }
     end
-    add("Body", parts.plain, features.SKIN)
-    add("Primary", parts.first, features.SKIN)
-    add("Secondary", parts.second, features.SKIN)
+    add("Body", parts.plain, features.SKIN, false, true)
+    add("Primary", parts.first, features.SKIN, false, true)
+    add("Secondary", parts.second, features.SKIN, false, true)
     add("Eyes", parts.eyes, features.SHINY)
     add("Face_01Shape", parts.sheet, { blend = "alpha", cutoff = 0.05, clamp = true, gloss = 0.3 }, true)
     local hair = { texture = head.dye(quarterback.dyes[1]), clamp = true, gloss = 0.15, rim = 0.25 }

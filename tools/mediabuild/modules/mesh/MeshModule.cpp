@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace media
 {
@@ -251,8 +252,12 @@ void AddReshaping(Module& module)
              })
         .Add("smooth", [](A a) { return Smoothed(Self(a), a[2].Number(NO_CREASE)); })
         .Add("subdivide", [](A a) { return Subdivided(Self(a)); })
-        .Add("simplify", [](A a)
-             { return Simplified(Self(a), a[2].Integer(), a[3].Bool() ? OpenEdges::Keep : OpenEdges::Move); })
+        .Add("simplify",
+             [](A a)
+             {
+                 return Simplified(Self(a), a[2].Integer(), a[3].Bool() ? OpenEdges::Keep : OpenEdges::Move,
+                                   a[4].Number(std::numeric_limits<float>::infinity()));
+             })
         .Add("split", [](A a) { return Split(Self(a), ReadRegion(a[2])); })
         .Add("inflate", [](A a)
              { return Changed(Self(a), [by = a[2].Number()](Vertex& v) { v.position += v.normal * by; }); })

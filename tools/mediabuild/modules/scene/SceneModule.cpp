@@ -170,6 +170,9 @@ private:
         for (const Value& level : table["levels"].Items())
         {
             CheckKeys(level, {"mesh", "pixel"});
+            // The model's reader refuses an empty list, and with it the whole file.
+            if (level["mesh"].As<Mesh>().indices.empty())
+                throw std::runtime_error("a lighter level has no triangles");
             engine::Geometry geometry = ToGeometry(level["mesh"].As<Mesh>(), &mesh->GetGeometry());
             if (!skeleton.IsNil())
                 AddInfluences(level["mesh"].As<Mesh>(), geometry, bones);
