@@ -1,7 +1,7 @@
 -- The first menu. It shows the logo while the game loads the rest of the front end.
 local backdrop, ui = import "backdrop", import "ui"
 
-local LOGO_SECONDS, LOAD_AFTER_SECONDS = 0.5, 0.3
+local LOGO_SECONDS, LOAD_AFTER_SECONDS = 0.35, 0.2
 local has_asked, is_ready = false, false
 
 function _root.PostBootInitializeCompleted()
@@ -24,7 +24,7 @@ ui.run {
         backdrop.logo(ui.WIDTH / 2, 330, 1 - bounce)
         backdrop.pawprints(ui.WIDTH / 2, 560)
 
-        -- Loading holds a frame up, so the logo gets to land first.
+        -- Loading may hold a frame up, so it waits until the logo has grown to its full size.
         if not has_asked and ui.time > LOAD_AFTER_SECONDS then
             has_asked = true
             ui.send "PostBootInitialize"
