@@ -6,8 +6,8 @@ this computer has, from exec to the title and into a quick match of a few plays.
   memory    the peak at the title and in the match
   kick-off  Kick Off! to the coin toss: the wait for the loading screen, the loading screen, and the fly-in, which
             a click would skip
-  play      the frames drawn in play: median and 99th percentile of the main thread's work on each frame, and
-            frames a second
+  play      the frames drawn in play: median, 99th percentile and longest of the main thread's work on each
+            frame, and frames a second
 
 and at the end the range of each figure over the runs. The program is the game's own, unchanged; bench/SwapClock.cpp,
 preloaded, notes each picture that it shows. A new player's quick match is played at Golden Cliffs (Coast), and most
@@ -232,6 +232,7 @@ def run(number, options, environment, cache):
         figures.setdefault("peak memory in the match", []).append(game.peak_mib())
         figures.setdefault("drawn frame, median", []).append(statistics.median(frames))
         figures.setdefault("drawn frame, 99th percentile", []).append(percentile(frames, 0.99))
+        figures.setdefault("longest drawn frame", []).append(max(frames))
         figures.setdefault("frames a second in play", []).append(len(frames) / seconds)
         said += game.end()
         sound = game.has_sound()  # the sound library writes its log out as the game ends
@@ -253,7 +254,7 @@ def report(number, figures, said, sound, frames):
 def format_figure(name, value):
     if "memory" in name:
         return f"{value:.0f} MiB"
-    if "frame," in name:
+    if "drawn frame" in name:
         return f"{value:.1f} ms"
     if "a second" in name:
         return f"{value:.1f}"

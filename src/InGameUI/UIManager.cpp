@@ -2,6 +2,7 @@
 
 #include "InGameUI/MatchAccess.h"
 #include "InGameUI/UISounds.h"
+#include "InGameUI/UIStyle.h"
 #include "InGameUI/screens/UIARFBonusScreen.h"
 #include "InGameUI/screens/UICoinFlipScreen.h"
 #include "InGameUI/screens/UIConfirmationScreen.h"
@@ -21,6 +22,7 @@
 #include "InGameUI/screens/UITrickandSpecialBalls.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "input/InputManager.h"
 #include "match/GameStateManager.h"
@@ -129,6 +131,16 @@ void UIManager::CreateCursors()
 {
     for (auto& pkCursor : m_apkCursors)
         pkCursor = std::make_unique<UICursor>();
+}
+
+void UIManager::PrepareToDraw()
+{
+    for (const char* pcFace : {FONT_DISPLAY, FONT_TEXT, FONT_SMALL})
+    {
+        const Ref<engine::Font> spFont = QmFileLoader::LoadFont(pcFace);
+        for (int iPage = 0; spFont && iPage < spFont->GetPageCount(); ++iPage)
+            m_pkRenderer->Prepare(*spFont->GetPage(iPage));
+    }
 }
 
 void UIManager::RegisterScreen(std::unique_ptr<UIScreen> pkScreen, UIScreenID eID)

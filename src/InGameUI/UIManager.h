@@ -32,6 +32,9 @@ public:
     ~UIManager();
 
     void CreateCursors();
+    /// Puts the faces that the screens write in on the device, so that the first words that a play shows
+    /// wait for no upload.
+    void PrepareToDraw();
     void RegisterScreen(std::unique_ptr<UIScreen> pkScreen, UIScreenID eID);
 
     /// Builds a screen and registers it under its ID: the body of every screen's Create.

@@ -3,6 +3,7 @@
 #include "InGameUI/UIManager.h"
 #include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIErrorScreen.h"
+#include "InGameUI/screens/UITrickandSpecialBalls.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/config/UI_OutputData.h"
 #include "core/framework/ManagerLog.h"
@@ -35,7 +36,10 @@ bool VarnelMain::Initialize()
     kApp.InitLoadingScreen();
     const bool bBuilt = BuildMatch();
     if (bBuilt)
+    {
         WorldManager::GetInstance()->PrepareToDraw();
+        IGUI::UIManager::GetInstance()->PrepareToDraw();
+    }
     // A match that could not be built still takes its loading screen and music down with it.
     kApp.EndLoadingScreen();
     kSound.PostEvent("Stop_Loading_Music");
@@ -62,6 +66,10 @@ bool VarnelMain::BuildMatch()
         return false;
     IGUI::UIManager::Create(GetApp()->GetRenderer());
     IGUI::UIManager::GetInstance()->CreateCursors();
+    // The treat and ball screen comes up on the line of every play but a kick-off. Built now, its pictures
+    // load under the loading screen, not in the first frame of the first play that shows it.
+    if (!UI_OutputData::GetInstance().IsPractice())
+        IGUI::UITrickandSpecialBalls::Create();
 
     const QmDebugSystem::ThresholdScope kThreshold(0);
     IGUI::UIErrorScreen::Create();

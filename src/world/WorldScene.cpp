@@ -13,6 +13,7 @@
 #include "world/Football.h"
 #include "world/ShadowManager.h"
 #include "world/camera/CameraManager.h"
+#include "world/effects/ParticleManager.h"
 #include "world/field/FieldManager.h"
 
 namespace
@@ -121,6 +122,9 @@ void WorldManager::PrepareToDraw()
     PrepareDetached(m_pkFieldManager->GetFirstDownOverlay(), *m_spFieldOverlayAttach);
     for (const Ref<engine::SceneObject>& spIcon : DogBubble::CopyIcons())
         PrepareDetached(spIcon, *m_spDynamicObjectAttach);
+    // A ripple or a puff of dust that first starts in play would hold its frame up as long as a new mesh.
+    for (engine::SceneObject* pkEffect : ParticleManager::GetInstance()->GetSampleInstances())
+        PrepareDetached(pkEffect, *m_spDynamicObjectAttach);
     for (int iSide = 0; iSide < 2; ++iSide)
     {
         const TeamManager* pkTeam = GetTeam(iSide);

@@ -4,6 +4,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/GlDevice.h"
 #include "engine/scene/Light.h"
+#include "engine/scene/ParticleSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -242,6 +243,33 @@ TEST_P(RendererTest, APreparedMeshIsOnTheDeviceWithoutBeingShown)
     mesh.SetHidden(false);
     hidden.alpha = 1.0f;
     EXPECT_THAT(Draw().At(50, 50), IsColor(200, 0, 0));
+}
+
+TEST_P(RendererTest, AnEffectWithNoParticlesYetAndAPictureForLaterArePreparedUnseen)
+{
+    const auto dust = MakeRef<ParticleSystem>("dust", ParticleSettings{.rate = 10.0f, .startSize = 40.0f});
+    const Ref<Texture> speck = MakeSolid({0, 200, 0, 255});
+    dust->GetMaterial() = {.blend = BlendMode::Additive, .baseMap = speck};
+    m_scene->AttachChild(dust);
+    const Ref<Texture> panel = MakeSolid({200, 0, 0, 255});
+    m_scene->Update(0.0f);
+    m_renderer->SetBackgroundColor({0.0f, 0.0f, 1.0f});
+    m_renderer->BeginTarget(true);
+
+    m_renderer->Prepare(m_camera, *m_scene);
+    m_renderer->Prepare(*panel);
+    // Both went to the device, which keeps them in place of the game.
+    EXPECT_TRUE(speck->GetImage().pixels.empty());
+    EXPECT_TRUE(panel->GetImage().pixels.empty());
+    EXPECT_EQ(dust->GetLiveCount(), 0);
+    EXPECT_TRUE(dust->GetGeometry().indices.empty());
+    EXPECT_THAT(m_renderer->ReadPixels().At(50, 50), IsColor(0, 0, 255));
+    m_renderer->Present();
+    EXPECT_EQ(m_renderer->GetTriangleCount(), 0);
+
+    m_renderer->BeginTarget(true);
+    m_renderer->DrawScreenQuad({{0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}}, {panel.Get()});
+    EXPECT_THAT(m_renderer->ReadPixels().At(50, 50), IsColor(200, 0, 0));
 }
 
 TEST_P(RendererTest, BlendsFarToNearUnlessToldNotToSort)

@@ -1,10 +1,13 @@
 // The world in a running match: pauses, collisions, cameras, effects, and every field.
+#include "InGameUI/UIStyle.h"
 #include "Obstacle/ObstacleManager.h"
 #include "Shell/Varnel_UI.h"
 #include "characters/DogBubble.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/framework/MessageDispatcher.h"
+#include "core/framework/QmFileLoader.h"
 #include "engine/base/Files.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/ModelFile.h"
@@ -209,6 +212,28 @@ TEST_F(WorldTest, WhatAPlayFirstShowsIsOnTheDeviceBeforeTheMatchBegins)
         for (int iSlot = 0; iSlot < NUM_BALL_SLOTS; ++iSlot)
             EXPECT_TRUE(onDevice(*World().GetTeam(iSide)->GetBall(iSlot)->GetSceneRoot())) << iSlot;
     }
+
+    // An effect has no particles, and so no geometry, until it starts: its pictures show that it was drawn.
+    const std::vector<engine::SceneObject*> kEffects = ParticleManager::GetInstance()->GetSampleInstances();
+    EXPECT_FALSE(kEffects.empty());
+    for (engine::SceneObject* pkEffect : kEffects)
+    {
+        EXPECT_EQ(pkEffect->GetParent(), nullptr) << pkEffect->GetName();
+        for (const engine::Mesh* pkMesh : pkEffect->FindAll<engine::Mesh>())
+        {
+            const Ref<engine::Texture>& spMap = pkMesh->GetMaterial().baseMap;
+            EXPECT_TRUE(!spMap || spMap->GetSource().deviceCopy) << pkEffect->GetName();
+        }
+    }
+    for (const char* pcFace : {IGUI::FONT_DISPLAY, IGUI::FONT_TEXT, IGUI::FONT_SMALL})
+    {
+        const Ref<engine::Font> spFont = QmFileLoader::LoadFont(pcFace);
+        ASSERT_TRUE(spFont) << pcFace;
+        for (int iPage = 0; iPage < spFont->GetPageCount(); ++iPage)
+            EXPECT_TRUE(spFont->GetPage(iPage)->GetSource().deviceCopy) << pcFace;
+    }
+    // The treat and ball screen, which the first play after the kick-off shows, is built with its pictures.
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("HUD\\TreatandSpecialBall\\treat_panel_256.NIF"));
 }
 
 TEST_F(WorldTest, ScenerySteppingIntoViewFadesToItsLevelAndStaysThere)

@@ -33,6 +33,8 @@ public:
     /// Draws the mesh with this geometry, its own or one of its levels. A software renderer is told to draw
     /// within a pass too, once it holds many triangles.
     void Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry);
+    /// Uploads the texture now, as binding it to draw would.
+    void Prepare(const Texture& texture) { m_uploads.BindTexture(UNIT_BASE, texture, TextureWrap::Clamp); }
     /// Ends a pass. A software renderer only starts drawing what it has been given when it is told to, so it
     /// is told after a pass once enough triangles have come: its threads then draw them while the next are
     /// being given. Every batch told holds memory of the renderer's for its sorted triangles, so small passes

@@ -202,9 +202,24 @@ void Renderer::Prepare(const Camera& camera, SceneObject& scene)
         Mesh::SharedGeometry& geometry = GetGeometryInView(*mesh, camera, GetViewPixels(camera));
         if (!geometry.geometry.indices.empty())
             m_device->Draw(*mesh, geometry);
+        else if (const auto* particles = dynamic_cast<const ParticleSystem*>(mesh))
+            PrepareParticles(*particles);
     }
     m_device->EndPass();
     m_device->Clear(m_background);
+}
+
+void Renderer::Prepare(const Texture& texture)
+{
+    if (m_device)
+        m_device->Prepare(texture);
+}
+
+void Renderer::PrepareParticles(const ParticleSystem& particles)
+{
+    // A system draws its live particles only, and has none until it starts: one square stands in for them.
+    Mesh::SharedGeometry square{.geometry = particles.MakeSampleSquare()};
+    m_device->Draw(particles, square);
 }
 
 void Renderer::DrawScreenQuads(std::span<const ScreenQuad> quads, const ScreenPaint& paint)

@@ -10,6 +10,7 @@ namespace engine
 {
 
 class GlDevice;
+class ParticleSystem;
 class Window;
 
 enum class RendererKind
@@ -66,6 +67,8 @@ public:
     /// then clears the picture. Their textures and geometry go to the device, and the graphics driver builds
     /// what drawing them needs, so that the first picture to show one of them later waits for neither.
     void Prepare(const Camera& camera, SceneObject& scene);
+    /// Puts a texture on the device as its first draw would, for a picture that the screen is to show later.
+    void Prepare(const Texture& texture);
     /// Draws over the picture, without depth.
     void DrawScreenQuads(std::span<const ScreenQuad> quads, const ScreenPaint& paint);
     void DrawScreenQuad(const ScreenQuad& quad, const ScreenPaint& paint)
@@ -89,6 +92,7 @@ public:
 private:
     Renderer(Window& window, RendererKind kind, std::unique_ptr<GlDevice> device);
     void DrawMesh(Mesh& mesh, const Camera& camera);
+    void PrepareParticles(const ParticleSystem& particles);
     /// How high the camera's view is in the picture.
     float GetViewPixels(const Camera& camera) const;
     void DrawScreenMesh(const ScreenPaint& paint);

@@ -55,7 +55,6 @@ void ParticleSystem::Reset()
 
 void ParticleSystem::FaceCamera(const Mat3& cameraRotate)
 {
-    constexpr std::array<Vec2, 4> CORNERS{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const Mat3 toLocal = Transpose(GetWorldRotate());
     const Vec3 right = m_settings.flat ? UNIT_X : Normalize(toLocal * cameraRotate[2]);
     const Vec3 down = m_settings.flat ? UNIT_Z : Normalize(toLocal * -cameraRotate[1]);
@@ -68,19 +67,31 @@ void ParticleSystem::FaceCamera(const Mat3& cameraRotate)
         const ColorA color =
             Lerp(m_settings.startColor, m_settings.endColor, progress) * ColorA(particle.tint, 1.0f);
         const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * size;
-        const Vec3 across = right * turn.x + down * turn.y;
-        const Vec3 along = down * turn.x - right * turn.y;
+        AddSquare(geometry, particle.position, right * turn.x + down * turn.y, down * turn.x - right * turn.y,
+                  color);
+    }
+}
 
-        const auto first = static_cast<std::uint32_t>(geometry.positions.size());
-        geometry.indices.insert(geometry.indices.end(),
-                                {first, first + 2, first + 1, first, first + 3, first + 2});
-        for (const Vec2& corner : CORNERS)
-        {
-            geometry.positions.push_back(particle.position + across * (corner.x - 0.5f) +
-                                         along * (corner.y - 0.5f));
-            geometry.uvs.push_back(corner);
-            geometry.colors.push_back(color);
-        }
+Geometry ParticleSystem::MakeSampleSquare() const
+{
+    Geometry geometry;
+    AddSquare(geometry, ZERO, UNIT_X * m_settings.startSize, UNIT_Z * m_settings.startSize,
+              m_settings.startColor);
+    return geometry;
+}
+
+void ParticleSystem::AddSquare(Geometry& geometry, const Vec3& center, const Vec3& across, const Vec3& along,
+                               const ColorA& color)
+{
+    constexpr std::array<Vec2, 4> CORNERS{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const auto first = static_cast<std::uint32_t>(geometry.positions.size());
+    geometry.indices.insert(geometry.indices.end(),
+                            {first, first + 2, first + 1, first, first + 3, first + 2});
+    for (const Vec2& corner : CORNERS)
+    {
+        geometry.positions.push_back(center + across * (corner.x - 0.5f) + along * (corner.y - 0.5f));
+        geometry.uvs.push_back(corner);
+        geometry.colors.push_back(color);
     }
 }
 

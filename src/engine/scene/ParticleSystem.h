@@ -45,6 +45,9 @@ public:
     void Reset();
     /// Rebuilds the squares for a camera of that world rotation. The renderer does this.
     void FaceCamera(const Mat3& cameraRotate);
+    /// One square at the system's origin, with the lists that its particles draw: what a renderer draws
+    /// to prepare for a system that has no particles yet.
+    Geometry MakeSampleSquare() const;
 
 protected:
     ParticleSystem(const ParticleSystem&) = default;
@@ -63,6 +66,9 @@ private:
         float spin = 0.0f;
     };
 
+    /// Adds a particle's square, spanned by the two vectors, to the geometry.
+    static void AddSquare(Geometry& geometry, const Vec3& center, const Vec3& across, const Vec3& along,
+                          const ColorA& color);
     void Advance(float step);
     void Emit(float step);
     void Spawn();

@@ -175,6 +175,18 @@ void ParticleManager::Update(float fClock)
     }
 }
 
+std::vector<engine::SceneObject*> ParticleManager::GetSampleInstances()
+{
+    std::vector<engine::SceneObject*> kInstances;
+    for (ParticleSystemElement& kType : m_kTypes)
+    {
+        const std::span<ParticlePoolElement> kAll = kType.kPool.GetAllItems();
+        if (!kAll.empty() && kAll.front().spClone)
+            kInstances.push_back(kAll.front().spClone);
+    }
+    return kInstances;
+}
+
 void ParticleManager::HandleMessages(float fTime)
 {
     MessageDispatcher::GetMessages(*this);

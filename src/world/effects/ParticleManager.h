@@ -32,6 +32,8 @@ public:
     static bool InitializeFieldParticleGroup(engine::Node* pkFieldScene);
 
     void Update(float fClock);
+    /// An instance of each type that has a model; each is out of the world until an effect starts it.
+    std::vector<engine::SceneObject*> GetSampleInstances();
     /// Deletes the manager, if there is one.
     static void Terminate();
 
