@@ -9,6 +9,7 @@
 #include "core/framework/ManagerLog.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/sound/SoundManager.h"
+#include "engine/app/System.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "world/WorldManager.h"
@@ -40,6 +41,9 @@ bool VarnelMain::Initialize()
         WorldManager::GetInstance()->PrepareToDraw();
         IGUI::UIManager::GetInstance()->PrepareToDraw();
     }
+    // The match's models were read on loading threads, whose heaps keep the pages that the reading freed
+    // among those of the models, which live on: without this they would stay with the match to its end.
+    engine::ReturnFreedMemory();
     // A match that could not be built still takes its loading screen and music down with it.
     kApp.EndLoadingScreen();
     kSound.PostEvent("Stop_Loading_Music");

@@ -140,6 +140,42 @@ TEST_F(PlaySelect, PagesThroughACategoryAndStartsTheChosenPlay)
     EXPECT_FALSE(drive::IsScreenShown(SCREEN_PLAY_SELECT));
 }
 
+TEST_F(PlaySelect, LetsGoOfTheDiagramsPagedPastOnceThePlayIsChosen)
+{
+    const auto IsDiagramCached = [](std::string kPlay)
+    {
+        std::ranges::replace(kPlay, ' ', '_');
+        return QmFileLoader::IsTextureCached("HUD\\Plays\\Diagrams\\" + kPlay + ".NIF");
+    };
+    // The arrows, which have no label, go by their pictures' names.
+    const auto ShownPlays = []
+    {
+        Texts kPlays = Buttons(SCREEN_PLAY_SELECT);
+        std::erase_if(kPlays, [](const std::string& kButton) { return kButton.ends_with(".NIF"); });
+        return kPlays;
+    };
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    Click(SCREEN_PLAY_SELECT, "PASS IT!");
+    const Texts kPagedPast = ShownPlays();
+    Click(SCREEN_PLAY_SELECT, "RightArrow");
+    const Texts kShown = ShownPlays();
+    ASSERT_EQ(kShown.size(), 3u);
+    for (const std::string& kPlay : kPagedPast)
+        EXPECT_TRUE(IsDiagramCached(kPlay)) << kPlay << " is gone before the play is chosen";
+
+    Click(SCREEN_PLAY_SELECT, kShown[1]);
+    ASSERT_EQ(Match().GetState(), MatchState::PlayInProgress);
+    for (const std::string& kPlay : kPagedPast)
+    {
+        if (std::ranges::find(kShown, kPlay) == kShown.end())
+        {
+            EXPECT_FALSE(IsDiagramCached(kPlay)) << kPlay;
+        }
+    }
+    for (const std::string& kPlay : kShown)
+        EXPECT_TRUE(IsDiagramCached(kPlay)) << kPlay << " is still on its slot";
+}
+
 TEST_F(PlaySelect, OffersKicksOnlyOnALongFourthDownOrATry)
 {
     const struct

@@ -10,7 +10,9 @@
 #include "support/ScratchMedia.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
+#include <cstdio>
 #include <set>
 
 namespace
@@ -176,6 +178,41 @@ TEST(ApplicationCalendar, EverySeedOfAnUnattendedRunReadsAPlausibleDateOfItsOwn)
         EXPECT_EQ(kHarness.Finish(), 0);
     }
     EXPECT_EQ(kMoments.size(), 5u);
+}
+
+/// The pages of this process that hold nothing: resident anonymous memory that the heaps do not give out.
+double GetResidentFreeMiB()
+{
+    constexpr double MIB = 1024.0 * 1024.0;
+    long lAnonymousKiB = 0;
+    if (std::FILE* pkFile = std::fopen("/proc/self/smaps_rollup", "r"))
+    {
+        char acLine[256];
+        while (std::fgets(acLine, sizeof(acLine), pkFile))
+            std::sscanf(acLine, "Anonymous: %ld kB", &lAnonymousKiB);
+        std::fclose(pkFile);
+    }
+    const struct mallinfo2 kHeaps = mallinfo2();
+    return (static_cast<double>(lAnonymousKiB) * 1024.0 -
+            static_cast<double>(kHeaps.uordblks + kHeaps.hblkhd)) /
+           MIB;
+}
+
+TEST(ApplicationMemory, AMatchKeepsNoPagesThatItsLoadingFreed)
+{
+    // In a program of its own, so that only this match's loading shapes the heaps.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr double MOST_FREE_MIB = 5.0; // the heaps' tops, the threads' stacks and caches
+            drive::Harness kHarness;
+            const bool bStarted = drive::StartMatch(kHarness, {.field = "Hawaii"});
+            const double dFree = GetResidentFreeMiB();
+            std::fprintf(stderr, "started %d, %.1f MiB resident and free, at most %.0f: %d\n", bStarted,
+                         dFree, MOST_FREE_MIB, dFree <= MOST_FREE_MIB);
+            std::exit(bStarted && kHarness.Finish() == 0 && dFree <= MOST_FREE_MIB ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "at most 5: 1");
 }
 
 TEST(ApplicationFailure, StartUpFailsCleanlyWithoutItsMedia)

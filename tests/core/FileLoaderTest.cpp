@@ -319,6 +319,22 @@ TEST_F(FileLoader, LetsGoOfPicturesThatNothingHoldsAndReadsThemAgainWhenAskedFor
     EXPECT_EQ(iReads, 1);
 }
 
+TEST_F(FileLoader, LetsGoOnlyOfTheUnusedPicturesOfTheFolderGiven)
+{
+    const engine::Bytes kPicture = engine::EncodePictureModel(engine::Image::Filled(2, 2, {}));
+    for (const char* pszFile : {"Plays/Held.nif", "Plays/Dropped.nif", "Plays.nif", "Other/Kept.nif"})
+        m_kMedia.Write(pszFile, kPicture);
+    const auto spHeld = QmFileLoader::LoadTexture("Plays\\Held.nif");
+    for (const char* pszFile : {"Plays\\Dropped.nif", "Plays.nif", "Other\\Kept.nif"})
+        EXPECT_TRUE(QmFileLoader::LoadTexture(pszFile));
+
+    QmFileLoader::ReleaseUnusedTextures("Plays\\");
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("Plays/Held.nif"));
+    EXPECT_FALSE(QmFileLoader::IsTextureCached("Plays/Dropped.nif"));
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("Plays.nif"));
+    EXPECT_TRUE(QmFileLoader::IsTextureCached("Other/Kept.nif"));
+}
+
 TEST_F(FileLoader, RunsBackgroundLoadsOneAtATimeInOrder)
 {
     WriteActor("Dog/Character.kfm", "base_idle.nif", 12);

@@ -20,6 +20,7 @@ namespace IGUI
 namespace
 {
 constexpr const char* ERROR_ICON = "HUD\\Plays\\ErrorIcon.NIF";
+constexpr const char* DIAGRAM_FOLDER = "HUD\\Plays\\Diagrams\\";
 constexpr UILayoutParams SLOT_PICTURE_LAYOUT = {0.0f, 0.0f, 1.0f, 0.75f};
 constexpr Color RESTING_TINT(0.6f);
 constexpr std::array SLOT_OFFSETS = {-0.435f, -0.125f, 0.185f};
@@ -148,7 +149,7 @@ std::string GetDiagramFile(std::string kPlayName)
     if (kPlayName.find_first_of("/\\") != std::string::npos || kPlayName.find("..") != std::string::npos)
         return ERROR_ICON;
     std::ranges::replace(kPlayName, ' ', '_');
-    const std::string kFile = "HUD\\Plays\\Diagrams\\" + kPlayName + ".NIF";
+    const std::string kFile = DIAGRAM_FOLDER + kPlayName + ".NIF";
     return QmFileLoader::FileExists(kFile) ? kFile : ERROR_ICON;
 }
 
@@ -213,6 +214,11 @@ UIPlayPanel::UIPlayPanel(UIObject* pkParent, const UILayoutParams& kLayout, Team
     RegisterEventHandleObj(MakeRef<UIEHOCategorySet>(), EVENT_CATEGORY_SELECTED);
     RegisterEventHandleObj(MakeRef<UIEHOPlaySet>(), EVENT_CHOICE);
     RegisterEventHandleObj(MakeRef<UIEHOBackHandle>(), EVENT_BACK);
+}
+
+void UIPlayPanel::ReleaseHiddenDiagrams()
+{
+    QmFileLoader::ReleaseUnusedTextures(DIAGRAM_FOLDER);
 }
 
 UIButton* UIPlayPanel::AddSlot(float fX)

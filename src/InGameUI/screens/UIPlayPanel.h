@@ -52,6 +52,9 @@ public:
     /// The computer's panel chooses a placeholder at once.
     void Show(const UIObjectShowParams* pkParams) override;
 
+    /// Lets go of the diagrams of the plays that no panel shows now, which paging brought in.
+    static void ReleaseHiddenDiagrams();
+
     /// Lists the plays of a type, or without one the categories.
     void SetMode(std::optional<PlayType> kMode);
     void Page(bool bForward);

@@ -101,5 +101,7 @@ void UIPlaySelectScreen::CheckComplete()
     AI_PlaySelect();
     GameStateManager::GetInstance()->RequestState(MatchState::PlayInProgress);
     Hide();
+    // Otherwise every diagram that a player paged through would stay with the match until the quarter ends.
+    UIPlayPanel::ReleaseHiddenDiagrams();
 }
 } // namespace IGUI

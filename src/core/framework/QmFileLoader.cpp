@@ -209,12 +209,14 @@ Ref<engine::Texture> QmFileLoader::LoadTexture(std::string_view kFileName, bool 
     return bUnique ? LoadUniqueTexture(*kPath, bReportMissing) : LoadSharedTexture(*kPath, bReportMissing);
 }
 
-void QmFileLoader::ReleaseUnusedTextures()
+void QmFileLoader::ReleaseUnusedTextures(std::string_view kFolder)
 {
-    if (!QM_ASSERT(ms_pkLoaderInstance))
+    const std::optional<std::string> kPlace = ResolveForLoad(kFolder);
+    if (!kPlace)
         return;
-    std::erase_if(ms_pkLoaderInstance->kTextures,
-                  [](const auto& kEntry) { return !kEntry.second || !kEntry.second->HasClones(); });
+    std::erase_if(
+        ms_pkLoaderInstance->kTextures, [&kPlace](const auto& kEntry)
+        { return kEntry.first.starts_with(*kPlace) && (!kEntry.second || !kEntry.second->HasClones()); });
 }
 
 bool QmFileLoader::IsTextureCached(std::string_view kFileName)

@@ -62,8 +62,8 @@ public:
                                             bool bReportMissing = true);
 
     /// Lets go of the cached pictures that nothing else holds any more, and of the graphics driver's copies
-    /// of them; the next load of one reads its file again.
-    static void ReleaseUnusedTextures();
+    /// of them; the next load of one reads its file again. Given a folder, only of the pictures in it.
+    static void ReleaseUnusedTextures(std::string_view kFolder = {});
     /// Whether the cache holds the picture now.
     static bool IsTextureCached(std::string_view kFileName);
 

@@ -18,6 +18,9 @@ namespace
 /// that is not heard.
 constexpr int STREAM_BLOCKS = 4;
 constexpr float STREAM_BLOCK_SECONDS = 0.25f;
+/// The game puts no sound through an effect; a context ready for the two sends that it offers otherwise
+/// takes 0.75 MiB more.
+constexpr ALCint NO_EFFECT_SENDS = 0;
 
 ALenum GetFormat(int channels)
 {
@@ -42,18 +45,15 @@ std::unique_ptr<AudioDevice> Start(ALCdevice* device, const ALCint* attributes)
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault()
 {
-    return Start(alcOpenDevice(nullptr), nullptr);
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, NO_EFFECT_SENDS, 0};
+    return Start(alcOpenDevice(nullptr), attributes);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback()
 {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 LOOPBACK_RATE,
-                                 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   LOOPBACK_RATE,
+                                 ALC_MAX_AUXILIARY_SENDS,  NO_EFFECT_SENDS, 0};
     return Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 
