@@ -109,6 +109,27 @@ TEST_P(RendererTest, ASkinBlendsItsBonesByWeight)
     EXPECT_THAT(image.At(50, 47), IsColor(0, 0, 0));
 }
 
+TEST_P(RendererTest, ASkinOfRigidPartsIsDrawnAsTheBlendOfItsBonesWouldDrawIt)
+{
+    // Vertices wholly on one bone have a program of their own, which must draw them as the blend does.
+    const Ref<Mesh> mesh = AddSkinnedSquare(*m_scene, 40.0f);
+    mesh->GetMaterial().diffuse = Color(0.2f, 0.6f, 0.9f);
+    mesh->GetMaterial().gloss = 0.5f;
+    const auto sun = MakeRef<Light>();
+    sun->SetDirection(glm::normalize(Vec3(-1, -1, -2)));
+    m_scene->AttachChild(sun);
+    m_scene->AddLight(sun);
+    SceneObject& bone = *m_scene->FindByName("bone");
+    bone.SetTranslate({7, -5, 0});
+    bone.SetRotate(RotationAbout(glm::normalize(Vec3(0.3f, 1, 0.2f)), 0.7f));
+    const Image rigid = Draw();
+
+    mesh->EditGeometry().weights.assign(4, Vec4(0.5f, 0.5f, 0, 0));
+    const Image blended = Draw();
+    EXPECT_THAT(rigid.At(50, 50), testing::Not(IsColor(0, 0, 0)));
+    EXPECT_EQ(rigid.pixels, blended.pixels);
+}
+
 TEST_P(RendererTest, DrawsALighterLevelWhereAPixelSpansMoreOfTheWorld)
 {
     // The lighter level is the lower left half of the square. At 100 a pixel spans a unit, at 200 two.

@@ -165,7 +165,10 @@ void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
     const Material& material = mesh.GetMaterial();
     const bool wireframe = material.shading == Shading::FlatWireframe;
     const bool skinned = mesh.IsSkinned() && !geometry.geometry.weights.empty();
-    unsigned features = (wireframe ? 0 : BindMaps(material)) | (skinned ? +FEATURE_SKIN : 0);
+    const Uploads::BoundGeometry bound = m_uploads.BindGeometry(geometry, wireframe);
+    unsigned features = wireframe ? 0 : BindMaps(material);
+    if (skinned)
+        features |= bound.oneBoneEach ? FEATURE_SKIN | FEATURE_ONE_BONE : +FEATURE_SKIN;
     const Surface surface = DescribeSurface(mesh, features);
     const Program& program = m_programs.Get(features);
     if (program.id == 0)
@@ -183,7 +186,7 @@ void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
         glUniformMatrix3x4fv(program.modelToWorld, 1, GL_FALSE,
                              glm::value_ptr(ToRows(mesh.GetWorldTransform().ToMatrix())));
     ApplyStates(material);
-    m_uploads.DrawGeometry(geometry, wireframe);
+    m_uploads.DrawGeometry(geometry.geometry, bound, wireframe);
     if (!m_software)
         return;
     m_trianglesUntold += geometry.geometry.indices.size() / 3;

@@ -9,7 +9,8 @@ namespace engine
 namespace
 {
 
-constexpr std::array FEATURE_NAMES{"SKIN", "LIGHTS", "BASE_MAP", "EXTRA_MAPS", "BLEND_MAPS", "CUTOFF"};
+constexpr std::array FEATURE_NAMES{"SKIN",       "LIGHTS", "BASE_MAP", "EXTRA_MAPS",
+                                   "BLEND_MAPS", "CUTOFF", "ONE_BONE"};
 constexpr std::array SAMPLER_NAMES{"baseMap",   "darkMap",   "lightMap",  "glowMap",   "blendMap0",
                                    "blendMap1", "blendMap2", "blendMap3", "controlMap"};
 
@@ -57,7 +58,10 @@ float Wrap(vec3 facing, vec3 toLight)
 
 void main()
 {
-#if SKIN
+#if SKIN && ONE_BONE
+    // Most of a character is rigid, and blending three more bones at no share each is most of its vertices' work.
+    mat3x4 toWorld = bones[int(joints.x)];
+#elif SKIN
     mat3x4 toWorld = bones[int(joints.x)] * weights.x + bones[int(joints.y)] * weights.y +
                      bones[int(joints.z)] * weights.z + bones[int(joints.w)] * weights.w;
 #else

@@ -16,7 +16,8 @@ enum ProgramFeature : unsigned
     FEATURE_BASE_MAP = 1u << 2,
     FEATURE_EXTRA_MAPS = 1u << 3, ///< dark, light and glow
     FEATURE_BLEND_MAPS = 1u << 4,
-    FEATURE_CUTOFF = 1u << 5
+    FEATURE_CUTOFF = 1u << 5,
+    FEATURE_ONE_BONE = 1u << 6 ///< with the skin: every vertex follows one bone wholly
 };
 
 enum VertexAttribute : GLuint

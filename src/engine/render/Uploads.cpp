@@ -47,6 +47,7 @@ struct GeometryCopy : ContextCopy
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{}; ///< vertices, indices
     bool holdsEdges = false;
+    bool oneBoneEach = false;
 };
 
 GLuint MakeSampler(bool clamp, bool mipmaps, bool software)
@@ -162,6 +163,13 @@ void UploadVertices(const Geometry& geometry)
     glBufferData(GL_ARRAY_BUFFER, std::ssize(buffer), buffer.data(), GL_STATIC_DRAW);
 }
 
+bool FollowsOneBoneEach(const Geometry& geometry)
+{
+    return geometry.weights.size() == geometry.positions.size() &&
+           std::ranges::all_of(geometry.weights,
+                               [](const Vec4& weights) { return weights == Vec4(1, 0, 0, 0); });
+}
+
 std::vector<std::uint32_t> ListEdges(const std::vector<std::uint32_t>& triangles)
 {
     std::vector<std::uint32_t> edges;
@@ -262,7 +270,7 @@ void Uploads::BindRehearsalTexture(const Texture::Source& source)
     m_rehearsalCopies.push_back(std::move(copy));
 }
 
-GLsizei Uploads::BindRehearsalGeometry(const Geometry& geometry, bool edges)
+Uploads::BoundGeometry Uploads::BindRehearsalGeometry(const Geometry& geometry, bool edges)
 {
     auto copy = std::make_unique<GeometryCopy>();
     copy->contextAlive = m_contextAlive;
@@ -273,10 +281,11 @@ GLsizei Uploads::BindRehearsalGeometry(const Geometry& geometry, bool edges)
     UploadVertices(triangle);
     UploadIndices(edges ? ListEdges(triangle.indices) : triangle.indices);
     m_rehearsalCopies.push_back(std::move(copy));
-    return static_cast<GLsizei>(triangle.indices.size());
+    // The program rehearsed is the one that the whole geometry will need.
+    return {static_cast<GLsizei>(triangle.indices.size()), FollowsOneBoneEach(geometry)};
 }
 
-GLsizei Uploads::BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges)
+Uploads::BoundGeometry Uploads::BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges)
 {
     const Geometry& geometry = shared.geometry;
     const auto [copy, isNew] = GetCopy<GeometryCopy>(shared.deviceCopy);
@@ -288,20 +297,24 @@ GLsizei Uploads::BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges)
         UploadVertices(geometry);
         UploadIndices(edges ? ListEdges(geometry.indices) : geometry.indices);
         copy.holdsEdges = edges;
+        copy.oneBoneEach = FollowsOneBoneEach(geometry);
     }
-    return static_cast<GLsizei>(geometry.indices.size() / 3 * 3);
+    return {static_cast<GLsizei>(geometry.indices.size() / 3 * 3), copy.oneBoneEach};
 }
 
-void Uploads::DrawGeometry(Mesh::SharedGeometry& shared, bool edges)
+Uploads::BoundGeometry Uploads::BindGeometry(Mesh::SharedGeometry& shared, bool edges)
 {
-    const Geometry& geometry = shared.geometry;
-    const GLsizei corners =
-        m_rehearsing ? BindRehearsalGeometry(geometry, edges) : BindSharedGeometry(shared, edges);
+    return m_rehearsing ? BindRehearsalGeometry(shared.geometry, edges) : BindSharedGeometry(shared, edges);
+}
+
+void Uploads::DrawGeometry(const Geometry& geometry, const BoundGeometry& bound, bool edges)
+{
     if (geometry.normals.empty())
         glVertexAttrib3f(ATTRIBUTE_NORMAL, 0.0f, 1.0f, 0.0f);
     if (geometry.colors.empty())
         glVertexAttrib4f(ATTRIBUTE_COLOR, 1.0f, 1.0f, 1.0f, 1.0f);
-    glDrawElements(edges ? GL_LINES : GL_TRIANGLES, edges ? 2 * corners : corners, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(edges ? GL_LINES : GL_TRIANGLES, edges ? 2 * bound.corners : bound.corners,
+                   GL_UNSIGNED_INT, nullptr);
 }
 
 } // namespace engine

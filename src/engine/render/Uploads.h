@@ -15,9 +15,18 @@ public:
     /// of the same shapes, with no pixels and a triangle or two, kept until the rehearsal is forgotten.
     Uploads(bool software, bool rehearsing);
 
+    /// A geometry's copy, bound to be drawn.
+    struct BoundGeometry
+    {
+        GLsizei corners = 0;      ///< of its triangles
+        bool oneBoneEach = false; ///< every vertex follows one bone wholly
+    };
+
     void BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap);
-    /// Draws the geometry's triangles, or their edges, with the program in use.
-    void DrawGeometry(Mesh::SharedGeometry& shared, bool edges);
+    /// Binds the geometry's copy, made or brought up to date first.
+    BoundGeometry BindGeometry(Mesh::SharedGeometry& shared, bool edges);
+    /// Draws the bound geometry's triangles, or their edges, with the program in use.
+    void DrawGeometry(const Geometry& geometry, const BoundGeometry& bound, bool edges);
     /// Deletes the copies made for a rehearsal.
     void ForgetRehearsal() { m_rehearsalCopies.clear(); }
 
@@ -26,9 +35,8 @@ private:
     template <typename Copy>
     std::pair<Copy&, bool> GetCopy(std::unique_ptr<DeviceCopy>& slot);
     void BindRehearsalTexture(const Texture::Source& source);
-    /// Both give the number of corners to draw.
-    GLsizei BindRehearsalGeometry(const Geometry& geometry, bool edges);
-    GLsizei BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges);
+    BoundGeometry BindRehearsalGeometry(const Geometry& geometry, bool edges);
+    BoundGeometry BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges);
 
     /// Copies may outlive the context, and then must not call it.
     std::shared_ptr<bool> m_contextAlive = std::make_shared<bool>(true);
