@@ -109,9 +109,10 @@ TEST_P(RendererTest, ASkinBlendsItsBonesByWeight)
     EXPECT_THAT(image.At(50, 47), IsColor(0, 0, 0));
 }
 
-TEST_P(RendererTest, ASkinOfRigidPartsIsDrawnAsTheBlendOfItsBonesWouldDrawIt)
+TEST_P(RendererTest, ASkinIsDrawnAlikeHoweverItsBonesAndSharesStand)
 {
-    // Vertices wholly on one bone have a program of their own, which must draw them as the blend does.
+    // Each vertex's bones are blended only as far as those with a share go: one bone wholly, a half and a
+    // half of it, and the same halves after bones with none must all draw one picture.
     const Ref<Mesh> mesh = AddSkinnedSquare(*m_scene, 40.0f);
     mesh->GetMaterial().diffuse = Color(0.2f, 0.6f, 0.9f);
     mesh->GetMaterial().gloss = 0.5f;
@@ -124,10 +125,12 @@ TEST_P(RendererTest, ASkinOfRigidPartsIsDrawnAsTheBlendOfItsBonesWouldDrawIt)
     bone.SetRotate(RotationAbout(glm::normalize(Vec3(0.3f, 1, 0.2f)), 0.7f));
     const Image rigid = Draw();
 
-    mesh->EditGeometry().weights.assign(4, Vec4(0.5f, 0.5f, 0, 0));
-    const Image blended = Draw();
     EXPECT_THAT(rigid.At(50, 50), testing::Not(IsColor(0, 0, 0)));
-    EXPECT_EQ(rigid.pixels, blended.pixels);
+    for (const Vec4& weights : {Vec4(0.5f, 0.5f, 0, 0), Vec4(0, 0.5f, 0, 0.5f)})
+    {
+        mesh->EditGeometry().weights.assign(4, weights);
+        EXPECT_EQ(Draw().pixels, rigid.pixels) << weights.x << " " << weights.y << " " << weights.z;
+    }
 }
 
 TEST_P(RendererTest, DrawsALighterLevelWhereAPixelSpansMoreOfTheWorld)

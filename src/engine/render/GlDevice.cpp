@@ -166,9 +166,7 @@ void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
     const bool wireframe = material.shading == Shading::FlatWireframe;
     const bool skinned = mesh.IsSkinned() && !geometry.geometry.weights.empty();
     const Uploads::BoundGeometry bound = m_uploads.BindGeometry(geometry, wireframe);
-    unsigned features = wireframe ? 0 : BindMaps(material);
-    if (skinned)
-        features |= bound.oneBoneEach ? FEATURE_SKIN | FEATURE_ONE_BONE : +FEATURE_SKIN;
+    unsigned features = (wireframe ? 0 : BindMaps(material)) | (skinned ? +FEATURE_SKIN : 0);
     const Surface surface = DescribeSurface(mesh, features);
     const Program& program = m_programs.Get(features);
     if (program.id == 0)
@@ -181,7 +179,10 @@ void GlDevice::Draw(const Mesh& mesh, Mesh::SharedGeometry& geometry)
                 material.shading == Shading::AdditiveLightMaps ? 1.0f : 0.0f,
                 material.shaderMaps[Material::CONTROL_MAP] ? 1.0f : 0.0f);
     if (skinned)
+    {
         SetBones(program, mesh.GetSkin());
+        glUniform1i(program.mostBones, bound.mostBones);
+    }
     else
         glUniformMatrix3x4fv(program.modelToWorld, 1, GL_FALSE,
                              glm::value_ptr(ToRows(mesh.GetWorldTransform().ToMatrix())));

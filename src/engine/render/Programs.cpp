@@ -9,8 +9,7 @@ namespace engine
 namespace
 {
 
-constexpr std::array FEATURE_NAMES{"SKIN",       "LIGHTS", "BASE_MAP", "EXTRA_MAPS",
-                                   "BLEND_MAPS", "CUTOFF", "ONE_BONE"};
+constexpr std::array FEATURE_NAMES{"SKIN", "LIGHTS", "BASE_MAP", "EXTRA_MAPS", "BLEND_MAPS", "CUTOFF"};
 constexpr std::array SAMPLER_NAMES{"baseMap",   "darkMap",   "lightMap",  "glowMap",   "blendMap0",
                                    "blendMap1", "blendMap2", "blendMap3", "controlMap"};
 
@@ -26,6 +25,7 @@ layout(location = 5) in vec4 weights;
 uniform mat4 worldToClip;
 uniform mat3x4 modelToWorld;
 uniform mat3x4 bones[MAX_BONES];
+uniform int mostBones; // that a vertex of the geometry follows
 uniform vec4 surface[11];
 
 #define BASE_COLOR surface[0]
@@ -58,12 +58,13 @@ float Wrap(vec3 facing, vec3 toLight)
 
 void main()
 {
-#if SKIN && ONE_BONE
-    // Most of a character is rigid, and blending three more bones at no share each is most of its vertices' work.
-    mat3x4 toWorld = bones[int(joints.x)];
-#elif SKIN
-    mat3x4 toWorld = bones[int(joints.x)] * weights.x + bones[int(joints.y)] * weights.y +
-                     bones[int(joints.z)] * weights.z + bones[int(joints.w)] * weights.w;
+#if SKIN
+    // A vertex's bones come first and those with no share after them. Most vertices follow one or two, and a
+    // renderer on the processor leaves the loop as soon as every vertex that it shades at once is done: the
+    // loop's end is a uniform so that the compiler cannot unroll it into work that every vertex does.
+    mat3x4 toWorld = bones[int(joints.x)] * weights.x;
+    for (int bone = 1; bone < mostBones && weights[bone] != 0.0; ++bone)
+        toWorld += bones[int(joints[bone])] * weights[bone];
 #else
     mat3x4 toWorld = modelToWorld;
 #endif
@@ -199,7 +200,13 @@ Program Programs::Build(unsigned features) const
     for (std::size_t unit = 0; unit < SAMPLER_NAMES.size(); ++unit)
         glUniform1i(glGetUniformLocation(id, SAMPLER_NAMES[unit]), static_cast<GLint>(unit));
     const auto find = [id](const char* name) { return glGetUniformLocation(id, name); };
-    return {id, find("worldToClip"), find("modelToWorld"), find("bones"), find("surface"), find("maps")};
+    return {id,
+            find("worldToClip"),
+            find("modelToWorld"),
+            find("bones"),
+            find("mostBones"),
+            find("surface"),
+            find("maps")};
 }
 
 } // namespace engine

@@ -16,8 +16,7 @@ enum ProgramFeature : unsigned
     FEATURE_BASE_MAP = 1u << 2,
     FEATURE_EXTRA_MAPS = 1u << 3, ///< dark, light and glow
     FEATURE_BLEND_MAPS = 1u << 4,
-    FEATURE_CUTOFF = 1u << 5,
-    FEATURE_ONE_BONE = 1u << 6 ///< with the skin: every vertex follows one bone wholly
+    FEATURE_CUTOFF = 1u << 5
 };
 
 enum VertexAttribute : GLuint
@@ -46,6 +45,7 @@ struct Program
     GLint worldToClip = -1;
     GLint modelToWorld = -1;
     GLint bones = -1;
+    GLint mostBones = -1;
     GLint surface = -1;
     GLint maps = -1;
 };

@@ -47,7 +47,7 @@ struct GeometryCopy : ContextCopy
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{}; ///< vertices, indices
     bool holdsEdges = false;
-    bool oneBoneEach = false;
+    int mostBones = 0;
 };
 
 GLuint MakeSampler(bool clamp, bool mipmaps, bool software)
@@ -116,6 +116,41 @@ void UploadChanges(const Texture::Source& source)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
+/// The bones that a vertex follows: those with a share.
+int CountBones(const Vec4& weights)
+{
+    return (weights.x != 0.0f) + (weights.y != 0.0f) + (weights.z != 0.0f) + (weights.w != 0.0f);
+}
+
+bool HasSharesFirst(const Vec4& weights)
+{
+    for (int bone = 0; bone < CountBones(weights); ++bone)
+    {
+        if (weights[bone] == 0.0f)
+            return false;
+    }
+    return true;
+}
+
+/// A vertex's bones as the skin program reads them: those with a share first, in their own order, then those
+/// without, which add nothing to the sum wherever they stand.
+void PutSharesFirst(std::array<std::uint8_t, 4>& joints, Vec4& weights)
+{
+    const std::array<std::uint8_t, 4> givenJoints = joints;
+    const Vec4 givenWeights = weights;
+    int place = 0;
+    for (const bool shared : {true, false})
+    {
+        for (int bone = 0; bone < 4; ++bone)
+        {
+            if ((givenWeights[bone] != 0.0f) != shared)
+                continue;
+            joints[place] = givenJoints[bone];
+            weights[place++] = givenWeights[bone];
+        }
+    }
+}
+
 /// One vertex list, as it lies in the buffer.
 struct VertexList
 {
@@ -147,10 +182,25 @@ void UploadVertices(const Geometry& geometry)
     add(ATTRIBUTE_NORMAL, geometry.normals, GL_FLOAT);
     add(ATTRIBUTE_UV, geometry.uvs, GL_FLOAT);
     add(ATTRIBUTE_COLOR, geometry.colors, GL_FLOAT);
-    add(ATTRIBUTE_JOINTS, geometry.joints, GL_UNSIGNED_BYTE);
-    add(ATTRIBUTE_WEIGHTS, geometry.weights, GL_FLOAT);
-
+    // The model's own order of a vertex's bones is kept where it already suits the skin program.
     const std::size_t count = geometry.positions.size();
+    std::vector<std::array<std::uint8_t, 4>> joints;
+    std::vector<Vec4> weights;
+    const bool reorder =
+        geometry.weights.size() == count && !std::ranges::all_of(geometry.weights, HasSharesFirst);
+    if (reorder)
+    {
+        // Without a list of its own, a vertex's bones are those that the device gives an absent list.
+        joints = geometry.joints.size() == count
+                     ? geometry.joints
+                     : std::vector(count, std::array<std::uint8_t, 4>{0, 0, 0, 1});
+        weights = geometry.weights;
+        for (std::size_t vertex = 0; vertex < weights.size(); ++vertex)
+            PutSharesFirst(joints[vertex], weights[vertex]);
+    }
+    add(ATTRIBUTE_JOINTS, reorder ? joints : geometry.joints, GL_UNSIGNED_BYTE);
+    add(ATTRIBUTE_WEIGHTS, reorder ? weights : geometry.weights, GL_FLOAT);
+
     Bytes buffer(count * stride);
     for (const VertexList& list : lists)
     {
@@ -163,11 +213,12 @@ void UploadVertices(const Geometry& geometry)
     glBufferData(GL_ARRAY_BUFFER, std::ssize(buffer), buffer.data(), GL_STATIC_DRAW);
 }
 
-bool FollowsOneBoneEach(const Geometry& geometry)
+int CountMostBones(const Geometry& geometry)
 {
-    return geometry.weights.size() == geometry.positions.size() &&
-           std::ranges::all_of(geometry.weights,
-                               [](const Vec4& weights) { return weights == Vec4(1, 0, 0, 0); });
+    int most = 0;
+    for (const Vec4& weights : geometry.weights)
+        most = std::max(most, CountBones(weights));
+    return most;
 }
 
 std::vector<std::uint32_t> ListEdges(const std::vector<std::uint32_t>& triangles)
@@ -281,8 +332,7 @@ Uploads::BoundGeometry Uploads::BindRehearsalGeometry(const Geometry& geometry, 
     UploadVertices(triangle);
     UploadIndices(edges ? ListEdges(triangle.indices) : triangle.indices);
     m_rehearsalCopies.push_back(std::move(copy));
-    // The program rehearsed is the one that the whole geometry will need.
-    return {static_cast<GLsizei>(triangle.indices.size()), FollowsOneBoneEach(geometry)};
+    return {static_cast<GLsizei>(triangle.indices.size()), CountMostBones(triangle)};
 }
 
 Uploads::BoundGeometry Uploads::BindSharedGeometry(Mesh::SharedGeometry& shared, bool edges)
@@ -297,9 +347,9 @@ Uploads::BoundGeometry Uploads::BindSharedGeometry(Mesh::SharedGeometry& shared,
         UploadVertices(geometry);
         UploadIndices(edges ? ListEdges(geometry.indices) : geometry.indices);
         copy.holdsEdges = edges;
-        copy.oneBoneEach = FollowsOneBoneEach(geometry);
+        copy.mostBones = CountMostBones(geometry);
     }
-    return {static_cast<GLsizei>(geometry.indices.size() / 3 * 3), copy.oneBoneEach};
+    return {static_cast<GLsizei>(geometry.indices.size() / 3 * 3), copy.mostBones};
 }
 
 Uploads::BoundGeometry Uploads::BindGeometry(Mesh::SharedGeometry& shared, bool edges)

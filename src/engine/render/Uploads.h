@@ -18,8 +18,8 @@ public:
     /// A geometry's copy, bound to be drawn.
     struct BoundGeometry
     {
-        GLsizei corners = 0;      ///< of its triangles
-        bool oneBoneEach = false; ///< every vertex follows one bone wholly
+        GLsizei corners = 0; ///< of its triangles
+        int mostBones = 0;   ///< that a vertex follows
     };
 
     void BindTexture(GLuint unit, const Texture& texture, TextureWrap wrap);
