@@ -6,8 +6,11 @@ local levels = {}
 local FEWEST_TRIANGLES = 100
 
 -- A dog down the field takes a few dozen pixels, and needs only part of its triangles: each level keeps a share
--- of them.
-local SHARES = { { pixel = 0.9, keep = 0.45 }, { pixel = 2.2, keep = 0.2 } }
+-- of them, and moves its fur by less than a pixel where it is first drawn.
+local SHARES = { { pixel = 0.9, keep = 0.45 }, { pixel = 1.4, keep = 0.3 }, { pixel = 2.2, keep = 0.2 } }
+-- Parts that meet others or are many small pieces stop short of their share: a level that would save less than
+-- a tenth of the triangles of the one before is left out.
+local SAVES_ENOUGH = 0.9
 
 -- People and creatures have thin limbs and small parts that a share would lose whole: their levels lose only what
 -- moves the surface by less than part of a pixel where they are first drawn.
@@ -20,11 +23,15 @@ local WORTHWHILE = 0.8
 function levels.byShare(shape, meetsOthers)
     local triangles = shape:triangles()
     if triangles < FEWEST_TRIANGLES then return nil end
-    local list = {}
-    for i, level in ipairs(SHARES) do
-        list[i] = { pixel = level.pixel, mesh = shape:simplify(math.floor(triangles * level.keep), meetsOthers) }
+    local list, kept = {}, triangles
+    for _, level in ipairs(SHARES) do
+        local lighter = shape:simplify(math.floor(triangles * level.keep), meetsOthers)
+        if lighter:triangles() <= kept * SAVES_ENOUGH then
+            list[#list + 1] = { pixel = level.pixel, mesh = lighter }
+            kept = lighter:triangles()
+        end
     end
-    return list
+    return #list > 0 and list or nil
 end
 
 -- The levels of a mesh that keep its surface in place to part of a pixel, or nil when none is worth having.

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace
 {
@@ -150,29 +151,45 @@ TEST_F(Cast, EveryDogsLighterLevelsAreLighterAndOpenNoGaps)
         const Ref<engine::Node> spModel =
             QmFileLoader::LoadNIF(std::string(CharacterIDs::GetDirString(iID)) + "/base_idle.nif");
         ASSERT_TRUE(spModel);
-        std::vector<const engine::Geometry*> kWhole;
-        std::vector<std::vector<const engine::Geometry*>> kLevels(2);
+        // The meshes meet at every distance where one of them changes its level.
+        std::vector<const engine::Mesh*> kMeshes;
+        std::set<float> kPixelSizes;
         for (const char* pcName : MEETING_MESHES)
         {
             const engine::Mesh* pkMesh = spModel->Find<engine::Mesh>(pcName);
             ASSERT_TRUE(pkMesh);
-            ASSERT_EQ(pkMesh->GetLevels().size(), kLevels.size()) << pcName;
-            kWhole.push_back(&pkMesh->GetGeometry());
-            for (std::size_t uiLevel = 0; uiLevel < kLevels.size(); ++uiLevel)
-                kLevels[uiLevel].push_back(&pkMesh->GetLevels()[uiLevel].shared->geometry);
+            kMeshes.push_back(pkMesh);
+            for (const engine::Mesh::Level& kLevel : pkMesh->GetLevels())
+                kPixelSizes.insert(kLevel.pixelSize);
         }
-        int iTriangles = 0;
-        for (const engine::Geometry* pkGeometry : kWhole)
-            iTriangles += static_cast<int>(pkGeometry->indices.size() / 3);
-        for (const std::vector<const engine::Geometry*>& kLevel : kLevels)
+        ASSERT_FALSE(kPixelSizes.empty());
+        const auto drawnAt = [&](float fPixelSize)
         {
-            int iLighter = 0;
-            for (const engine::Geometry* pkGeometry : kLevel)
-                iLighter += static_cast<int>(pkGeometry->indices.size() / 3);
-            EXPECT_LT(iLighter, iTriangles * 2 / 3);
+            std::vector<const engine::Geometry*> kDrawn;
+            for (const engine::Mesh* pkMesh : kMeshes)
+                kDrawn.push_back(&pkMesh->GetSharedGeometry(fPixelSize).geometry);
+            return kDrawn;
+        };
+        const auto countTriangles = [](const std::vector<const engine::Geometry*>& kDrawn)
+        {
+            int iCount = 0;
+            for (const engine::Geometry* pkGeometry : kDrawn)
+                iCount += static_cast<int>(pkGeometry->indices.size() / 3);
+            return iCount;
+        };
+        const std::vector<const engine::Geometry*> kWhole = drawnAt(0.0f);
+        const int iWhole = countTriangles(kWhole);
+        int iTriangles = iWhole;
+        for (const float fPixelSize : kPixelSizes)
+        {
+            SCOPED_TRACE(fPixelSize);
+            const std::vector<const engine::Geometry*> kLevel = drawnAt(fPixelSize);
+            const int iLighter = countTriangles(kLevel);
+            EXPECT_LT(iLighter, iTriangles);
             EXPECT_LE(CountOpenEdges(kLevel), CountOpenEdges(kWhole));
             iTriangles = iLighter;
         }
+        EXPECT_LT(iTriangles, iWhole * 4 / 9);
     }
 }
 

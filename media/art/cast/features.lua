@@ -18,23 +18,31 @@ local function cap(radius, degrees, rings, sides)
     return mesh.lathe(profile, sides, 180):rotate(90, 0, 0)
 end
 
+-- How many steps a part that takes `count` of them in full takes at `detail` (1 is full, less for a part seen from
+-- afar), never fewer than `least` (3).
+function features.steps(count, detail, least)
+    return math.max(least or 3, math.floor(count * (detail or 1) + 0.5))
+end
+
 -- A cartoon eye of radius 1 that looks along +Z, turned inward by `squint` degrees.
-function features.eye(iris, squint)
+function features.eye(iris, squint, detail)
+    local function steps(count, least) return features.steps(count, detail, least) end
     local pupil = mesh.merge {
-        cap(1.04, 47, 2, 12):color(iris),
-        cap(1.08, 33, 2, 10):color(features.INK),
+        cap(1.04, 47, steps(2, 1), steps(12)):color(iris),
+        cap(1.08, 33, steps(2, 1), steps(10)):color(features.INK),
     }
-    local lid, thickness = {}, {}
-    for i = 0, 8 do
-        local angle = math.rad(-10 + 25 * i)
+    local lid, thickness, last = {}, {}, steps(8, 2)
+    for i = 0, last do
+        local along = 8 * i / last
+        local angle = math.rad(-10 + 25 * along)
         lid[i + 1] = { 0.97 * math.cos(angle), 0.97 * math.sin(angle), 0.2 }
-        thickness[i + 1] = 0.03 + 0.12 * math.sin(math.pi * (i + 0.6) / 9)
+        thickness[i + 1] = 0.03 + 0.12 * math.sin(math.pi * (along + 0.6) / 9)
     end
     return mesh.merge {
-        cap(1, 105, 4, 12):color(function(p) return p.y > 0.6 and "#DDE2F0" or "#FFFFFF" end),
-        mesh.tube(lid, thickness, { sides = 4 }):color(features.INK),
+        cap(1, 105, steps(4, 2), steps(12)):color(function(p) return p.y > 0.6 and "#DDE2F0" or "#FFFFFF" end),
+        mesh.tube(lid, thickness, { sides = steps(4) }):color(features.INK),
         pupil:rotate(2, -squint, 0),
-        cap(1.13, 12, 1, 7):rotate(-17, -squint - 14, 0):color("#FFFFFF"),
+        cap(1.13, 12, 1, steps(7)):rotate(-17, -squint - 14, 0):color("#FFFFFF"),
     }
 end
 
@@ -49,13 +57,13 @@ function features.stick(shape, surface, x, y, follow)
 end
 
 -- A line drawn on a solid through points given as { x, y }, thickest in its middle.
-function features.stroke(surface, points, radius)
+function features.stroke(surface, points, radius, detail)
     local path, radii = {}, {}
     for i, point in ipairs(points) do
         path[i] = surface:trace({ point[1], point[2], 1000 }, { 0, 0, -1 })
         radii[i] = radius * ((i == 1 or i == #points) and 0.5 or 1)
     end
-    return mesh.tube(path, radii, { sides = 5 })
+    return mesh.tube(path, radii, { sides = features.steps(5, detail) })
 end
 
 -- The results of make(angle in degrees, index) at even steps round a circle.

@@ -1,5 +1,6 @@
 -- The folder of each ball, the treat, and the launchers.
 local features = require "art.cast.features"
+local levels = require "lib.levels"
 local mesh = require "mesh"
 local scene = require "scene"
 local toys = require "art.cast.toys"
@@ -64,6 +65,7 @@ local function writeBall(folder, actorFile, shapeName, shape, glow)
         end
     end
     scene.writeActor(folder .. "/" .. actorFile, actor)
+    local shaded = shape:occlude { strength = 0.5 }
     scene.write(folder .. "/base_idle.nif", {
         name = folder,
         {
@@ -71,7 +73,7 @@ local function writeBall(folder, actorFile, shapeName, shape, glow)
             volume = { sphere = 12 },
             {
                 name = SPINNER,
-                { name = shapeName, mesh = shape:occlude { strength = 0.5 }, material = MATERIAL },
+                { name = shapeName, mesh = shaded, levels = levels.byError(shaded), material = MATERIAL },
                 glow and { name = "ball:GlowShape", mesh = glow, material = GLOWING } or false,
             },
         },

@@ -121,31 +121,39 @@ local function buildHead(breed, bare)
     return head
 end
 
+local function chinOf(breed) return vec(0, -0.64, snoutTip(breed).z - (breed.fangs and -0.08 or 0.12)) end
+
 local function buildJaw(breed)
-    local tip, girth = snoutTip(breed), breed.snout[2]
-    local chin = vec(0, -0.64, tip.z - (breed.fangs and -0.08 or 0.12))
+    local girth, chin = breed.snout[2], chinOf(breed)
     local bone = cone({ 0, -0.62, 0.25 }, girth * 0.75, chin, girth * 0.58)
         :move(0, 0.64, 0)
         :scale(1.1, 0.62, 1)
         :move(0, -0.66, 0)
-    local jaw =
-        paint(bone:color(COAT):mesh { cell = 0.04, triangles = TRIANGLES.jaw }, breed, HEAD_MARKS, breed, 0.2)
-    local lining = mesh.sphere({ girth * 0.6, 0.13, (chin.z - 0.2) / 2 + girth * 0.3 }, 8)
+    return paint(bone:color(COAT):mesh { cell = 0.04, triangles = TRIANGLES.jaw }, breed, HEAD_MARKS, breed, 0.2)
+end
+
+-- The inside of the mouth, which moves with the jaw. The face's parts take fewer steps round at a lower `detail`.
+local function buildMouth(breed, detail)
+    local girth, chin = breed.snout[2], chinOf(breed)
+    local round = features.steps(8, detail, 4)
+    local lining = mesh.sphere({ girth * 0.6, 0.13, (chin.z - 0.2) / 2 + girth * 0.3 }, round)
         :move(0, -0.58, (chin.z + 0.35) / 2)
-    local tongue = mesh.sphere({ girth * 0.42, 0.06, 0.36 }, 8)
+    local tongue = mesh.sphere({ girth * 0.42, 0.06, 0.36 }, round)
         :warp(function(p) return p - vec(0, math.max(0, p.z) ^ 2 * 1.3, 0) end, 180)
         :move(0, -0.47, chin.z + girth * 0.3)
     local inside = { lining:color(MOUTH), tongue:color(breed.robot and "#4FE0F0" or TONGUE) }
     if breed.fangs then
-        inside[3] =
-            mesh.cone(0.075, 0.015, 0.3, 6):move(girth * 0.5, -0.62, chin.z + 0.24):mirror():color("#FFFFFF")
+        inside[3] = mesh.cone(0.075, 0.015, 0.3, features.steps(6, detail))
+            :move(girth * 0.5, -0.62, chin.z + 0.24)
+            :mirror()
+            :color("#FFFFFF")
     end
-    return jaw, mesh.merge(inside)
+    return mesh.merge(inside)
 end
 
-local function buildEyes(breed, bare)
+local function buildEyes(breed, bare, detail)
     local size = 0.235 * (breed.eyes or 1)
-    local eye = features.eye(breed.iris or "#7A4320", 12):scale(size, size * 1.16, size * 0.52)
+    local eye = features.eye(breed.iris or "#7A4320", 12, detail):scale(size, size * 1.16, size * 0.52)
     local eyes = { features.stick(eye, bare, 0.4, 0.2, 0.7):move(0, 0, -0.02):mirror() }
     if breed.thirdEye then eyes[2] = features.stick(eye:scale(0.66), bare, 0, 0.62) end
     if breed.lashes then
@@ -155,10 +163,10 @@ local function buildEyes(breed, bare)
     return mesh.merge(eyes)
 end
 
-local function buildNoseAndBrows(breed, bare)
+local function buildNoseAndBrows(breed, bare, detail)
     local tip, girth = snoutTip(breed), breed.snout[2]
     local size = 0.1 + girth * 0.3
-    local nose = mesh.sphere({ 1.15, 0.8, 0.75 }, 10)
+    local nose = mesh.sphere({ 1.15, 0.8, 0.75 }, features.steps(10, detail, 4))
         :warp(function(p) return p * vec(1 + 0.35 * p.y, 1, 1) end, 180)
     local parts =
         { features.stick(nose:scale(size), bare, 0, tip.y + girth * 0.42, 0.4):color(breed.nose or features.INK) }
@@ -169,12 +177,14 @@ local function buildNoseAndBrows(breed, bare)
     for i, x in ipairs { -0.17, -0.06, 0.06, 0.17 } do
         line[i] = { 0.38 + x, height + x * slant * 1.4 - x * x * 1.5 }
     end
-    local brow = features.stroke(bare, line, bushy and 0.125 or 0.052):mirror()
+    local brow = features.stroke(bare, line, bushy and 0.125 or 0.052, detail):mirror()
     local coat = color.rgba(breed.coats[1])
     parts[2] = brow:color(bushy or breed.brow or color.shade(coat, coat.x < 0.3 and 2.1 or 0.5))
-    parts[3] = mesh.sphere({ girth * 0.7, 0.22, 0.4 }, 6):move(0, -0.5, 0.45):color(MOUTH)
+    parts[3] = mesh.sphere({ girth * 0.7, 0.22, 0.4 }, features.steps(6, detail, 4))
+        :move(0, -0.5, 0.45)
+        :color(MOUTH)
     local cleft = { { 0, tip.y + girth * 0.2 }, { 0, tip.y - girth * 0.15 }, { 0, tip.y - girth * 0.45 } }
-    parts[4] = features.stroke(bare, cleft, 0.028):color(breed.nose or features.INK)
+    parts[4] = features.stroke(bare, cleft, 0.028, detail):color(breed.nose or features.INK)
     return mesh.merge(parts)
 end
 
@@ -445,7 +455,8 @@ local function coatFromTexture(fur)
         :color(function(_, _, shade) return { shade.x, shade.y, shade.z, 1 } end)
 end
 
--- The skinned meshes { fur, face, jersey, trim }, and what the wardrobe needs to fit the dog.
+-- The skinned meshes { fur, face, jersey, trim }, the face at any detail, and what the wardrobe needs to fit the
+-- dog.
 return function(rig)
     local breed, skeleton = rig.breed, rig.skeleton
     rig.neckRadius = math.min(breed.head * 0.6, breed.chest * 0.68)
@@ -454,7 +465,7 @@ return function(rig)
 
     local bareHead = skull(breed)
     local head = onBone(buildHead(breed, bareHead), "head")
-    local jaw, mouth = buildJaw(breed)
+    local jaw = buildJaw(breed)
     local trunk, bareTrunk, covered, bones = buildTrunk(rig)
     local ears, tail = mesh.merge(buildEars(rig, toWorld)), buildTail(rig)
 
@@ -472,14 +483,18 @@ return function(rig)
         shaded(tail, trunk),
         onBone(jaw, "jaw"),
     }
+    local function face(detail)
+        return mesh.merge {
+            onBone(buildEyes(breed, bareHead, detail), "eyes"),
+            onBone(buildNoseAndBrows(breed, bareHead, detail), "head"),
+            onBone(buildMouth(breed, detail), "jaw"),
+            breed.robot and buildBolts(rig) or {},
+        }
+    end
     return {
         fur = coatFromTexture(fur),
-        face = mesh.merge {
-            onBone(buildEyes(breed, bareHead), "eyes"),
-            onBone(buildNoseAndBrows(breed, bareHead), "head"),
-            onBone(mouth, "jaw"),
-            breed.robot and buildBolts(rig) or {},
-        },
+        face = face(1),
+        faceAt = face,
         jersey = shaded(jersey, { bare, head }),
         trim = shaded(trim, { bare, jersey, head }),
         trunk = bareTrunk,

@@ -12,6 +12,9 @@ local COLLISION = {
     Large = { radius = 36, halfLength = 28 },
 }
 
+-- Where a pixel spans that many units at the dog, its face's parts go round in that share of their steps.
+local FACE_LEVELS = { { pixel = 0.9, detail = 0.6 }, { pixel = 2.2, detail = 0.35 } }
+
 return function(rig)
     local breed, skeleton, dog = rig.breed, rig.skeleton, sculpt(rig)
     local tops, nodes = skeleton:nodes()
@@ -26,11 +29,11 @@ return function(rig)
     }
     nodes.ball_attach.scale = rig.ballScale
 
-    local function skinned(name, shape, material, hidden, meetsOthers)
+    local function skinned(name, shape, material, hidden, meetsOthers, lighter)
         root[#root + 1] = {
             name = "Dog:" .. name,
             mesh = shape,
-            levels = levels.byShare(shape, meetsOthers),
+            levels = lighter or levels.byShare(shape, meetsOthers),
             material = material,
             skin = skeleton.nodeNames,
             hidden = hidden,
@@ -56,7 +59,12 @@ return function(rig)
     )
     skinned("0Body", wardrobe.mapJersey(rig, dog.jersey), features.teamMaterial(plain), false, true)
     skinned("Trim", dog.trim, { rim = 0.2 }, false, true)
-    skinned("Features", dog.face, features.SHINY)
+    -- The face is many small parts that a share would leave whole: from afar it is drawn with fewer steps round.
+    local faces = {}
+    for i, level in ipairs(FACE_LEVELS) do
+        faces[i] = { pixel = level.pixel, mesh = dog.faceAt(level.detail) }
+    end
+    skinned("Features", dog.face, features.SHINY, false, false, faces)
     skinned("Number", number, features.teamMaterial(blank, true))
     skinned("Emblem", emblems, features.teamMaterial(blank, true), true)
     skinned("Feet_01Shape", wardrobe.boots(rig, dog), features.teamMaterial(plain), true)
