@@ -74,8 +74,10 @@ job("shop", function()
             table.insert(parts, toy:move(80 * (slot - 5), height + 5 - toy:bounds().y, -55))
         end
     end
-    for biscuit, paint in ipairs { color.orange, color.sky, color.grass, color.red } do
-        table.insert(parts, toys.treat():scale(2):rotate(0, 0, 20):move(150 * (biscuit - 2.5), 50, 128):color(paint))
+    -- The biscuits on the counter are the treats that the cards above sell, in their colours and order.
+    for biscuit, treat in ipairs(require "art.hud.treats") do
+        local shape = toys.treat():scale(2):rotate(0, 0, 20)
+        table.insert(parts, shape:move(150 * (biscuit - 2.5), 50, 128):color(treat.color))
     end
     write("ShopField", park.grounds(), { stage.lit(merge(parts):move(0, 0, -330), 0.1) })
 end)
