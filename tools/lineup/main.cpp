@@ -224,7 +224,8 @@ int main(int count, char** arguments)
         if (const int id = CharacterIDs::GetIDFromDirString(arguments[index]); id != CharacterIDs::InvalidID)
             ids.push_back(id);
     }
-    if (count < 2 || static_cast<int>(ids.size()) != count - 2)
+    // An option in the picture's place (--help, say) is a question, not a file to write.
+    if (count < 2 || arguments[1][0] == '-' || static_cast<int>(ids.size()) != count - 2)
     {
         std::fputs(USAGE, stderr);
         return 2;
