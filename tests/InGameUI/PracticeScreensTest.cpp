@@ -49,10 +49,15 @@ TEST_F(PracticeScreens, TheMenuOffersWhatIsUnlockedAndSurvivesANoToQuitting)
     kProgress.m_abCompleted[0] = kProgress.m_abUnlocked[1] = true;
     ClickInPlace();
     EXPECT_THAT(Buttons(SCREEN_PRACTICE_MENU),
-                ElementsAre("Doggy Handler", "Tricky Dog", "QUIT GAME", "OPTIONS"));
+                ElementsAre("Doggy Handler", "Tricky Dog", "QUIT GAME", "BACK", "OPTIONS"));
     Shoot("practice lessons");
     kProgress = {};
 
+    // BACK leads from the lessons to the courses, and waits there for a first lesson.
+    Click(SCREEN_PRACTICE_MENU, "BACK");
+    EXPECT_TRUE(Shows(SCREEN_PRACTICE_MENU, "PICK A COURSE:"));
+    EXPECT_THAT(Buttons(SCREEN_PRACTICE_MENU), ElementsAre("Doggy Handling", "QUIT GAME", "OPTIONS"));
+    Click(SCREEN_PRACTICE_MENU, "Doggy Handling");
     for (int i = 0; i < 2; ++i)
     {
         ClickInPlace(engine::MouseButton::Right);

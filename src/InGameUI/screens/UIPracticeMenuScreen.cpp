@@ -203,7 +203,7 @@ void UIPracticeMenuScreen::StartLesson(int iRow)
 {
     RestoreScoreboard();
     Practice::GetInstance()->ShowMessage(PracticeLessonIDs[*m_kOpenCourse][iRow], true, true);
-    m_pkBackButton->SendDown(EVENT_ENABLE);
+    m_bLessonBegun = true;
 }
 
 void UIPracticeMenuScreen::GoBack()
@@ -239,5 +239,8 @@ void UIPracticeMenuScreen::Refresh()
         m_apkButtons[iRow]->SetLabel(kRow.pcName);
         m_apkButtons[iRow]->SendDown(kRow.bOpen ? EVENT_ENABLE : EVENT_DISABLE);
     }
+    // From a course's lessons BACK always leads back to the courses, as the back trigger does: greyed there
+    // before the first lesson, it answered no click.
+    m_pkBackButton->SendDown(m_kOpenCourse || m_bLessonBegun ? EVENT_ENABLE : EVENT_DISABLE);
 }
 } // namespace IGUI
