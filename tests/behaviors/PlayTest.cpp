@@ -6,6 +6,7 @@
 #include "characters/CharacterTuning.h"
 #include "characters/animation/AnimationStateMachine.h"
 #include "characters/animation/SMState.h"
+#include "core/config/TuningData.h"
 #include "core/config/UI_OutputData.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/sound/SoundManager.h"
@@ -303,22 +304,49 @@ TEST_F(BehaviorPlay, APunterKnockedDownAfterTheKickAsksForNoSecondSnap)
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapBall)));
 }
 
-TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterAfterTheSnapOnlySwings)
+TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterAfterTheSnapAimsOnTheMeter)
 {
+    constexpr float HOOK_YARDS_PER_ACCURACY = 53.5f / 4.0f + 10.0f;
+    constexpr float LATERAL_SCATTER_YARDS = 2.5f;
     ASSERT_NO_FATAL_FAILURE(LineUp("Big Dog Punt", "Punt Return"));
     ASSERT_TRUE(RunToState(PlayState::SnapBall, 5.0f));
+    // What an earlier kick left on the meter, which this one must not fly with.
+    KickMeter& meter = HUD::GetInstance()->GetKickMeter();
+    meter.SetKickAccuracy(-0.9f);
+    meter.SetKickPower(-0.5f);
     World().GetOffenseTeam()->AddController(0);
     ASSERT_EQ(Quarterback().GetControllingUser(), 0);
+    Step();
+    ASSERT_TRUE(meter.IsShown());
+    ASSERT_EQ(meter.GetPhase(), KickMeter::PHASE_ACCURACY);
 
-    Step(2);
-    Click();
-    Click();
-    EXPECT_GE(Play().GetState(), PlayState::SnapBall);
+    // He stops the ball right of the middle, then flicks the mouse hard.
+    float stopped = -1.0f;
+    ASSERT_TRUE(RunUntil([&] { return meter.GetLiveValue() > 0.62f; }, 2.0f));
+    Hand().Click();
+    for (int frame = 0; frame < 10 && meter.GetPhase() == KickMeter::PHASE_ACCURACY; ++frame)
+    {
+        stopped = meter.GetLiveValue();
+        Step();
+    }
+    ASSERT_EQ(meter.GetPhase(), KickMeter::PHASE_POWER);
+    Step(4);
     Hand().Move({0, -60});
     const std::vector<PlayState> states = RecordStates(4.0f);
     EXPECT_THAT(states, testing::Contains(PlayState::BallPassed));
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::Cadence)));
     EXPECT_THAT(states, testing::Not(testing::Contains(PlayState::SnapMotion)));
+
+    const float accuracy = (stopped - 0.5f) / 0.28f;
+    EXPECT_NEAR(meter.GetKickAccuracy(), accuracy, 0.001f);
+    EXPECT_GT(accuracy, 0.3f);
+    const KickMeterThresholds& thresholds = TuningData::GetInstance()->m_kGeneral.m_kKickMeter;
+    EXPECT_GT(meter.GetSwing().y, thresholds.m_fManlyZ);
+    EXPECT_GE(meter.GetKickPower(), KickMeter::ComputePower(0.8f) - 0.001f) << "a hard swing";
+    EXPECT_LE(meter.GetKickPower(), 1.001f);
+    const Vec2 target = ToPlay(MatchBall().GetTargetPoint());
+    EXPECT_NEAR(target.x, accuracy * HOOK_YARDS_PER_ACCURACY, LATERAL_SCATTER_YARDS + 1.0f);
+    EXPECT_FALSE(meter.IsShown());
 }
 
 TEST_F(BehaviorPlay, AUserWhoTakesOverThePunterOnceTheBallIsAwayCannotKickItAgain)

@@ -60,6 +60,10 @@ public:
     void SetLiveValue(float fValue) { m_fLiveValue = fValue; }
     float GetLiveValue() const { return m_fLiveValue; }
 
+    /// How hard the swing that set the power was, across and along, as the kicking behaviour read it.
+    void SetSwing(float fAcross, float fAlong) { m_kSwing = {fAcross, fAlong}; }
+    Vec2 GetSwing() const { return m_kSwing; }
+
     /// The results, 0 for a perfect kick and about -1 to 1 otherwise. The computer's kicks set them directly.
     float GetKickAccuracy() const { return m_fKickAccuracy; }
     float GetKickPower() const { return m_fKickPower; }
@@ -106,5 +110,6 @@ private:
     float m_fKickAccuracy = 0.0f;
     float m_fKickPower = 0.0f;
     float m_fTimer = 0.0f;
+    Vec2 m_kSwing{0.0f};
     float m_fLastBallX = 0.0f;
 };

@@ -32,6 +32,12 @@ void ShowMeter(bool bShow)
         pkHUD->ShowKickMeter(bShow);
 }
 
+/// The treats and special balls are chosen on the line, before the snap, though that state comes last.
+bool IsBeforeSnap(PlayState eState)
+{
+    return eState < PlayState::SnapMotion || eState == PlayState::TreatAndSpecialBallUI;
+}
+
 /// A kickoff has no snap to lead up to.
 void RequestUnlessKickoff(PlayState eState)
 {
@@ -127,19 +133,25 @@ BehaviorStatus KickControl::FinishKick()
 void UserHumanControlKick::OnCoreStart()
 {
     HumanControl::OnCoreStart();
-    if (Play().GetState() < PlayState::SnapMotion)
+    const PlayState eState = Play().GetState();
+    if (IsBeforeSnap(eState))
     {
         m_ePhase = Phase::Waiting;
         m_kSweep = {};
     }
     // Started again once the ball is away (the kicker knocked down and up again), he has nothing left to
     // do: a swing, or the kick already sent, would play the punt a second time and kick the loose ball.
-    else if (Play().GetState() >= PlayState::BallPassed)
+    else if (eState >= PlayState::BallPassed)
         m_ePhase = Phase::BallAway;
-    // A user who takes the kicker over after the snap has only the swing left: the meter's first two
-    // clicks would call for the cadence and the snap a second time.
-    else if (m_ePhase == Phase::Waiting || m_ePhase == Phase::Sweep)
-        m_ePhase = Phase::Swing;
+    // A user who takes the kicker over after the snap, or gets up again before kicking, must still see the
+    // meter and aim, for the kick reads nothing else: he starts at the sliding ball, past the click that
+    // calls for the cadence, and stopping it calls for no second snap.
+    else if (m_ePhase != Phase::Done)
+    {
+        ShowMeter(true);
+        m_ePhase = Phase::Sweep;
+        m_kSweep = {};
+    }
     if (m_ePhase == Phase::BallAway)
         ShowMeter(false);
     else
@@ -191,7 +203,9 @@ void UserHumanControlKick::UpdateSweep(float fDeltaTime)
     if (!m_pkOwner->CheckInputEvent(KICKMETER_SELECT))
         return;
     ShowOnMeter(KickMeter::PHASE_POWER, 0.0f);
-    RequestUnlessKickoff(PlayState::SnapMotion);
+    // Aimed after the snap, the ball is already on its way.
+    if (IsBeforeSnap(Play().GetState()))
+        RequestUnlessKickoff(PlayState::SnapMotion);
     m_ePhase = Phase::Swing;
 }
 
@@ -202,7 +216,10 @@ void UserHumanControlKick::UpdateSwing()
     if (!pkInput || !m_pkOwner->CheckInputEvent(PLAYER_PUNT))
         return;
     ShowOnMeter(KickMeter::PHASE_POWER_SET, 0.0f);
-    m_fPower = RollSwingPower(pkInput->GetDataBuffer(m_pkOwner->GetControllingUser()).m_kMovement);
+    const Vec3& kMovement = pkInput->GetDataBuffer(m_pkOwner->GetControllingUser()).m_kMovement;
+    if (HUD* pkHUD = HUD::GetInstance())
+        pkHUD->GetKickMeter().SetSwing(std::abs(kMovement.x), std::abs(kMovement.y));
+    m_fPower = RollSwingPower(kMovement);
     m_fMeterValue = m_fPhaseTimer = 0.0f;
     m_fNeedleSign = 1.0f;
     m_ePhase = Phase::Needle;
@@ -266,8 +283,8 @@ void AIHumanControlKick::OnCoreStart()
     m_bKicked = false;
     m_fDelay = engine::Lerp(kChecks.fMinDelay, kChecks.fMaxDelay, RandomUnit());
     // Started again once the ball is snapped (after a knock, or on taking over from the user), the kicker
-    // must not call for a second snap, just as the user's meter keeps its phase then.
-    if (Play().GetState() < PlayState::SnapMotion)
+    // must not call for a second snap, just as the user's meter calls for none then.
+    if (IsBeforeSnap(Play().GetState()))
     {
         RequestUnlessKickoff(PlayState::SnapMotion);
         if (Match().IsSpecialScrimmagePlay())
