@@ -108,12 +108,9 @@ KickControl::KickControl(const BehaviorInfo& kInfo, Character* pkOwner) : HumanC
 }
 
 /// A conversion kick is run up to once the holder has the ball, and given up when a rusher gets to him first.
-BehaviorStatus KickControl::FinishKick()
+BehaviorStatus KickControl::FinishConversion()
 {
     ShowMeter(false);
-    if (!Match().IsConversionTry())
-        return BehaviorStatus::Complete;
-
     if (Play().GetState() == PlayState::SnapToPossesion)
     {
         Run(*m_pkOwner);
@@ -126,7 +123,7 @@ BehaviorStatus KickControl::FinishKick()
     if (m_pkOwner->IsThrowStarted() || !pkHolder ||
         !FindNearest(pkHolder->m_kOpponentsNear, HOLDER_THREAT_RANGE))
         return BehaviorStatus::Running;
-    AddChild(RequireNamedBehavior("StandingIdle"));
+    AddChild(LinkNamedBehavior("StandingIdle"));
     return BehaviorStatus::Complete;
 }
 
@@ -267,7 +264,12 @@ void UserHumanControlKick::SendKick()
 
 BehaviorStatus UserHumanControlKick::GetMyStatusOnly()
 {
-    return m_ePhase == Phase::Done ? FinishKick() : BehaviorStatus::Running;
+    if (m_ePhase != Phase::Done)
+        return BehaviorStatus::Running;
+    if (Match().IsConversionTry())
+        return FinishConversion();
+    ShowMeter(false);
+    return BehaviorStatus::Complete;
 }
 
 void UserHumanControlKick::RestoreOverrideFlags()
@@ -313,5 +315,7 @@ void AIHumanControlKick::PostChildUpdate(float fDeltaTime)
 
 BehaviorStatus AIHumanControlKick::GetMyStatusOnly()
 {
-    return m_bKicked ? FinishKick() : BehaviorStatus::Running;
+    if (!m_bKicked)
+        return BehaviorStatus::Running;
+    return Match().IsConversionTry() ? FinishConversion() : BehaviorStatus::Complete;
 }

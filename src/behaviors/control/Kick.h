@@ -10,8 +10,8 @@ public:
     KickControl(const BehaviorInfo& kInfo, Character* pkOwner);
 
 protected:
-    /// The node's status once the kick is decided.
-    BehaviorStatus FinishKick();
+    /// The node's status once a conversion kick is decided.
+    BehaviorStatus FinishConversion();
 };
 
 using UserHumanControlKickInfo = BehaviorInfo;
