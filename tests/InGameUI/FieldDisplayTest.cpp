@@ -5,9 +5,11 @@
 #include "InGameUI/hud/HUD.h"
 #include "core/config/TuningData.h"
 #include "engine/scene/Material.h"
+#include "engine/scene/Mesh.h"
 #include "engine/scene/Node.h"
 #include "match/Practice.h"
 #include "match/ScoreManager.h"
+#include "support/ReportCapture.h"
 
 using namespace IGUI;
 
@@ -70,6 +72,17 @@ TEST_F(FieldDisplay, TheKickMeterJudgesAKickByTheNameOfItsPlay)
     EXPECT_NEAR(kMeter.GetKickAccuracy(), 0.0f, 0.4f);
     EXPECT_TRUE(IsDrawn("Power_Meter_Group"));
     Shoot("kick power");
+
+    // An arrow whose picture cannot be fitted is told of as the display's own update.
+    auto* pkArrow = dynamic_cast<engine::Mesh*>(FindEffectLayer()->FindByName("Arrow_GradientShape1"));
+    ASSERT_TRUE(pkArrow);
+    pkArrow->EditGeometry().uvs.resize(3);
+    {
+        ReportCapture kReports;
+        Step();
+        EXPECT_EQ(kReports.Count("HUD::UpdateKickMeter (KickMeter.cpp"), 1);
+        EXPECT_EQ(kReports.Count("Assert (\"kUVLock.IsLocked()\") failed!"), 1);
+    }
 
     Practice::GetInstance()->GetRules().bKickMeterLock = true;
     Display().ShowKickMeter(true);

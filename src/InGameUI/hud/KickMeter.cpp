@@ -23,6 +23,10 @@ namespace
 {
 constexpr const char* MODEL_FILE = "HUD/KickMeter/kick_meter.nif";
 
+/// The display's operations that the meter's reports come from.
+constexpr const char* BUILD_OPERATION = "HUD::HUD";
+constexpr const char* UPDATE_OPERATION = "HUD::UpdateKickMeter";
+
 /// Ahead of the camera, above it and to its right.
 constexpr Vec3 CAMERA_OFFSET(500.0f, -160.0f, 0.0f);
 
@@ -177,8 +181,9 @@ KickMeter::~KickMeter()
 engine::SceneObject* KickMeter::FindPart(const std::string& kName) const
 {
     engine::SceneObject* pkPart = m_spModel->FindByName(kName);
+    // A model without one of its parts still shows the others, and says which one it lacks.
     if (!pkPart)
-        QM_REPORT("Could not find '%s' in '%s'\n", kName.c_str(), MODEL_FILE);
+        QM_REPORT_IN(BUILD_OPERATION, "Could not find '%s' in '%s'\n", kName.c_str(), MODEL_FILE);
     return pkPart;
 }
 
@@ -330,7 +335,7 @@ void KickMeter::GrowPowerArrow()
     const float fTop = 1.0f - m_fLiveValue;
     const std::vector<Vec2> kCorners = {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, fTop}, {1.0f, fTop}};
     engine::Geometry& kArrow = m_kParts.pkPowerArrow->EditGeometry();
-    if (QM_ASSERT_AS(kArrow.uvs.size() == kCorners.size(), "kUVLock.IsLocked()"))
+    if (QM_ASSERT_IN(UPDATE_OPERATION, kArrow.uvs.size() == kCorners.size(), "kUVLock.IsLocked()"))
         kArrow.uvs = kCorners;
     Stretch(m_kParts.pkPowerArrow, 1.0f, m_fLiveValue);
 }

@@ -13,6 +13,10 @@
     QmDebugSystem::Report({QmDebugSystem::SEVERITY_ERROR, __FILE__, __PRETTY_FUNCTION__, __LINE__},          \
                           __VA_ARGS__)
 
+/// QM_REPORT from a helper, naming the operation that it works for.
+#define QM_REPORT_IN(operation, ...)                                                                         \
+    QmDebugSystem::Report({QmDebugSystem::SEVERITY_ERROR, __FILE__, operation, __LINE__}, __VA_ARGS__)
+
 /// Reports when the condition is false. Yields the condition: `if (!QM_ASSERT(pkBall)) return;`
 #define QM_ASSERT(condition) QM_ASSERT_AS(condition, #condition)
 
@@ -20,6 +24,11 @@
 #define QM_ASSERT_AS(condition, text)                                                                        \
     QmDebugSystem::Check(static_cast<bool>(condition), text,                                                 \
                          {QmDebugSystem::SEVERITY_ERROR, __FILE__, __PRETTY_FUNCTION__, __LINE__})
+
+/// QM_ASSERT_AS from a helper, naming the operation that it works for.
+#define QM_ASSERT_IN(operation, condition, text)                                                             \
+    QmDebugSystem::Check(static_cast<bool>(condition), text,                                                 \
+                         {QmDebugSystem::SEVERITY_ERROR, __FILE__, operation, __LINE__})
 
 class QmDebugSystem
 {
