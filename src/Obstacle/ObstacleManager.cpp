@@ -223,7 +223,7 @@ bool ObstacleManager::Initialize(engine::Node* pkSceneRoot)
     return true;
 }
 
-void ObstacleManager::AddObstacle(const ObstacleInitList& kInitList)
+void ObstacleManager::AddObstacle(const ObstacleInitList& kInitList, const std::source_location& kCaller)
 {
     ObstacleType eType = ObstacleType::Invalid;
     int iID = NO_ID;
@@ -236,22 +236,18 @@ void ObstacleManager::AddObstacle(const ObstacleInitList& kInitList)
 
     m_kObstacles.push_back(spObstacle);
     if (!m_kObstacleMap.emplace(iID, spObstacle.Get()).second)
-        QM_REPORT("Second obstacle with ID %d:  %s\n", iID, spObstacle->GetName().c_str());
+        QM_REPORT_FOR(kCaller, "Second obstacle with ID %d:  %s\n", iID, spObstacle->GetName().c_str());
 }
 
 bool ObstacleManager::PostCharacterFinalize()
 {
     const QmDebugSystem::ThresholdScope kChatter(REPORT_THRESHOLD);
-    std::string kFailed;
+    bool bFinalized = true;
     for (Obstacle* pkObstacle : m_kObstacles)
-    {
-        if (!pkObstacle->Finalize())
-            kFailed += " '" + pkObstacle->GetName() + "'";
-    }
-    if (kFailed.empty())
+        bFinalized = pkObstacle->Finalize() && bFinalized;
+    if (bFinalized)
         return true;
 
-    QmDebugSystem::Print("Obstacles that name something missing, or misuse their driver:" + kFailed + "\n");
     QM_REPORT("Obstacle Assoc./Coll. Excludes Occurred--see log file\n");
     return false;
 }

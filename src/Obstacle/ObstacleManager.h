@@ -5,6 +5,7 @@
 #include "Obstacle/Obstacle.h"
 
 #include <map>
+#include <source_location>
 
 /// An obstacle's place as seen from some point.
 struct ObstacleDistance
@@ -42,7 +43,9 @@ public:
     std::vector<ObstacleDistance> GetObstaclesByDistance(const Vec3& kPoint) const;
 
 private:
-    void AddObstacle(const ObstacleInitList& kInitList);
+    /// A second obstacle with an ID is reported in the name of the caller, who builds the obstacles.
+    void AddObstacle(const ObstacleInitList& kInitList,
+                     const std::source_location& kCaller = std::source_location::current());
 
     Ref<engine::Node> m_pkObstacleGroup;
     std::vector<Ref<Obstacle>> m_kObstacles;

@@ -26,7 +26,7 @@ constexpr float LIGHT_DIMMER = 0.8f;
 constexpr float LIGHT_AMBIENT = 0.4f;
 
 /// How much nearer to the camera than the ground the shadows are drawn.
-constexpr float SHADOW_CAMERA_OFFSET = 10.0f;
+constexpr float SHADOW_CAMERA_OFFSET = 0.0f;
 
 constexpr CharacterView::Offsets VIEW_OFFSETS[NUM_VIEWS] = {
     {-180, -228, -228}, {78, -132, -20}, {180, -54, 150}, {-180, 228, -180}, {78, 132, 78}, {180, 54, 180}};

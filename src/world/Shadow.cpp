@@ -41,7 +41,7 @@ Shadow::Shadow(Ref<engine::Mesh> spBlob, Ref<engine::Mesh> spRing, float fSize)
 {
     m_spNode->AttachChild(m_spBlob);
     m_spNode->AttachChild(m_spRing);
-    SetLook(false, fSize, engine::BLACK);
+    SetLook(false, true, fSize, engine::BLACK);
     SetVisible(false);
 }
 
@@ -65,18 +65,19 @@ void Shadow::SetRingVisible(bool bVisible)
 {
     m_bHoldingRing = bVisible;
     if (bVisible)
-        SetLook(true, m_fSize * GetCursorData().m_fShadowScale, HOLDING_RING_COLOR);
+        SetLook(true, false, m_fSize * GetCursorData().m_fShadowScale, HOLDING_RING_COLOR);
     else
-        SetLook(false, m_fSize, engine::BLACK);
+        SetLook(false, true, m_fSize, engine::BLACK);
 }
 
 void Shadow::SetRingColorSet(int iIndex, bool bScaled)
 {
     m_bColorSetRing = iIndex >= 0;
     if (!m_bColorSetRing)
-        return SetLook(false, m_fSize, engine::BLACK);
+        return SetLook(false, true, m_fSize, engine::BLACK);
+    // A shadow without a ring marks its character with a blob in the controller's colour.
     const CursorData& kCursors = GetCursorData();
-    SetLook(true, bScaled ? m_fSize * kCursors.m_fShadowScale : m_fSize,
+    SetLook(true, !m_spRing, bScaled ? m_fSize * kCursors.m_fShadowScale : m_fSize,
             kCursors.m_akColorSets.at(iIndex).m_kDiffuse);
 }
 
@@ -90,14 +91,13 @@ bool Shadow::IsVisible() const
     return !m_spNode->IsHidden();
 }
 
-void Shadow::SetLook(bool bRing, float fScale, const Color& kEmissive)
+void Shadow::SetLook(bool bRing, bool bBlob, float fScale, const Color& kEmissive)
 {
-    const engine::Mesh* pkShown = bRing && m_spRing ? m_spRing : m_spBlob;
-    for (engine::Mesh* pkMesh : {m_spBlob.Get(), m_spRing.Get()})
+    for (const auto& [pkMesh, bShown] : {std::pair{m_spBlob.Get(), bBlob}, {m_spRing.Get(), bRing}})
     {
         if (!pkMesh)
             continue;
-        pkMesh->SetHidden(pkMesh != pkShown);
+        pkMesh->SetHidden(!bShown);
         pkMesh->GetMaterial().emissive = kEmissive;
     }
     m_fScale = fScale;

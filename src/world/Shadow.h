@@ -32,7 +32,8 @@ public:
     void SetSize(float fSize) { m_fSize = fSize; }
 
 private:
-    void SetLook(bool bRing, float fScale, const Color& kEmissive);
+    /// Shows the ring and the blob as asked, where the shadow has them.
+    void SetLook(bool bRing, bool bBlob, float fScale, const Color& kEmissive);
 
     Ref<engine::Mesh> m_spBlob;
     Ref<engine::Mesh> m_spRing;

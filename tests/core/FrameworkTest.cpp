@@ -22,6 +22,11 @@ namespace
 struct Referee
 {
     static bool Blow(int iDown) { return QM_ASSERT(iDown < 5); }
+    static bool CheckDown(int iDown, const std::source_location& kCaller = std::source_location::current())
+    {
+        return QM_ASSERT_FOR(kCaller, iDown < 5);
+    }
+    static bool Whistle(int iDown) { return CheckDown(iDown); }
 };
 
 TEST(Reports, AreOneLineThatNamesTheSiteAndTheDataFile)
@@ -34,6 +39,15 @@ TEST(Reports, AreOneLineThatNamesTheSiteAndTheDataFile)
                 ElementsAre(MatchesRegex(
                     R"re([0-9/]{10} [0-9:]{8}\([0-9.]+\):  Referee::Blow \(FrameworkTest.cpp:[0-9]+\) - )re"
                     R"re(Assert \("iDown < 5"\) failed! \[Plays.xml\])re")));
+}
+
+TEST(Reports, OfAHelperNameTheOperationThatCalledIt)
+{
+    ReportCapture kReports;
+    EXPECT_FALSE(Referee::Whistle(5));
+    EXPECT_THAT(kReports.Lines(),
+                ElementsAre(MatchesRegex(R"re(.*:  Referee::Whistle \(FrameworkTest.cpp:[0-9]+\) - )re"
+                                         R"re(Assert \("iDown < 5"\) failed!)re")));
 }
 
 TEST(Reports, RespectTheThresholdAndTheLineLength)

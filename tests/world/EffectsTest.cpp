@@ -145,4 +145,29 @@ TEST_F(EffectsTest, ARingPulsesAndTheBlobComesBackAtItsOwnSize)
     kShadows.Terminate();
     TuningData::Terminate();
 }
+
+TEST_F(EffectsTest, AShadowWithoutARingHidesItsBlobUnderTheHoldingRingButNotUnderAColourSet)
+{
+    m_kMedia.Write("Cursors/Shadow.NIF",
+                   engine::EncodePictureModel(engine::Image::Filled(2, 2, {0, 0, 0, 255})));
+    m_kMedia.Write("TuningData.xml", R"(<TuningData Type="TuningData" Version="1"/>)");
+    TuningData::Initialize();
+    ShadowManager kShadows(0.0f);
+    kShadows.Initialize();
+    const Ref<Shadow> spShadow = kShadows.CreateShadow(50.0f, false);
+    const engine::SceneObject& kBlob = *spShadow->GetNode()->GetChild(0);
+
+    spShadow->SetRingVisible(true);
+    EXPECT_TRUE(kBlob.IsHidden());
+    EXPECT_EQ(kBlob.AsMesh()->GetMaterial().emissive, Color(0.0f, 1.0f, 0.0f));
+    spShadow->SetRingVisible(false);
+    EXPECT_FALSE(kBlob.IsHidden());
+    EXPECT_EQ(kBlob.AsMesh()->GetMaterial().emissive, engine::BLACK);
+    spShadow->SetRingColorSet(1, false);
+    EXPECT_FALSE(kBlob.IsHidden());
+    EXPECT_EQ(kBlob.AsMesh()->GetMaterial().emissive,
+              TuningData::GetInstance()->m_kGeneral.m_kCursorData.m_akColorSets[1].m_kDiffuse);
+    kShadows.Terminate();
+    TuningData::Terminate();
+}
 } // namespace

@@ -103,7 +103,6 @@ bool ObstaclePath::CanEnter(Character* pkCharacter, const Vec3& kStart, const Ve
 void ObstaclePath::ForceEnter(Character* pkCharacter)
 {
     m_kGraph.EnterFromAssociate(*pkCharacter);
-    CopyCollisionExcludes(pkCharacter);
 }
 
 bool ObstaclePath::GetEntryCandidate(Character* pkCharacter, ObstacleCandidate& kCandidate)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@
     QmDebugSystem::Check(static_cast<bool>(condition), text,                                                 \
                          {QmDebugSystem::SEVERITY_ERROR, __FILE__, operation, __LINE__})
 
+/// QM_ASSERT raised by a helper on behalf of an operation: the report names the operation and the line that
+/// called the helper, as if the operation had checked the condition itself.
+#define QM_ASSERT_FOR(caller, condition)                                                                     \
+    QmDebugSystem::Check(static_cast<bool>(condition), #condition, QmDebugSystem::SiteOf(caller))
+
+/// QM_REPORT raised by a helper on behalf of the operation that called it.
+#define QM_REPORT_FOR(caller, ...) QmDebugSystem::Report(QmDebugSystem::SiteOf(caller), __VA_ARGS__)
+
 class QmDebugSystem
 {
 public:
@@ -45,6 +54,13 @@ public:
         int iLine = 0;
         bool bPrefix = true;
     };
+
+    /// An error reported from where the operation that called a helper stands.
+    static Site SiteOf(const std::source_location& kCaller)
+    {
+        return {SEVERITY_ERROR, kCaller.file_name(), kCaller.function_name(),
+                static_cast<int>(kCaller.line())};
+    }
 
     /// While one lives, reports name the data file that is being read.
     class FileScope

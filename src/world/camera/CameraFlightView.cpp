@@ -41,7 +41,8 @@ void CameraManager::UpdatePtrModeBallInAir(float fStep)
         m_kFlight.fLastBallDistance = FLT_MAX;
 
     Human* pkQuarterback = FindQuarterback();
-    if (pkQuarterback && QM_ASSERT(pkBall))
+    const bool bBallInScene = QM_ASSERT_AS(pkBall && pkBall->GetSceneRoot(), "pkBall->GetCharacterRoot()");
+    if (pkQuarterback && bBallInScene)
     {
         Field().SetCameraPick(FieldManager::CAMERA_PICK_POINTER, pkQuarterback->GetPlayDirection());
         m_pkFocus = pkQuarterback->GetTargetReceiver();
@@ -68,14 +69,15 @@ bool CameraManager::IsHoldingForExtraPoint(float fStep, const Ball& kBall)
     return false;
 }
 
-bool CameraManager::StartFlight(const Ball& kBall, const Character& kQuarterback)
+bool CameraManager::StartFlight(const Ball& kBall, const Character& kQuarterback,
+                                const std::source_location& kView)
 {
     m_fTransitionSpeed = Tuning().m_fThrowTransitionSpeedFactor;
     if (IsKickoff() && CurrentPlayState() != PlayState::BallPassed)
         return false;
 
     if (IsKickoff())
-        StartKickoffFlight(kBall);
+        StartKickoffFlight(kBall, kView);
     else if (kBall.GetFlightKind() == Ball::FLIGHT_PLACE_KICK)
         StartPlaceKickFlight();
     else
@@ -84,10 +86,12 @@ bool CameraManager::StartFlight(const Ball& kBall, const Character& kQuarterback
     return true;
 }
 
-void CameraManager::StartKickoffFlight(const Ball& kBall)
+void CameraManager::StartKickoffFlight(const Ball& kBall, const std::source_location& kView)
 {
     const Character* pReceiver = m_pkFocus;
-    const Vec3 kReceiverPosition = QM_ASSERT(pReceiver) ? pReceiver->GetPosition() : kBall.GetWorldPosition();
+    // With nobody to receive the kick the ball stands in for him, facing the offense's own end.
+    const Vec3 kReceiverPosition =
+        QM_ASSERT_FOR(kView, pReceiver) ? pReceiver->GetPosition() : kBall.GetWorldPosition();
     const float fYardsAside = Field().WorldToFieldCoordCore(kBall.GetTargetPoint()).fLateral -
                               Field().WorldToFieldCoordCore(kReceiverPosition).fLateral;
 
@@ -125,9 +129,11 @@ void CameraManager::StartPassFlight(const Ball& kBall, const Character& kQuarter
     const Vec3 kStart = kQuarterback.GetPosition();
     m_kFlight.kTarget = kBall.GetTargetPoint();
     m_kFlight.kVelocity = Vec3(0.0f);
+    // A ball with no time in the air gives the camera no speed along its flight, not an endless one.
     if (kBall.GetFlightTime() != 0.0f)
         m_kFlight.kVelocity =
             (m_kFlight.kTarget - kStart) * kTuning.m_fInAirTravelRatio / kBall.GetFlightTime();
+    // Camera data without a climb time leaves the camera at its starting height instead of flinging it up.
     if (kTuning.m_fInAirClimbTime != 0.0f)
         m_kFlight.kVelocity.y +=
             (kTuning.m_fInAirMaxHeight - kTuning.m_fInAirMinHeight) / kTuning.m_fInAirClimbTime;
@@ -190,6 +196,7 @@ void CameraManager::FollowKickoff(float fStep, const Ball& kBall)
     {
         const float fSettled = kBall.GetFlightTime() - Tuning().m_fKickoffEndSettleInTime;
         const float fDuration = fSettled - m_kFlight.fBlendStartTime;
+        // A blend with no time left to run has arrived, rather than being divided by nothing.
         const bool bArrived = kBall.GetElapsedFlightTime() > fSettled || fDuration == 0.0f;
         const float fBlend =
             bArrived ? 1.0f : (kBall.GetElapsedFlightTime() - m_kFlight.fBlendStartTime) / fDuration;

@@ -43,6 +43,7 @@ CameraPose CameraFraming::Solve(float fGranularity) const
     float fBest = m_fHeightAddMax;
     float fLift = m_fHeightAddMax;
     bool bFits = true;
+    // A granularity below zero in the camera's data would halve the step for ever.
     for (float fStep = m_fHeightAddMax / 2.0f; fStep > std::max(fGranularity, 0.0f); fStep /= 2.0f)
     {
         fLift += bFits ? -fStep : fStep;

@@ -314,6 +314,7 @@ void CameraManager::ClampScreenPointToEdge(Vec2& kScreen)
 
     const Vec2 kRay = kScreen - CENTRE;
     const float fReach = std::max(std::abs(kRay.x), std::abs(kRay.y));
+    // The very centre points nowhere; it goes up, where a ray that is as tall as it is wide goes.
     const Vec2 kOnBorder = fReach > 0.0f ? CENTRE + 0.5f * kRay / fReach : Vec2(0.5f, 1.0f);
     kScreen = glm::clamp(kOnBorder, LOWEST, HIGHEST);
 }

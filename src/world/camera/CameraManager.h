@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,8 +201,10 @@ private:
     void UpdatePtrModeBallInAir(float fStep);
     bool IsHoldingForExtraPoint(float fStep, const Ball& kBall);
     /// False when there is nothing to start, and the flight is followed as on any frame.
-    bool StartFlight(const Ball& kBall, const Character& kQuarterback);
-    void StartKickoffFlight(const Ball& kBall);
+    /// The view is the operation in whose name a missing receiver is reported.
+    bool StartFlight(const Ball& kBall, const Character& kQuarterback,
+                     const std::source_location& kView = std::source_location::current());
+    void StartKickoffFlight(const Ball& kBall, const std::source_location& kView);
     void StartPlaceKickFlight();
     void StartPassFlight(const Ball& kBall, const Character& kQuarterback);
     void FollowFlight(float fStep, Ball& kBall);

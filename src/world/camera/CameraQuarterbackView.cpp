@@ -112,6 +112,7 @@ void CameraManager::FollowUserCharacter(TeamManager& kOffense, Human& kQuarterba
                             ? nullptr
                             : kOffense.GetCharacterControlledBy(kOffense.GetFirstController());
     const Character* pkLast = std::exchange(m_kQuarterbackView.pkLastUserCharacter, pkUser);
+    // Only a player in one of the line-up's positions has a place in the framing to give up.
     if (pkLast && pkLast != pkUser && pkLast->GetPlayerPosition() < NUM_POSITIONS)
         m_kQuarterbackView.abAlwaysFramed[pkLast->GetPlayerPosition()] = false;
 
@@ -126,6 +127,7 @@ void CameraManager::AimBehindQuarterback(float fStep, TeamManager& kOffense, Cha
     const PlayState eState = CurrentPlayState();
     const bool bKick = IsExtraPointKick(kOffense);
     const Character* pkPivot = bKick ? kOffense.GetPlayerByPosition(PlayerPosition::RB) : &kQuarterback;
+    // A try's kick with nobody at the holder's spot leaves the camera aimed as it was.
     if (!pkPivot)
         return;
 

@@ -16,13 +16,13 @@ FieldCoord MoveYards(const Vec3& kPoint, float fYards, int iDirection)
 }
 } // namespace
 
-Human* FindQuarterback()
+Human* FindQuarterback(const std::source_location& kView)
 {
     const TeamManager* pOffTeam = World().GetOffenseTeam();
-    if (!QM_ASSERT(pOffTeam))
+    if (!QM_ASSERT_FOR(kView, pOffTeam))
         return nullptr;
     Human* pQB = pOffTeam->GetQuarterback();
-    QM_ASSERT(pQB);
+    QM_ASSERT_FOR(kView, pQB);
     return pQB;
 }
 

@@ -12,6 +12,8 @@
 #include "world/camera/CameraTuningData.h"
 #include "world/field/FieldManager.h"
 
+#include <source_location>
+
 namespace CameraViews
 {
 /// Speeds and lengths in the camera's data are given for this frame rate.
@@ -42,8 +44,8 @@ inline bool IsKickoff()
     return GameStateManager::GetInstance()->IsKickoffPending();
 }
 
-/// The offense's quarterback; null, after a report, when there is none.
-Human* FindQuarterback();
+/// The offense's quarterback; null, after a report in the name of the view that asks, when there is none.
+Human* FindQuarterback(const std::source_location& kView = std::source_location::current());
 
 /// The point on the ground some yards further in a PlayDirection.
 Vec3 MoveAlongField(const Vec3& kPoint, float fYards, int iDirection);
