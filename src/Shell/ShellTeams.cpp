@@ -12,16 +12,15 @@ namespace
 constexpr const char* SIDE_NAMES[NUM_SIDES] = {"Home", "Away"};
 constexpr const char* DOG_LETTERS[NUM_DOG_SLOTS] = {"A", "B"};
 
-/// How large the movies take each quarterback and breed to be.
+/// How large the movies take each quarterback to be.
 constexpr PerQB<int> QB_SIZES = {0, 1, 2, 2, 2, 0, 3, 1, 3, 1, 3, 0, 1, 1};
-constexpr std::array<int, NUM_DOGS> DOG_SIZES = {1, 0, 1, 0, 1, 0, 1, 2, 0, 1, 1, 2, 1, 0, 1, 0, 0, 2, 2, 2};
 
 /// The variant that is overwritten when none is free.
 constexpr int FALLBACK_VARIANT = 1;
 
 std::string GetDogSizeText(int iDog)
 {
-    return std::to_string(DOG_SIZES[GetBreedIndex(iDog)]);
+    return std::to_string(GetDogSize(iDog));
 }
 
 void TurnColour(TeamData& kTeam, bool bUp)

@@ -90,6 +90,26 @@ TEST_F(QuickMatch, TheComputerGivesWayInAColourClash)
     EXPECT_NE(Home().m_kPrimaryColor, Shell().GetTeam(SIDE_AWAY).m_kPrimaryColor);
 }
 
+TEST(DogSize, IsTheBreedsAndSmallForAnyOtherId)
+{
+    static_assert(GetDogSize(-1) == 0 && GetDogSize(CharacterIDs::QBIDStart) == 0 &&
+                  GetDogSize(CharacterIDs::DogIDStart - 1) == 0 && GetDogSize(CharacterIDs::DogIDEnd) == 0);
+    EXPECT_EQ(GetDogSize(14), 1);
+    EXPECT_EQ(GetDogSize(21), 2);
+    EXPECT_EQ(GetDogSize(33), 2);
+}
+
+TEST_F(QuickMatch, ADogOfNoBreedOpensTheDogsOnTheSmallOnes)
+{
+    Click({"custom", "homeQuarterback", "qb4", "slot2", "dress"});
+    Home().m_aiDogIDs[DOG_A] = CharacterIDs::DogIDEnd;
+    Click({"dogA"});
+    EXPECT_EQ(Variable("defaultTab"), "0");
+    EXPECT_EQ(Variable("defaultDog"), "");
+    EXPECT_EQ(m_reports.Count("Invalid Character ID."), 1);
+    m_reports.Clear();
+}
+
 TEST_F(QuickMatch, OffersACustomTeamThatWasSaved)
 {
     Click({"custom", "homeQuarterback", "qb4", "slot2", "homeColors", "dress", "position1"});
