@@ -176,12 +176,6 @@ void Varnel_UI::OnStepHomeColour()
         StepColour(SIDE_HOME, true);
 }
 
-void Varnel_UI::OnStepAwayColour()
-{
-    if (IsSliderClosed(AWAY_SLIDER) && IsSliderClosed(SETTINGS_SLIDER))
-        StepColour(SIDE_AWAY, true);
-}
-
 void Varnel_UI::OnChangeVolumes()
 {
     UI_OutputData::Options& kOptions = m_spSaveData->m_kOptions;

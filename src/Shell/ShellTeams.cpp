@@ -246,6 +246,33 @@ void Varnel_UI::StepColour(TeamSide eSide, bool bUp)
     PostShellEvent("Play_ColorChange");
 }
 
+/// The away side settles a clash in its own way: the home side gives way once, and only home's colours
+/// follow.
+void Varnel_UI::OnStepAwayColour()
+{
+    if (!IsSliderClosed(AWAY_SLIDER) || !IsSliderClosed(SETTINGS_SLIDER))
+        return;
+    TeamData& kAway = GetTeam(SIDE_AWAY);
+    TeamData& kHome = GetTeam(SIDE_HOME);
+    TurnColour(kAway, true);
+    if (kAway.m_iQBID == kHome.m_iQBID && kAway.m_iColorIndex == kHome.m_iColorIndex)
+    {
+        if (m_akSides[SIDE_HOME].iCaptain == NO_CONTROLLER)
+        {
+            TurnColour(kHome, false);
+            // The home team that gave way must wear its new colours, or both teams take the field in the
+            // same.
+            ApplyTeamColours(SIDE_HOME, true);
+        }
+        else
+        {
+            TurnColour(kAway, true);
+        }
+    }
+    ApplyTeamColours(SIDE_AWAY, true);
+    PostShellEvent("Play_ColorChange");
+}
+
 void Varnel_UI::ResolveColourClash(TeamSide eSide)
 {
     const TeamSide eOther = OtherSide(eSide);

@@ -1,7 +1,9 @@
 #include "Shell/MenuFixture.h"
 
 #include "characters/Character.h"
+#include "core/sound/SoundManager.h"
 #include "drive/runs/MatchRun.h"
+#include "engine/audio/AudioEngine.h"
 #include "match/TeamManager.h"
 #include "world/WorldManager.h"
 
@@ -108,6 +110,24 @@ TEST_F(QuickMatch, ADogOfNoBreedOpensTheDogsOnTheSmallOnes)
     EXPECT_EQ(Variable("defaultDog"), "");
     EXPECT_EQ(m_reports.Count("Invalid Character ID."), 1);
     m_reports.Clear();
+}
+
+TEST_F(QuickMatch, AComputerHomeTeamGivesWayToTheAwayColourOnce)
+{
+    Click({"quickMatch", "awayQuarterback", "qb4"});
+    Send("HQBC_");
+    ASSERT_EQ(Home().m_iColorIndex, 1);
+    ASSERT_EQ(Shell().GetTeam(SIDE_AWAY).m_iColorIndex, 0);
+    SendInt("HC_-1");
+    const engine::AudioEngine& audio = *SoundManager::GetInstance().GetEngine();
+    const int before = audio.CountVoices("Play_ColorChange");
+
+    Send("AQBC_");
+    SoundManager::GetInstance().Update(0.0f);
+    EXPECT_EQ(Home().m_iColorIndex, 0);
+    EXPECT_EQ(Shell().GetTeam(SIDE_AWAY).m_iColorIndex, 1);
+    EXPECT_NE(Home().m_kPrimaryColor, Shell().GetTeam(SIDE_AWAY).m_kPrimaryColor);
+    EXPECT_EQ(audio.CountVoices("Play_ColorChange"), before + 1);
 }
 
 TEST_F(QuickMatch, OffersACustomTeamThatWasSaved)
