@@ -49,7 +49,7 @@ void Varnel_UI::OnSendString(std::string_view kCommand, std::string_view kText)
 {
     if (!engine::EqualsNoCase(kCommand, "SendString"))
         return;
-    const MovieCommand kParsed(kText);
+    const MovieCommand kParsed(kText, MovieCommand::Numbers::ANY_BASE);
     DispatchTeamCommand(kParsed);
     DispatchMenuCommand(kParsed);
 }
@@ -136,7 +136,7 @@ void Varnel_UI::OnSendInt(std::string_view kCommand, std::string_view kText)
     };
     if (!engine::EqualsNoCase(kCommand, "SendInt"))
         return;
-    const MovieCommand kParsed(kText);
+    const MovieCommand kParsed(kText, MovieCommand::Numbers::ANY_BASE);
     DispatchCommand(RULES, *this, kParsed);
     if (kParsed.bKeyed && engine::ContainsNoCase(kParsed.kKey, "QBC"))
         RefreshQBOutfit(SIDE_HOME);
