@@ -175,9 +175,11 @@ TEST_F(QuickMatch, AResultThatNamesNoTeamOfOursIsNotFiled)
         GetApp()->StartFadeAndExit();
         ASSERT_TRUE(m_harness.RunUntil([] { return !drive::IsInMatch(); }, 10.0f));
         damage();
+        Output().m_kOptions.m_iMusicVolume = 3;
         WaitFor("Title");
         EXPECT_EQ(Save().m_iMatchCount, 0) << &damage - damages;
         EXPECT_EQ(Home().m_iQBID, ROXY) << &damage - damages;
+        EXPECT_EQ(Save().m_kOptions.m_iMusicVolume, 3) << "the settings of the match still count";
     }
 }
 
