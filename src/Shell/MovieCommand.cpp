@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
-MovieCommand::MovieCommand(std::string_view kText) : kKey(kText.substr(0, kText.find('_')))
+MovieCommand::MovieCommand(std::string_view kText, Numbers eNumbers)
+    : kKey(kText.substr(0, kText.find('_'))), eNumbers(eNumbers)
 {
     bKeyed = kKey.size() < kText.size();
     if (bKeyed)
         kArgument = kText.substr(kKey.size() + 1);
 }
 
+std::optional<int> MovieCommand::ParseNumber() const
+{
+    return eNumbers == Numbers::ANY_BASE ? engine::ParseIntAnyBase(kArgument) : engine::ParseInt(kArgument);
+}
+
 std::optional<int> MovieCommand::GetIndex(int iCount) const
 {
-    const std::optional<int> iIndex = engine::ParseInt(kArgument);
+    const std::optional<int> iIndex = ParseNumber();
     return iIndex && *iIndex >= 0 && *iIndex < iCount ? iIndex : std::nullopt;
 }
 

@@ -9,10 +9,19 @@
 
 struct MovieCommand
 {
-    explicit MovieCommand(std::string_view kText);
+    /// How the movie writes the numbers of its commands.
+    enum class Numbers
+    {
+        DECIMAL, ///< as "%d" reads them
+        ANY_BASE ///< as "%i" reads them: "0x" leads a hexadecimal number, and a lone "0" an octal one
+    };
 
+    explicit MovieCommand(std::string_view kText, Numbers eNumbers = Numbers::DECIMAL);
+
+    /// The argument as a number, or nothing when it is none.
+    std::optional<int> ParseNumber() const;
     /// The argument as a number; 0 when it is none.
-    int GetNumber() const { return engine::ParseInt(kArgument).value_or(0); }
+    int GetNumber() const { return ParseNumber().value_or(0); }
 
     /// The argument, cut to a length.
     std::string_view GetText(std::size_t uiMaxLength) const { return kArgument.substr(0, uiMaxLength); }
@@ -23,6 +32,7 @@ struct MovieCommand
     std::string_view kKey; ///< the whole word, when it is one
     std::string_view kArgument;
     bool bKeyed = false;
+    Numbers eNumbers = Numbers::DECIMAL;
 };
 
 /// One line of a table of commands.

@@ -49,7 +49,7 @@ void Varnel_UI::OnSendString(std::string_view kCommand, std::string_view kText)
 {
     if (!engine::EqualsNoCase(kCommand, "SendString"))
         return;
-    const MovieCommand kParsed(kText);
+    const MovieCommand kParsed(kText, MovieCommand::Numbers::ANY_BASE);
     DispatchTeamCommand(kParsed);
     DispatchMenuCommand(kParsed);
 }
@@ -136,7 +136,7 @@ void Varnel_UI::OnSendInt(std::string_view kCommand, std::string_view kText)
     };
     if (!engine::EqualsNoCase(kCommand, "SendInt"))
         return;
-    const MovieCommand kParsed(kText);
+    const MovieCommand kParsed(kText, MovieCommand::Numbers::ANY_BASE);
     DispatchCommand(RULES, *this, kParsed);
     if (kParsed.bKeyed && engine::ContainsNoCase(kParsed.kKey, "QBC"))
         RefreshQBOutfit(SIDE_HOME);
@@ -150,6 +150,7 @@ bool Varnel_UI::IsSliderClosed(OverlaySlot eSlot) const
 void Varnel_UI::OnChooseQB(TeamSide eSide, std::string_view kName)
 {
     const int iQB = CharacterIDs::GetIDFromDisplayString(kName);
+    // A name that is no quarterback's chooses nobody, rather than a team of no one.
     if (!IsQB(iQB))
         return;
     SelectQB(iQB, eSide);
@@ -160,12 +161,14 @@ void Varnel_UI::OnChooseQB(TeamSide eSide, std::string_view kName)
 
 void Varnel_UI::OnChooseDog(TeamSide eSide, DogSlot eDog, std::string_view kName)
 {
+    // A name that is no breed's leaves the dog where it is.
     if (const int iDog = CharacterIDs::GetIDFromDisplayString(kName); IsDog(iDog))
         PlaceDog(iDog, eSide, eDog);
 }
 
 void Varnel_UI::OnChooseDogPosition(int iPosition)
 {
+    // A breed has seven names; a number past them would name a dog in another breed's row.
     if (iPosition >= 0 && iPosition < NUM_DOG_POSITIONS)
         m_kEdit.iDogPosition = iPosition;
 }
@@ -174,12 +177,6 @@ void Varnel_UI::OnStepHomeColour()
 {
     if (IsSliderClosed(HOME_SLIDER) && IsSliderClosed(SETTINGS_SLIDER))
         StepColour(SIDE_HOME, true);
-}
-
-void Varnel_UI::OnStepAwayColour()
-{
-    if (IsSliderClosed(AWAY_SLIDER) && IsSliderClosed(SETTINGS_SLIDER))
-        StepColour(SIDE_AWAY, true);
 }
 
 void Varnel_UI::OnChangeVolumes()
@@ -201,6 +198,7 @@ void Varnel_UI::OnChooseVariant(const MovieCommand& kCommand)
     const TeamSide eSide = kCommand.kKey.starts_with('A') ? SIDE_AWAY : SIDE_HOME;
     const bool bQuickMatch = m_kMenu.eMode == MenuMode::Exhibition;
     const bool bEditing = m_kMenu.eMode == MenuMode::EditVariants && eSide == SIDE_HOME;
+    // A quarterback has five variants; a number past them chooses none.
     const std::optional<int> iVariant = kCommand.GetIndex(NUM_VARIANTS);
     if (!iVariant || !(bQuickMatch || bEditing))
         return;
@@ -229,6 +227,7 @@ void Varnel_UI::OnChooseLogo(int iLogo)
 
 void Varnel_UI::OnUnlock(std::string_view kWhat)
 {
+    // Without a profile there is no purse to fill, for the small sum as for the large.
     if ((kWhat == "Dollars" || kWhat == "250") && m_pkActiveUserProfile)
     {
         m_pkActiveUserProfile->m_iDoggyDollars =
@@ -294,6 +293,7 @@ void Varnel_UI::OnSetMode(std::string_view kName)
 void Varnel_UI::OnBoxCommand(const MovieCommand& kCommand, PrizeScenes::Stage eStage)
 {
     const int iNumber = kCommand.GetNumber();
+    // Only a box that was collected has scenes to show.
     if (iNumber < 1 || iNumber > m_kScene.iNumBoxes)
         return;
 

@@ -120,17 +120,18 @@ void Varnel_UI::ReadBackMatch()
     for (const TeamSide eSide : {SIDE_HOME, SIDE_AWAY})
         UseQuickMatchTeam(eSide, m_spSaveData->m_akLastTeams[eSide]);
     m_iSelectedField = m_spSaveData->m_iLastField;
-    // A record that names no quarterback or dog has no team of ours to be filed under.
-    if (!m_bReturningFromMatch || !std::ranges::all_of(kOutput.m_akTeams, IsValidTeam))
+    if (!m_bReturningFromMatch)
         return;
 
     ReadBackControllers();
     m_spSaveData->m_kOptions = kOutput.m_kOptions;
-    if (kOutput.m_eGameMode == GAME_MODE_EXHIBITION)
+    // A record that names no quarterback or dog has no team of ours to be filed under.
+    const bool bFileable = std::ranges::all_of(kOutput.m_akTeams, IsValidTeam);
+    if (bFileable && kOutput.m_eGameMode == GAME_MODE_EXHIBITION)
         ReadBackQuickMatch();
-    else if (kOutput.IsSeason())
+    else if (bFileable && kOutput.IsSeason())
         ReadBackSeasonMatch();
-    else if (kOutput.IsPractice())
+    else if (bFileable && kOutput.IsPractice())
         ReadBackPractice();
 
     m_iSelectedField = kOutput.m_iFieldID;
@@ -204,7 +205,5 @@ void Varnel_UI::ReadBackPractice()
     const UI_OutputData& kOutput = UI_OutputData::GetInstance();
     m_kRecords.kPracticeHome = kOutput.m_akTeams[SIDE_HOME];
     m_kRecords.kOpponent = kOutput.m_akTeams[SIDE_AWAY];
-    m_akSides[SIDE_HOME].pkTeam = &m_kRecords.kPracticeHome;
-    m_akSides[SIDE_AWAY].pkTeam = &m_kRecords.kOpponent;
     m_spSaveData->m_kPractice = kOutput.m_kPractice;
 }

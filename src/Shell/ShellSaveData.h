@@ -75,6 +75,15 @@ constexpr unsigned GetDogBit(int iDogID)
     return 1u << GetBreedIndex(iDogID);
 }
 
+/// How large the movies take a breed to be: 0 small, 1 medium, 2 large. Any id but a breed's, as a damaged
+/// record can hold, reads as small.
+constexpr int GetDogSize(int iDogID)
+{
+    constexpr std::array<int, NUM_DOGS> DOG_SIZES = {1, 0, 1, 0, 1, 0, 1, 2, 0, 1,
+                                                     1, 2, 1, 0, 1, 0, 0, 2, 2, 2};
+    return IsDog(iDogID) ? DOG_SIZES[GetBreedIndex(iDogID)] : 0;
+}
+
 bool IsStartingQB(int iQB);
 unsigned GetDefaultDogMask(int iQB);
 void CopyDefaultDogNames(DogNameTable& kNames);

@@ -141,6 +141,7 @@ void Varnel_UI::PushShopData(int iQB)
     kMovie.Set("_root.sQBName", CharacterIDs::GetDirString(iQB));
     kMovie.Set("_root.iQBID", iQB);
     PushShelves(kMovie, iQB, kTeam);
+    // Before the tuning data is read, the shop shows no ball bars rather than bars of nothing.
     if (TuningData::Exists())
     {
         PushStatBars(TuningData::GetInstance()->m_kShell.m_kBallGraphs);

@@ -12,16 +12,15 @@ namespace
 constexpr const char* SIDE_NAMES[NUM_SIDES] = {"Home", "Away"};
 constexpr const char* DOG_LETTERS[NUM_DOG_SLOTS] = {"A", "B"};
 
-/// How large the movies take each quarterback and breed to be.
+/// How large the movies take each quarterback to be.
 constexpr PerQB<int> QB_SIZES = {0, 1, 2, 2, 2, 0, 3, 1, 3, 1, 3, 0, 1, 1};
-constexpr std::array<int, NUM_DOGS> DOG_SIZES = {1, 0, 1, 0, 1, 0, 1, 2, 0, 1, 1, 2, 1, 0, 1, 0, 0, 2, 2, 2};
 
 /// The variant that is overwritten when none is free.
 constexpr int FALLBACK_VARIANT = 1;
 
 std::string GetDogSizeText(int iDog)
 {
-    return std::to_string(DOG_SIZES[GetBreedIndex(iDog)]);
+    return std::to_string(GetDogSize(iDog));
 }
 
 void TurnColour(TeamData& kTeam, bool bUp)
@@ -244,6 +243,33 @@ void Varnel_UI::StepColour(TeamSide eSide, bool bUp)
     TurnColour(GetTeam(eSide), bUp);
     ResolveColourClash(eSide);
     ApplyTeamColours(eSide, true);
+    PostShellEvent("Play_ColorChange");
+}
+
+/// The away side settles a clash in its own way: the home side gives way once, and only home's colours
+/// follow.
+void Varnel_UI::OnStepAwayColour()
+{
+    if (!IsSliderClosed(AWAY_SLIDER) || !IsSliderClosed(SETTINGS_SLIDER))
+        return;
+    TeamData& kAway = GetTeam(SIDE_AWAY);
+    TeamData& kHome = GetTeam(SIDE_HOME);
+    TurnColour(kAway, true);
+    if (kAway.m_iQBID == kHome.m_iQBID && kAway.m_iColorIndex == kHome.m_iColorIndex)
+    {
+        if (m_akSides[SIDE_HOME].iCaptain == NO_CONTROLLER)
+        {
+            TurnColour(kHome, false);
+            // The home team that gave way must wear its new colours, or both teams take the field in the
+            // same.
+            ApplyTeamColours(SIDE_HOME, true);
+        }
+        else
+        {
+            TurnColour(kAway, true);
+        }
+    }
+    ApplyTeamColours(SIDE_AWAY, true);
     PostShellEvent("Play_ColorChange");
 }
 

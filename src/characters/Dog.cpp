@@ -107,8 +107,12 @@ void Dog::PreUpdate(float fTime, float fDeltaTime)
 void Dog::UpdateBubble()
 {
     m_pkBubble->Place(GetBallAttachPosition());
-    if (PlayManager::GetInstance()->GetState() > PlayState::DefenderPossession)
+    if (m_pkBubble->IsBallIconShown() &&
+        PlayManager::GetInstance()->GetState() > PlayState::DefenderPossession)
+    {
         m_pkBubble->ShowBallIcon(false);
+        m_pkBubble->Hide();
+    }
 }
 
 float Dog::GetPreBarkTime() const

@@ -163,11 +163,24 @@ void DogBubble::ShowBallIcon(bool bShow)
 {
     if (bShow != IsBallIconShown())
         Replace(m_spBallIcon, bShow ? m_spTemplates->spBall.Get() : nullptr);
+    if (bShow)
+        m_spNode->SetHidden(false);
+}
+
+void DogBubble::Hide()
+{
+    m_spNode->SetHidden(true);
+}
+
+bool DogBubble::IsShown() const
+{
+    return !m_spNode->IsHidden();
 }
 
 void DogBubble::ShowHeldTreat(TreatKind eKind)
 {
     Replace(m_spTreatIcon, m_spTemplates->aspHeld[eKind]);
+    m_spNode->SetHidden(eKind == TREAT_NONE);
     m_bAnimating = false;
     if (!m_spTreatIcon)
         return;

@@ -26,11 +26,17 @@ public:
 
     /// Moves the bubble to the dog's mouth, given in the world.
     void Place(const Vec3& kMouth);
+    /// Showing the ball shows the bubble too; taking the ball away leaves the bubble as it is.
     void ShowBallIcon(bool bShow);
     bool IsBallIconShown() const { return m_spBallIcon != nullptr; }
 
-    /// Each replaces the treat icon; TREAT_NONE takes it away.
+    /// Hides the bubble with whatever it holds, until an icon is shown in it again.
+    void Hide();
+    bool IsShown() const;
+
+    /// Replaces the treat icon and shows the bubble; TREAT_NONE takes the icon away and hides the bubble.
     void ShowHeldTreat(TreatKind eKind);
+    /// Replaces the treat icon, leaving the bubble shown or hidden.
     void ShowActiveTreat(TreatKind eKind);
     /// A held treat's icon moves only while it invites a user to press the button.
     void AnimateHeldTreat(bool bAnimate, float fTime);

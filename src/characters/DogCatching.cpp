@@ -150,6 +150,9 @@ void Dog::TakeDefensePossession(bool bIntercepted)
         AnnounceInterception();
     else if (!kMatch.IsKickoffPending())
         kMatch.AnnouncePossession(ANNOUNCE_DELAY, ANNOUNCE_SECONDS, false);
+    else
+        PlayManager::GetInstance()->SetReturnSpot(
+            WorldManager::GetInstance()->GetFieldManager()->WorldToFieldCoordCore(GetPosition()));
 }
 
 void Dog::AnnounceInterception()

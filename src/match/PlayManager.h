@@ -5,6 +5,7 @@
 #include "core/framework/Types.h"
 #include "match/PlayState.h"
 #include "match/TeamSide.h"
+#include "world/field/FieldCoord.h"
 
 #include <array>
 #include <optional>
@@ -97,6 +98,9 @@ public:
     float GetPlayDuration() const { return m_fPlayDuration; }
     /// Seconds that a receiver or defender has carried the ball.
     float GetPossessionTime() const { return m_fPossessionTime; }
+    /// Where the receiving side took the last kick-off that it gathered.
+    void SetReturnSpot(const FieldCoord& kSpot) { m_kReturnSpot = kSpot; }
+    const std::optional<FieldCoord>& GetReturnSpot() const { return m_kReturnSpot; }
 
     /// A controller holds the buttons that skip a celebration.
     void SetSkipRequest(int iController, bool bPressed) { m_abSkipRequests.at(iController) = bPressed; }
@@ -169,6 +173,7 @@ private:
     std::optional<float> m_kScoreTime;
     bool m_bEndNow = false;
     bool m_bFumblePause = false;
+    std::optional<FieldCoord> m_kReturnSpot;
 
     std::uint32_t m_uiPlayResult = 0;
     std::uint32_t m_uiEndOfPlayFlags = 0;

@@ -79,6 +79,16 @@ TEST_F(Commands, ControllersAreHandedOverByTheirMasks)
     EXPECT_TRUE(GetApp()->IsFading());
 }
 
+TEST_F(Commands, TheMainMovieMayWriteItsNumbersInOctalOrHexadecimal)
+{
+    Click({"quickMatch"});
+    for (const char* text : {"WM0_0x64", "WM1_0x2", "WM2_01", "WM3_020"})
+        SendInt(text);
+    Shell().OnButtonRelease("buttonrelease", "PlayGame");
+    EXPECT_THAT(HomeInMatch().m_aiControllers, testing::ElementsAre(2, 1, -1, -1));
+    EXPECT_THAT(Output().m_akTeams[SIDE_HOME].m_aiControllers, testing::ElementsAre(3, -1, -1, -1));
+}
+
 TEST_F(Commands, NoButtonWorksWhileTheSettingsAreOpen)
 {
     Click({"quickMatch", "settings"});

@@ -1,7 +1,9 @@
 #include "Shell/MenuFixture.h"
 
 #include "characters/Character.h"
+#include "core/sound/SoundManager.h"
 #include "drive/runs/MatchRun.h"
+#include "engine/audio/AudioEngine.h"
 #include "match/TeamManager.h"
 #include "world/WorldManager.h"
 
@@ -90,6 +92,44 @@ TEST_F(QuickMatch, TheComputerGivesWayInAColourClash)
     EXPECT_NE(Home().m_kPrimaryColor, Shell().GetTeam(SIDE_AWAY).m_kPrimaryColor);
 }
 
+TEST(DogSize, IsTheBreedsAndSmallForAnyOtherId)
+{
+    static_assert(GetDogSize(-1) == 0 && GetDogSize(CharacterIDs::QBIDStart) == 0 &&
+                  GetDogSize(CharacterIDs::DogIDStart - 1) == 0 && GetDogSize(CharacterIDs::DogIDEnd) == 0);
+    EXPECT_EQ(GetDogSize(14), 1);
+    EXPECT_EQ(GetDogSize(21), 2);
+    EXPECT_EQ(GetDogSize(33), 2);
+}
+
+TEST_F(QuickMatch, ADogOfNoBreedOpensTheDogsOnTheSmallOnes)
+{
+    Click({"custom", "homeQuarterback", "qb4", "slot2", "dress"});
+    Home().m_aiDogIDs[DOG_A] = CharacterIDs::DogIDEnd;
+    Click({"dogA"});
+    EXPECT_EQ(Variable("defaultTab"), "0");
+    EXPECT_EQ(Variable("defaultDog"), "");
+    EXPECT_EQ(m_reports.Count("Invalid Character ID."), 1);
+    m_reports.Clear();
+}
+
+TEST_F(QuickMatch, AComputerHomeTeamGivesWayToTheAwayColourOnce)
+{
+    Click({"quickMatch", "awayQuarterback", "qb4"});
+    Send("HQBC_");
+    ASSERT_EQ(Home().m_iColorIndex, 1);
+    ASSERT_EQ(Shell().GetTeam(SIDE_AWAY).m_iColorIndex, 0);
+    SendInt("HC_-1");
+    const engine::AudioEngine& audio = *SoundManager::GetInstance().GetEngine();
+    const int before = audio.CountVoices("Play_ColorChange");
+
+    Send("AQBC_");
+    SoundManager::GetInstance().Update(0.0f);
+    EXPECT_EQ(Home().m_iColorIndex, 0);
+    EXPECT_EQ(Shell().GetTeam(SIDE_AWAY).m_iColorIndex, 1);
+    EXPECT_NE(Home().m_kPrimaryColor, Shell().GetTeam(SIDE_AWAY).m_kPrimaryColor);
+    EXPECT_EQ(audio.CountVoices("Play_ColorChange"), before + 1);
+}
+
 TEST_F(QuickMatch, OffersACustomTeamThatWasSaved)
 {
     Click({"custom", "homeQuarterback", "qb4", "slot2", "homeColors", "dress", "position1"});
@@ -135,9 +175,11 @@ TEST_F(QuickMatch, AResultThatNamesNoTeamOfOursIsNotFiled)
         GetApp()->StartFadeAndExit();
         ASSERT_TRUE(m_harness.RunUntil([] { return !drive::IsInMatch(); }, 10.0f));
         damage();
+        Output().m_kOptions.m_iMusicVolume = 3;
         WaitFor("Title");
         EXPECT_EQ(Save().m_iMatchCount, 0) << &damage - damages;
         EXPECT_EQ(Home().m_iQBID, ROXY) << &damage - damages;
+        EXPECT_EQ(Save().m_kOptions.m_iMusicVolume, 3) << "the settings of the match still count";
     }
 }
 

@@ -165,6 +165,19 @@ TEST(CatchRoll, TheRollIsACatchUpToTheCatchChanceAndATipWithinTheTipChanceBeyond
     }
 }
 
+TEST_F(CatchTest, TheReceivingSideTakesAKickOffWhereItsDogGathersIt)
+{
+    StartMatch();
+    ASSERT_TRUE(RunUntil([] { return Match().IsKickoffPending(); }, 60.0f));
+    ASSERT_TRUE(RunUntil([] { return World().GetBallCarrier() != nullptr; }, 60.0f));
+    const Character& returner = *World().GetBallCarrier();
+    ASSERT_FALSE(returner.OnOffense());
+    ASSERT_TRUE(Play().GetReturnSpot().has_value());
+    const FieldCoord gathered = Field().WorldToFieldCoordCore(returner.GetPosition());
+    EXPECT_NEAR(Play().GetReturnSpot()->fLongitudinal, gathered.fLongitudinal, 1.0f);
+    EXPECT_NEAR(Play().GetReturnSpot()->fLateral, gathered.fLateral, 1.0f);
+}
+
 TEST_F(CatchTest, OfTwoDogsThatReachALooseBallAtOnceTheFirstKeepsIt)
 {
     LineUp();

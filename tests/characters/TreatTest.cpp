@@ -69,6 +69,23 @@ TEST_F(TreatTest, AFocusTreatWorksAtOnceAndAllThroughThePlay)
     EXPECT_TRUE(dog.IsFocusTreatActive());
 }
 
+TEST_F(TreatTest, TheBubbleGoesAwayWithTheBallOnceThePlayIsOver)
+{
+    Dog& dog = Feed(TREAT_FOCUS, 3);
+    const engine::SceneObject& bubble = *dog.GetSceneRoot()->FindByName("Bubble");
+    EXPECT_FALSE(bubble.IsHidden());
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    dog.StartRunEffect();
+    ASSERT_TRUE(RunToState(PlayState::ReceiverPossession, 1.0f));
+    EXPECT_FALSE(bubble.IsHidden());
+
+    Play().SetEndOfPlayFlags(EOP_TACKLE);
+    ASSERT_TRUE(RunUntil([] { return Play().GetState() > PlayState::DefenderPossession; }, 10.0f));
+    Step();
+    EXPECT_TRUE(dog.IsFocusTreatActive());
+    EXPECT_TRUE(bubble.IsHidden()) << "the focus treat's icon outlived the play";
+}
+
 TEST_F(TreatTest, ATreatStillFlyingAtTheSnapIsLost)
 {
     TeamManager& team = TossAndSnap(false);

@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Image.h"
+#include "engine/base/Text.h"
 
 #include <SDL.h>
 
@@ -28,6 +29,30 @@ TEST(Math, PositiveYawTurnsACharacterToItsRight)
     EXPECT_THAT(RotationX(HALF_PI) * UNIT_Z, IsAt(UNIT_Y));
     EXPECT_EQ(Normalize(ZERO), ZERO);
     EXPECT_FALSE(Inverse(Mat3(0.0f)));
+}
+
+TEST(Text, ANumberInAnyBaseIsReadAsPercentIReadsIt)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<int> number;
+    };
+    for (const Case& c :
+         {Case{"42", 42}, Case{" -42", -42}, Case{"+7x", 7}, Case{"0x1F", 31}, Case{"-0X10", -16},
+          Case{"017", 15}, Case{"08", 0}, Case{"0", 0}, Case{"0x", 0}, Case{"0xg", 0}, Case{"", std::nullopt},
+          Case{"x1", std::nullopt}, Case{"--1", std::nullopt}, Case{"0x100000000", std::nullopt}})
+    {
+        EXPECT_EQ(ParseIntAnyBase(c.text), c.number) << c.text;
+        int scanned = 0;
+        if (c.number)
+        {
+            EXPECT_EQ(std::sscanf(c.text, "%i", &scanned), 1) << c.text;
+            EXPECT_EQ(scanned, *c.number) << c.text;
+        }
+    }
+    EXPECT_EQ(ParseInt("0x1F"), 0) << "decimal reading stays decimal";
+    EXPECT_EQ(ParseInt("017"), 17);
 }
 
 TEST(MediaPaths, IgnoreCaseAndSlashAndStayInsideTheRoot)

@@ -1,9 +1,11 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine
 {
@@ -86,6 +88,37 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending)
 std::optional<int> ParseInt(std::string_view text)
 {
     return ParseNumber<int>(text);
+}
+
+std::optional<int> ParseIntAnyBase(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.starts_with('-') || text.starts_with('+'))
+        return std::nullopt;
+
+    int base = 10;
+    const bool hexadecimal = text.size() > 2 && text[0] == '0' && Lower(text[1]) == 'x' &&
+                             std::isxdigit(static_cast<unsigned char>(text[2]));
+    if (hexadecimal)
+    {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    else if (text.starts_with('0'))
+    {
+        base = 8;
+    }
+
+    long long number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number, base).ec != std::errc())
+        return std::nullopt;
+    number = negative ? -number : number;
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
 }
 
 std::optional<float> ParseFloat(std::string_view text)

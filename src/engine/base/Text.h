@@ -20,6 +20,9 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending);
 
 /// The number that the text starts with, after any blanks; what follows it is ignored.
 std::optional<int> ParseInt(std::string_view text);
+/// ParseInt that also reads the number as C's "%i" does: after "0x" in hexadecimal, after a lone "0" in
+/// octal.
+std::optional<int> ParseIntAnyBase(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 } // namespace engine
