@@ -189,9 +189,9 @@ void ParseTerrain(const TiXmlElement* pkElement, std::span<TerrainTuning> kTable
 {
     int iType = -1;
     if (!QmXml::ProbeAttribute(pkElement, "Type", iType))
-        QM_REPORT_FOR("CharacterTuning::Parse", "No Type attribute found on Terrain node\n");
+        QM_REPORT_IN("CharacterTuning::Parse", "No Type attribute found on Terrain node\n");
     else if (iType >= std::ssize(kTable))
-        QM_REPORT_FOR("CharacterTuning::Parse", "Terrain type out of bounds (%d vs max of %d)\n", iType,
+        QM_REPORT_IN("CharacterTuning::Parse", "Terrain type out of bounds (%d vs max of %d)\n", iType,
                       static_cast<int>(kTable.size()));
     if (iType < 0 || iType >= std::ssize(kTable))
         return;
@@ -237,7 +237,7 @@ struct ValidatedRow
     void Check(float fValue)
     {
         if (pszLabel && fValue == TUNING_UNSET)
-            QM_REPORT_FOR("CharacterTuning::Validate", "%s Variable %d not set by SpreadSheet\n", pszLabel,
+            QM_REPORT_IN("CharacterTuning::Validate", "%s Variable %d not set by SpreadSheet\n", pszLabel,
                           iIndex);
         ++iIndex;
     }

@@ -93,7 +93,7 @@ void BehaviorLine::SetUpDuel()
     Force(*m_pkOwner, "DogBarkAtLine");
     const auto* pkData = GetData<BehaviorLineData>();
     if (m_spData && !pkData)
-        QM_REPORT_FOR("BehaviorLine::OnCoreStart", "Invalid data type.\n");
+        QM_REPORT_IN("BehaviorLine::OnCoreStart", "Invalid data type.\n");
     m_iMode = pkData ? pkData->m_iMode : m_pkOwner->m_iLineState;
 
     m_fBarkTimer = m_fElapsed = 0.0f;

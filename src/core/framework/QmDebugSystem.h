@@ -13,17 +13,8 @@
     QmDebugSystem::Report({QmDebugSystem::SEVERITY_ERROR, __FILE__, __PRETTY_FUNCTION__, __LINE__},          \
                           __VA_ARGS__)
 
-/// QM_REPORT on behalf of the operation that it names, from a step that the operation hands its check to.
-#define QM_REPORT_FOR(operation, ...)                                                                        \
-    QmDebugSystem::Report({QmDebugSystem::SEVERITY_ERROR, __FILE__, operation, __LINE__}, __VA_ARGS__)
-
 /// Reports when the condition is false. Yields the condition: `if (!QM_ASSERT(pkBall)) return;`
 #define QM_ASSERT(condition) QM_ASSERT_AS(condition, #condition)
-
-/// QM_ASSERT_AS on behalf of the operation that it names.
-#define QM_ASSERT_FOR(operation, condition, text)                                                            \
-    QmDebugSystem::Check(static_cast<bool>(condition), text,                                                 \
-                         {QmDebugSystem::SEVERITY_ERROR, __FILE__, operation, __LINE__})
 
 /// QM_ASSERT with the text that the report shows for the condition.
 #define QM_ASSERT_AS(condition, text)                                                                        \
