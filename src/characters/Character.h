@@ -289,8 +289,9 @@ public:
     /// Gives up the chosen obstacle when it is this one.
     void ExitObstacle(const Obstacle* pkObstacle, bool bMarkVisited);
     virtual Ref<Behavior> CreateAnObstacleBehavior(const NamedBehaviorData& kEntry);
-    /// Hands the pending root entry to the obstacle behaviour.
-    void ProcessObstacleRequest();
+    /// Hands the pending root entry to the obstacle behaviour. Answers 0 for a request to append or push, and
+    /// the request less 3 for any other.
+    int ProcessObstacleRequest();
 
     // Collisions
 
@@ -377,6 +378,13 @@ public:
     ProximityList m_kOpponentsNear;
     ProximityList m_kOpponentsEngaged;
     ProximityList m_kNPCsNear;
+    /// Where the ball carrier is from here, refreshed every frame.
+    struct CarrierGeometry
+    {
+        float fDistance = 0.0f;            ///< planar
+        float fFacingCosine = 0.0f;        ///< of this character's facing toward the carrier
+        float fCarrierFacingCosine = 0.0f; ///< of the carrier's facing toward this character
+    } m_kCarrierGeometry;
     uint32_t m_uiRolledAgainstMask = 0; ///< For a critter: the players who have made up their minds about it.
 
     GroupContactLists m_akContactLists;
@@ -513,6 +521,7 @@ private:
     TeamManager* GetOpposingTeam() const;
     void CatchSnap(float fDeltaTime);
     void UpdateProximityLists();
+    void UpdateCarrierGeometry();
     void DropStaleTargeting();
     bool IsRiding() const;
     void FollowRide();

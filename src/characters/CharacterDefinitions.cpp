@@ -26,19 +26,26 @@ CharacterType GetTypeOfSize(CharacterSize eSize, CharacterType eOtherwise)
     return eSize == SIZE_NPC ? CharacterType::NPC : eOtherwise;
 }
 
-/// The folder that the arguments of GetBehaviorInfo stand for; empty when they name none.
-std::string GetBehaviorFolder(const std::string& kFolder, CharacterSize eSize, CharacterType eChType)
+/// The folder that the arguments of GetBehaviorInfo stand for; empty when they name none. The operation that
+/// asks is the one that the complaints name.
+std::string GetBehaviorFolder(const std::string& kFolder, CharacterSize eSize, CharacterType eChType,
+                              const char* pszOperation)
 {
     constexpr const char* TYPE_NAMES[] = {"Human", "Dog", "NPC"};
-    if (!kFolder.empty())
+    const bool bDoingBreed = !kFolder.empty();
+    const bool bDoingSize = !bDoingBreed && eSize >= 0 && eSize < NUM_CHARACTER_SIZES;
+    const bool bDoingCore = !bDoingBreed && eSize == NUM_CHARACTER_SIZES;
+    QM_ASSERT_IN(pszOperation, (bDoingCore == false) || (eChType != CharacterType::CharacterTypeCount),
+                  "(bDoingCore == false) || (eChType != CharacterTypeCount)");
+    QM_ASSERT_IN(pszOperation, bDoingBreed || bDoingSize || bDoingCore,
+                  "bDoingBreed || bDoingSize || bDoingCore");
+    if (bDoingBreed)
         return kFolder;
-    const bool bDoingCore = eSize == NUM_CHARACTER_SIZES;
-    if (!bDoingCore)
+    if (bDoingSize)
         return std::string("Size") + CharacterSizeToString(eSize);
-    if (!QM_ASSERT_AS(eChType != CharacterType::CharacterTypeCount,
-                      "(bDoingCore == false) || (eChType != CharacterTypeCount)"))
-        return {};
-    return std::string("CoreData") + TYPE_NAMES[static_cast<int>(eChType)];
+    const bool bKnownType = eChType >= CharacterType::Human && eChType < CharacterType::CharacterTypeCount;
+    return bDoingCore && bKnownType ? std::string("CoreData") + TYPE_NAMES[static_cast<int>(eChType)]
+                                    : std::string();
 }
 
 void Register(Registration& kSlot, const TiXmlElement* pkElement, const char* pcAttribute)
@@ -143,9 +150,7 @@ const Character::AnimStateMachineCache* Character::GetASM_Info(const std::string
         QmDOMTool kFile(kFolder + "/AnimStateMachine.xml");
         if (!kFile.LoadFile(false, 0, HIGHEST_FILE_VERSION, "Animation"))
         {
-            // A broken file has been reported with its line; the folder's name would add nothing.
-            if (kFile.GetError().empty())
-                QM_REPORT("'%s'\n", kFolder.c_str());
+            QM_REPORT("'%s'\n", kFolder.c_str());
             return nullptr;
         }
 
@@ -171,14 +176,13 @@ void Character::ReleaseASM_Info(const std::string& kFolder)
 const Character::BehaviorInfoData* Character::GetBehaviorInfo(const std::string& kFolder, CharacterSize eSize,
                                                               CharacterType eType)
 {
-    const std::string kKey = GetBehaviorFolder(kFolder, eSize, eType);
+    const std::string kKey = GetBehaviorFolder(kFolder, eSize, eType, "Character::GetBehaviorInfo");
     if (!s_kBehaviorInfoCache.contains(kKey))
     {
         QmDOMTool kFile(kKey + "/BehaviorData.xml");
         if (kKey.empty() || !kFile.LoadFile(false, 0, HIGHEST_FILE_VERSION, "Behavior"))
         {
-            if (kFile.GetError().empty())
-                QM_REPORT("'%s', S %d, Ch %d\n", kFolder.c_str(), eSize, static_cast<int>(eType));
+            QM_REPORT("'%s', S %d, Ch %d\n", kFolder.c_str(), eSize, static_cast<int>(eType));
             return nullptr;
         }
 
@@ -200,7 +204,8 @@ const Character::BehaviorInfoData* Character::GetBehaviorInfo(const std::string&
 
 void Character::ReleaseBehaviorInfo(const std::string& kFolder, CharacterSize eSize, CharacterType eType)
 {
-    const auto kEntry = s_kBehaviorInfoCache.find(GetBehaviorFolder(kFolder, eSize, eType));
+    const auto kEntry =
+        s_kBehaviorInfoCache.find(GetBehaviorFolder(kFolder, eSize, eType, "Character::ReleaseBehaviorInfo"));
     if (kEntry == s_kBehaviorInfoCache.end() || --kEntry->second.iUseCount > 0)
         return;
 

@@ -77,6 +77,7 @@ void Character::PreUpdate(float fTime, float fDeltaTime)
 
     CatchSnap(fDeltaTime);
     UpdateProximityLists();
+    UpdateCarrierGeometry();
     ScanContacts(fTime);
     UpdateVelocity(fDeltaTime);
     if (m_kJump.bJumping)
@@ -212,6 +213,18 @@ void Character::UpdateProximityLists()
     WorldManager::GetInstance()->GetNPCManager()->GetNPCsByDistance(GetPosition(), m_kNPCsNear, true);
 }
 
+void Character::UpdateCarrierGeometry()
+{
+    m_kCarrierGeometry = {};
+    const Character* pkCarrier = WorldManager::GetInstance()->GetBallCarrier();
+    if (!pkCarrier || pkCarrier == this)
+        return;
+    const Vec3 kToCarrier = Util_DirectionXZ(GetPosition(), pkCarrier->GetPosition());
+    m_kCarrierGeometry = {Util_DistanceXZ(GetPosition(), pkCarrier->GetPosition()),
+                          engine::Dot(GetForward(), kToCarrier),
+                          -engine::Dot(pkCarrier->GetForward(), kToCarrier)};
+}
+
 void Character::DropStaleTargeting()
 {
     for (Character** ppkChaser : {&m_pkTargetedBy, &m_pkTargetedBy2})
@@ -258,7 +271,7 @@ void Character::FollowRide()
     m_spSceneRoot->SetRotate(kDriver.GetRotation() * engine::RotationY(bReversed ? engine::PI : 0.0f));
     m_spSceneRoot->SetTranslate(kPlatform.GetWorldTranslate() + m_kTraversal.kRideOffset);
 
-    m_kGroundPoint = GetPosition();
+    m_kGroundPoint = m_spPivotNode->GetWorldTranslate();
     m_kGroundPick.kNormal = m_kGroundPick.kSmoothedNormal = kPlatform.GetWorldRotate() * engine::UNIT_Y;
     m_kGroundPick.bOnRide = true;
     m_kGroundPick.fHeight = kDriver.GetPosition().y;

@@ -52,7 +52,7 @@ bool Character::Initialize(CharacterConfiguration* pkConfig)
 
     m_pkAnimInfo = GetASM_Info(pkConfig->GetFolder());
     const BehaviorInfoData* pkBehaviors =
-        GetBehaviorInfo(pkConfig->GetFolder(), GetSize(), GetCharacterType());
+        GetBehaviorInfo(pkConfig->GetFolder(), GetSize(), CharacterType::CharacterTypeCount);
     m_pkBehaviorInfo = pkBehaviors ? pkBehaviors : &NO_BEHAVIORS;
     if (!m_pkBehaviorInfo->kDefault)
         QM_REPORT("Def. behavior req. '%s' %d.\n", GetModelString(), m_iUniqueID);
@@ -243,7 +243,7 @@ void Character::Terminate()
     // A sound node that is stopped stops its sound on the scene root, so the model goes after the behaviours.
     ReleaseBehaviors();
     if (const auto* pkInfo = std::exchange(m_pkBehaviorInfo, nullptr); pkInfo && pkInfo != &NO_BEHAVIORS)
-        ReleaseBehaviorInfo(m_spConfig->GetFolder(), GetSize(), GetCharacterType());
+        ReleaseBehaviorInfo(m_spConfig->GetFolder(), GetSize(), CharacterType::CharacterTypeCount);
     m_pkBaseIdle = nullptr;
     m_spAnimMachine = nullptr;
     if (std::exchange(m_pkAnimInfo, nullptr))

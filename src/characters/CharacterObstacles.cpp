@@ -140,20 +140,21 @@ void Character::UpdateObstacleUse()
         ProcessObstacleRequest();
 }
 
-void Character::ProcessObstacleRequest()
+int Character::ProcessObstacleRequest()
 {
     const ObstacleRequest eRequest = std::exchange(m_kTraversal.eRequest, ObstacleRequest::None);
-    const Ref<Behavior> spBehavior =
-        eRequest != ObstacleRequest::None ? CreateAnObstacleBehavior(m_kTraversal.kRootEntry) : nullptr;
-    if (!spBehavior)
-        return;
+    if (eRequest != ObstacleRequest::Append && eRequest != ObstacleRequest::Push)
+        return static_cast<int>(eRequest) - 3;
 
+    const Ref<Behavior> spBehavior = CreateAnObstacleBehavior(m_kTraversal.kRootEntry);
     m_bObsBehActive = true;
-    spBehavior->SetName(eRequest == ObstacleRequest::Append ? "OABN" : "ORBN");
+    if (spBehavior)
+        spBehavior->SetName(eRequest == ObstacleRequest::Append ? "OABN" : "ORBN");
     if (eRequest == ObstacleRequest::Append)
         m_spObsBeh->AppendBehavior(spBehavior);
     else
         m_spObsBeh->PushBehavior(spBehavior);
+    return 0;
 }
 
 Ref<Behavior> Character::CreateAnObstacleBehavior(const NamedBehaviorData& kEntry)

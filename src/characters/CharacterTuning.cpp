@@ -6,7 +6,9 @@
 #include "core/framework/QmXml.h"
 #include "engine/base/Text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 using CharacterTuningLayout::Field;
 using CharacterTuningLayout::Fields;
@@ -187,9 +189,10 @@ void ParseTerrain(const TiXmlElement* pkElement, std::span<TerrainTuning> kTable
 {
     int iType = -1;
     if (!QmXml::ProbeAttribute(pkElement, "Type", iType))
-        QM_REPORT("No Type attribute found on Terrain node\n");
+        QM_REPORT_IN("CharacterTuning::Parse", "No Type attribute found on Terrain node\n");
     else if (iType >= std::ssize(kTable))
-        QM_REPORT("Terrain type out of bounds (%d vs max of %d)\n", iType, static_cast<int>(kTable.size()));
+        QM_REPORT_IN("CharacterTuning::Parse", "Terrain type out of bounds (%d vs max of %d)\n", iType,
+                      static_cast<int>(kTable.size()));
     if (iType < 0 || iType >= std::ssize(kTable))
         return;
 
@@ -205,14 +208,21 @@ void ParseTerrain(const TiXmlElement* pkElement, std::span<TerrainTuning> kTable
 
 void ParseFixedSections(const TiXmlElement* pkTuning, CharacterTuningValues& kValues)
 {
-    ParseTurn(Child(pkTuning, "Turn"), kValues.kTurn);
-    ParseMisc(Child(pkTuning, "Misc"), kValues.kMisc);
+    // A fixed section is read only where the file has it, so that a difficulty file, which has none, raises
+    // no complaint about values that it cannot carry.
+    if (const TiXmlElement* pkTurn = Child(pkTuning, "Turn"))
+        ParseTurn(pkTurn, kValues.kTurn);
+    if (const TiXmlElement* pkMisc = Child(pkTuning, "Misc"))
+        ParseMisc(pkMisc, kValues.kMisc);
     QmXml::ReadChild(Child(pkTuning, "Shadow"), "CastShadow", kValues.kShadow.bCastShadow);
     ReadLengthAttribute(Child(pkTuning, "Shadow"), "Radius", kValues.kShadow.fRadius);
 
-    const TiXmlElement* pkStats = Child(Child(pkTuning, "Chart_Values"), "Character_Stats");
-    for (std::size_t i = 0; i < kValues.afChartStats.size(); ++i)
-        QueryFloatElement(pkStats, engine::Format("Stat%zu", i + 1).c_str(), kValues.afChartStats[i]);
+    if (const TiXmlElement* pkChart = Child(pkTuning, "Chart_Values"))
+    {
+        const TiXmlElement* pkStats = Child(pkChart, "Character_Stats");
+        for (std::size_t i = 0; i < kValues.afChartStats.size(); ++i)
+            QueryFloatElement(pkStats, engine::Format("Stat%zu", i + 1).c_str(), kValues.afChartStats[i]);
+    }
 
     for (const TiXmlElement* pkTerrain : Children(Child(pkTuning, "TerrainData"), "Terrain"))
         ParseTerrain(pkTerrain, kValues.m_kTerrainData);
@@ -227,23 +237,29 @@ struct ValidatedRow
     void Check(float fValue)
     {
         if (pszLabel && fValue == TUNING_UNSET)
-            QM_REPORT("%s Variable %d not set by SpreadSheet\n", pszLabel, iIndex);
+            QM_REPORT_IN("CharacterTuning::Validate", "%s Variable %d not set by SpreadSheet\n", pszLabel,
+                          iIndex);
         ++iIndex;
     }
 };
 
-void ValidateFields(const CharacterTuningValues& kValues, const Fields& kFields, std::size_t uiBase,
-                    ValidatedRow& kRow)
+void ValidateField(const CharacterTuningValues& kValues, const Field& kField, std::size_t uiBase,
+                   ValidatedRow& kRow)
 {
-    for (const Field& kField : kFields)
+    const std::size_t uiOffset = uiBase + kField.uiOffset;
+    ValidatedRow kOwnRow{kField.pszLabel};
+    if (kField.kFields.empty())
     {
-        const std::size_t uiOffset = uiBase + kField.uiOffset;
-        ValidatedRow kOwnRow{kField.pszLabel};
-        if (kField.kFields.empty())
-            kRow.Check(ValueAt(kValues, uiOffset));
-        else
-            ValidateFields(kValues, kField.kFields, uiOffset, kField.pszLabel ? kOwnRow : kRow);
+        kRow.Check(ValueAt(kValues, uiOffset));
+        return;
     }
+    for (const Field& kPart : kField.kFields)
+        ValidateField(kValues, kPart, uiOffset, kField.pszLabel ? kOwnRow : kRow);
+}
+
+bool IsLabelled(const Field& kField, std::string_view kLabel)
+{
+    return kField.pszLabel && kField.pszLabel == kLabel;
 }
 } // namespace
 
@@ -257,7 +273,7 @@ Operation QueryFloatElementModify(const TiXmlElement* pkParent, const char* pszN
     const std::string_view kText = QmXml::Text(pkElement);
     const auto& [kPrefix, eOperation, fSign] = *std::ranges::find_if(
         PREFIXES, [kText](const Prefix& kRow) { return kText.starts_with(kRow.kText); });
-    const std::optional<float> fNumber = engine::ParseFloat(kText.substr(kPrefix.size()));
+    const std::optional<float> fNumber = engine::ParseFloatSaturating(kText.substr(kPrefix.size()));
     if (!fNumber)
         QmXml::ReportUnreadable("a number, so it counts as 0");
     float fOperand = fSign * fNumber.value_or(0.0f);
@@ -273,10 +289,8 @@ Operation QueryFloatElementModify(const TiXmlElement* pkParent, const char* pszN
 
 void QueryFloatElement(const TiXmlElement* pkParent, const char* pszName, float& fValue, TuningUnit eUnit)
 {
-    // Only a value that is there: every difficulty file would otherwise report each fixed value it leaves
-    // out.
-    if (QueryFloatElementModify(pkParent, pszName, fValue, eUnit) != Operation::NONE)
-        QM_ASSERT(CharacterTuning::IsParsingModifyData() == false);
+    QM_ASSERT(CharacterTuning::IsParsingModifyData() == false);
+    QueryFloatElementModify(pkParent, pszName, fValue, eUnit);
 }
 
 void JumpTuning::ComputeDerived()
@@ -353,9 +367,17 @@ void CharacterTuning::Validate() const
               kTerrain.fWalkRatioModifier, kTerrain.fMoveDecelModifier})
             kRow.Check(fValue);
     }
-    // Speed is checked once, in record order: a second pass would only say the same again.
+    const Fields& kSections = CharacterTuningLayout::GetSections();
+    const auto kSpeed =
+        std::ranges::find_if(kSections, [](const Field& kField) { return IsLabelled(kField, "kSpeed"); });
     ValidatedRow kUnlabelled;
-    ValidateFields(*this, CharacterTuningLayout::GetSections(), 0, kUnlabelled);
+    for (const Field& kSection : kSections)
+    {
+        ValidateField(*this, kSection, 0, kUnlabelled);
+        // The speeds are looked over once more, behind the swap timings.
+        if (IsLabelled(kSection, "kAutoSwap") && kSpeed != kSections.end())
+            ValidateField(*this, *kSpeed, 0, kUnlabelled);
+    }
 }
 
 float CharacterTuning::LookupTuningDataByKeyString(std::string_view kKey) const

@@ -303,17 +303,36 @@ TEST_F(BehaviorSteering, ATurnWithoutATimeEndsFacingItsPointAlsoAfterATimedOne)
     EXPECT_GT(engine::Dot(m_dog->GetForward(), Util_DirectionXZ(m_dog->GetPosition(), point)), 0.99f);
 }
 
-TEST_F(BehaviorSteering, ALinemanWhoseOpeningNamesNoStepBarksAtHisMan)
+// A negative opening whose way is one of the three steps ahead; one whose way is none barks.
+TEST_F(BehaviorSteering, ALinemansOpeningStepsOrBarksAtHisMan)
 {
     Dog& center = DogAt(PlayerPosition::C);
     Dog& nose = DogAt(PlayerPosition::N);
-    center.m_iLineState = -2;
-    nose.m_iLineState = LINE_WAITING;
+    constexpr int NOSE_STEPS_BACK = LINE_FIRST_MOVE + 3;
+    for (const auto& [mode, answer] :
+         {std::pair(-2, int(LINE_ANGRY)), {-3, NOSE_STEPS_BACK}, {-6, NOSE_STEPS_BACK}})
+    {
+        SCOPED_TRACE(mode);
+        center.m_iLineState = mode;
+        nose.m_iLineState = LINE_WAITING;
+        const Ref<Behavior> node = Give(center, "Line", "");
+        EXPECT_EQ(center.m_spLineBehavior.Get(), node.Get());
+        for (float seconds = 0.0f; seconds < 2.0f && nose.m_iLineState == LINE_WAITING; seconds += STEP)
+            StepAlone(center);
+        EXPECT_EQ(nose.m_iLineState, answer);
+    }
+}
+
+// Out of line play, a lineman's duel is over before it starts, and he is free.
+TEST_F(BehaviorSteering, ALinemanOutOfLinePlayEndsHisDuelAtOnce)
+{
+    Dog& center = DogAt(PlayerPosition::C);
+    center.m_iLineState = LINE_NOT_IN_PLAY;
     const Ref<Behavior> node = Give(center, "Line", "");
-    EXPECT_EQ(center.m_spLineBehavior.Get(), node.Get());
-    for (float seconds = 0.0f; seconds < 2.0f && nose.m_iLineState == LINE_WAITING; seconds += STEP)
+    for (float seconds = 0.0f; seconds < 1.0f && center.m_iLineState != LINE_FREE; seconds += STEP)
         StepAlone(center);
-    EXPECT_EQ(nose.m_iLineState, LINE_ANGRY);
+    EXPECT_EQ(center.m_iLineState, LINE_FREE);
+    EXPECT_EQ(node->GetStatus(), BehaviorStatus::Complete);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/framework/SceneUtil.h"
 #include "engine/base/Files.h"
 #include "support/MatchFixture.h"
+#include "support/ReportCapture.h"
 #include "support/ScratchMedia.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +130,37 @@ TEST(BehaviorLayers, AFolderLiesOverItsSizeAndThatOverItsKind)
         Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
     }
     EXPECT_EQ(RefCounted::GetLiveCount(), objects);
+}
+
+TEST(BehaviorLayers, LayersThatCannotBeNamedOrReadAreReportedByTheOperation)
+{
+    const ScratchMedia media;
+    WriteBehaviors(media, "CoreDataDog", "C", "");
+    WriteBehaviors(media, "Mutt", "A", "<DefaultBehavior Name='A'/>");
+    fs::create_directory(media.GetRoot() + "Broken");
+    media.Write("Broken/BehaviorData.xml", "<BehaviorData Type='Behavior' Version='1'><Behaviors>");
+    ReportCapture reports;
+
+    // A size beyond the classes names no layer; a breed of no size class takes no core layer either.
+    EXPECT_EQ(Character::GetBehaviorInfo({}, static_cast<CharacterSize>(9), CharacterType::Dog), nullptr);
+    EXPECT_EQ(reports.Count("Character::GetBehaviorInfo") -
+                  reports.Count("Assert (\"bDoingBreed || bDoingSize || bDoingCore\") failed!"),
+              1);
+    reports.Clear();
+    const auto* mutt =
+        Character::GetBehaviorInfo("Mutt", NUM_CHARACTER_SIZES, CharacterType::CharacterTypeCount);
+    ASSERT_TRUE(mutt);
+    EXPECT_EQ(mutt->kDefinitions.size(), 1u);
+    EXPECT_EQ(reports.Count("Assert (\"(bDoingCore == false) || (eChType != CharacterTypeCount)\")"), 2);
+    EXPECT_EQ(reports.Count("Character::GetBehaviorInfo ("), reports.Count());
+    Character::ReleaseBehaviorInfo("Mutt", NUM_CHARACTER_SIZES, CharacterType::CharacterTypeCount);
+    EXPECT_EQ(reports.Count("Character::ReleaseBehaviorInfo (CharacterDefinitions.cpp"), 2);
+
+    // A file that is there but broken is reported with its line, and the folder that wanted it as well.
+    reports.Clear();
+    EXPECT_EQ(Character::GetBehaviorInfo("Broken", SIZE_SMALL, CharacterType::CharacterTypeCount), nullptr);
+    EXPECT_EQ(reports.Count("'Broken', S 0, Ch 3"), 1);
+    EXPECT_GT(reports.Count(), 1);
 }
 
 using QuarterbackFolderTest = MatchFixture;

@@ -33,6 +33,27 @@ TEST_F(MovementTest, ASprintBuildsUpRunsItsCourseAndFallsBack)
     EXPECT_LT(engine::Distance(m_dog->GetPosition(), before + UNIT_Z * base), 5.0f);
 }
 
+TEST_F(MovementTest, EveryoneKnowsHowFarTheCarrierIsAndWhoFacesWhom)
+{
+    Human& carrier = Quarterback();
+    World().SetBallCarrier(&carrier);
+    Place(carrier, m_start + UNIT_Z * 300.0f + engine::UNIT_Y * 50.0f, -UNIT_Z);
+    StepAlone(*m_dog);
+    EXPECT_FLOAT_EQ(m_dog->m_kCarrierGeometry.fDistance, 300.0f);
+    EXPECT_NEAR(m_dog->m_kCarrierGeometry.fFacingCosine, 1.0f, 1e-4f);
+    EXPECT_NEAR(m_dog->m_kCarrierGeometry.fCarrierFacingCosine, 1.0f, 1e-4f);
+
+    Place(carrier, m_start + UNIT_X * 300.0f, UNIT_X);
+    StepAlone(*m_dog);
+    EXPECT_NEAR(m_dog->m_kCarrierGeometry.fFacingCosine, 0.0f, 1e-4f);
+    EXPECT_NEAR(m_dog->m_kCarrierGeometry.fCarrierFacingCosine, -1.0f, 1e-4f);
+
+    World().SetBallCarrier(m_dog);
+    StepAlone(*m_dog);
+    EXPECT_EQ(m_dog->m_kCarrierGeometry.fDistance, 0.0f);
+    World().SetBallCarrier(nullptr);
+}
+
 TEST_F(MovementTest, SlopesCountFromTheLowerBoundToTheUpperOne)
 {
     const SpeedTuning& speed = m_dog->GetActiveCharacterTuning().kSpeed;

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace
 {
 void Parse(CharacterTuning& kTuning, const std::string& kSections)
@@ -55,6 +57,37 @@ TEST(CharacterTuning, ValuesSetScaleShiftOrBound)
     }
 }
 
+TEST(CharacterTuning, NumbersBeyondAFloatSaturate)
+{
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const std::pair<const char*, float> CASES[] = {
+        {"1e40", INF}, {"-1e40", -INF}, {"x1e400", INF}, {"1e-50", 0}, {"3.4028235e38", TUNING_UNSET}};
+    for (const auto& [pszText, fExpected] : CASES)
+    {
+        SCOPED_TRACE(pszText);
+        ReportCapture kReports;
+        CharacterTuning kTuning;
+        Parse(kTuning, "<Turn><IrTurnRateMult>" + std::string(pszText) + "</IrTurnRateMult></Turn>");
+        EXPECT_EQ(kTuning.kTurn.fIrTurnRateMult, fExpected);
+        EXPECT_EQ(kReports.Count(), 0);
+    }
+}
+
+TEST(CharacterTuning, AFixedValueInAModifyDataFileIsAFault)
+{
+    ReportCapture kReports;
+    CharacterTuning kModifyData;
+    const CharacterTuning::ModifyDataScope kScope;
+    Parse(kModifyData, RunningSpeed("x2"));
+    EXPECT_EQ(kReports.Count(), 0);
+
+    // Each fixed value that the section could hold is a complaint, whether the file gives it or not.
+    Parse(kModifyData, "<Turn><TurnRate>90</TurnRate></Turn>");
+    EXPECT_EQ(kReports.Count("QueryFloatElement"), 4);
+    EXPECT_EQ(kReports.Count("IsParsingModifyData() == false"), 4);
+    EXPECT_FLOAT_EQ(kModifyData.kTurn.fTurnRate, engine::HALF_PI);
+}
+
 TEST(CharacterTuning, IrregularSectionsFindTheirPlaces)
 {
     ReportCapture kReports;
@@ -98,7 +131,8 @@ TEST(CharacterTuning, IrregularSectionsFindTheirPlaces)
     EXPECT_THAT(kReports.Lines(),
                 testing::UnorderedElementsAre(testing::HasSubstr("TurningData::TurnPair::Parse"),
                                               testing::HasSubstr("(17 vs max of 17)"),
-                                              testing::HasSubstr("No Type")));
+                                              testing::AllOf(testing::HasSubstr("No Type"),
+                                                             testing::HasSubstr("CharacterTuning::Parse"))));
 }
 
 TEST(CharacterTuning, ValidationReportsEveryUnsetValueByRowAndIndex)
@@ -111,7 +145,19 @@ TEST(CharacterTuning, ValidationReportsEveryUnsetValueByRowAndIndex)
                        "</NERFING><BALLS_AND_LAUNCHERS><SmCatch><MaxDmg>1</MaxDmg></SmCatch>"
                        "</BALLS_AND_LAUNCHERS>");
     kTuning.Validate();
-    for (const auto& [pszRow, iValues] : {std::pair{"kSpeed V", 21},
+    EXPECT_EQ(kReports.Count("CharacterTuning::Validate"), kReports.Count());
+
+    // The speeds are checked twice: first of the rows, and again right behind the swap timings.
+    const auto& kLines = kReports.Lines();
+    const auto IsSpeed = [](const std::string& kLine) { return kLine.find("kSpeed V") != std::string::npos; };
+    const auto kLastSwap = std::ranges::find_if(kLines.rbegin(), kLines.rend(),
+                                                [](const std::string& kLine)
+                                                { return kLine.find("kAutoSwap V") != std::string::npos; });
+    ASSERT_NE(kLastSwap, kLines.rend());
+    EXPECT_EQ(std::count_if(kLastSwap.base(), kLastSwap.base() + 21, IsSpeed), 21);
+    EXPECT_NE(kLastSwap.base()[21].find("kLungeTargeting V"), std::string::npos);
+
+    for (const auto& [pszRow, iValues] : {std::pair{"kSpeed V", 42},
                                           {"kSpeed Variable 0 ", 0},
                                           {"kThrow[i] Variable 4 ", 3},
                                           {"kPLAY_SELECT_Checks", 71},

@@ -93,7 +93,7 @@ void BehaviorLine::SetUpDuel()
     Force(*m_pkOwner, "DogBarkAtLine");
     const auto* pkData = GetData<BehaviorLineData>();
     if (m_spData && !pkData)
-        QM_REPORT("Invalid data type.\n");
+        QM_REPORT_IN("BehaviorLine::OnCoreStart", "Invalid data type.\n");
     m_iMode = pkData ? pkData->m_iMode : m_pkOwner->m_iLineState;
 
     m_fBarkTimer = m_fElapsed = 0.0f;
@@ -105,8 +105,6 @@ void BehaviorLine::SetUpDuel()
     // A slanting opening is followed up with more steps than a straight one.
     constexpr int SLANTING_STEPS = 4;
     constexpr int STRAIGHT_STEPS = 2;
-    // An opening that names no way to step is barked, since no move answers it.
-    m_iMode = std::max(m_iMode, 0);
     m_iMoveLimit = m_iMode == CODE_BARK ? 0 : (m_iMode % NUM_WAYS != 0 ? SLANTING_STEPS : STRAIGHT_STEPS);
     m_iMoveCount = 0;
     m_pkOwner->m_iLineState = LINE_WAITING;
@@ -152,7 +150,7 @@ void BehaviorLine::PairUp()
 
 void BehaviorLine::PostChildUpdate(float fDeltaTime)
 {
-    if (!m_bSetUp || m_bEnded)
+    if (m_bEnded)
         return;
     if (m_pkOwner->OnOffense())
         UpdateOffense(fDeltaTime);
@@ -232,7 +230,8 @@ int BehaviorLine::ChooseMove()
 
 void BehaviorLine::LeadMove(int iMoveCode)
 {
-    if (iMoveCode == CODE_BARK || !m_pkOpponent)
+    // A code below zero whose way is none of the three names no move: the dog barks instead.
+    if (iMoveCode == CODE_BARK || !m_pkOpponent || iMoveCode % NUM_WAYS < 0)
     {
         TellOpponent(LINE_ANGRY);
         Force(*m_pkOwner, "DogAngryLoop");
@@ -277,7 +276,8 @@ void BehaviorLine::EndDuel()
 void BehaviorLine::UpdateDefense()
 {
     const int iState = m_pkOwner->m_iLineState;
-    if (iState == LINE_DUEL_OVER)
+    // One that never lined up knows no quarterback to rush past the linemen at: he waits for his next play.
+    if (iState == LINE_DUEL_OVER && m_bSetUp)
         BreakAway();
     if (iState < LINE_ANGRY)
         return;

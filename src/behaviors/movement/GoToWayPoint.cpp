@@ -149,8 +149,9 @@ Ref<Behavior> GoToWayPoint::CreateNamedActions() const
         if (const Behavior* pkAction = m_pkOwner->GetNamedBehavior(kName))
             spSequence->AddChild(pkAction->Clone());
         else
-            QM_REPORT("Fail to look up behavior with name %s on character %s.\n", kName.c_str(),
-                      m_pkOwner->GetModelString());
+            QM_REPORT_IN("GoToWayPoint::ProcessWayPoint",
+                          "Fail to look up behavior with name %s on character %s.\n", kName.c_str(),
+                          m_pkOwner->GetModelString());
     }
     return spSequence;
 }

@@ -127,4 +127,28 @@ std::optional<float> ParseFloat(std::string_view text)
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::optional<float> ParseFloatSaturating(std::string_view text)
+{
+    if (const std::optional<float> number = ParseFloat(text))
+        return number;
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.starts_with('-') || text.starts_with('+'))
+        return std::nullopt;
+    double magnitude = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error == std::errc::invalid_argument || (error == std::errc() && !std::isfinite(magnitude)))
+        return std::nullopt;
+    // Out of a float's range, or of a double's: the exponent's sign tells which end.
+    const std::string_view digits(text.data(), end - text.data());
+    const size_t exponent = digits.find_first_of("eE");
+    const bool tiny = error == std::errc() ? magnitude < 1.0
+                                           : exponent != std::string_view::npos &&
+                                                 exponent + 1 < digits.size() && digits[exponent + 1] == '-';
+    const float saturated = tiny ? 0.0f : std::numeric_limits<float>::infinity();
+    return negative ? -saturated : saturated;
+}
+
 } // namespace engine

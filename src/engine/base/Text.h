@@ -24,5 +24,8 @@ std::optional<int> ParseInt(std::string_view text);
 /// octal.
 std::optional<int> ParseIntAnyBase(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+/// ParseFloat, except that a number too large for a float reads as an infinity of its sign and one too small
+/// as a zero of its sign, as the C library reads them.
+std::optional<float> ParseFloatSaturating(std::string_view text);
 
 } // namespace engine
