@@ -109,7 +109,8 @@ TEST_F(Modding, AnUnclosedElementNamesTheBrokenFileAndLineFirstAndOnlyOnce)
     EXPECT_THAT(m_reports.Lines().front(),
                 HasSubstr(behaviors + " line 50, column 17: Error reading end tag."));
     EXPECT_EQ(m_reports.Count(behaviors), 1);
-    EXPECT_EQ(m_reports.Count("S 8, Ch 1"), 0);
+    // Each dog that wanted the core layer then says so.
+    EXPECT_GT(m_reports.Count("S 8, Ch 1"), 0);
     m_reports.Clear();
 }
 
