@@ -34,8 +34,11 @@ unsigned InputSystemWin32_Mouse::Update(float fTime)
 {
     RemoteDataBuffer& kBuffer = m_akBuffers[0];
     UpdateMotion(kBuffer);
+    // A tap moves and presses in one frame, and the cursor takes this frame's movement only after the input
+    // step: the pointer is where the movement takes it, so that the press lands where it was made.
+    const engine::Point kPointer = m_kWindow.GetCursor().GetPositionAfter(m_kWindow.GetMouse().GetDelta());
     if (!m_kCapturedAt)
-        kBuffer.m_kPointer = (Vec2(m_kWindow.GetCursor().GetPosition()) - m_kHalfSize) / m_kHalfSize;
+        kBuffer.m_kPointer = (Vec2(kPointer) - m_kHalfSize) / m_kHalfSize;
     kBuffer.m_fTime = fTime;
     kBuffer.m_bValid = true;
 

@@ -74,14 +74,16 @@ void SilenceIntroductions()
 /// Practice is for one person: everybody else is kept out, and the menu opens.
 void OpenPractice()
 {
-    const int iController = std::max(TheWorld().GetAwayTeam()->GetFirstController(), 0);
+    const int iController = TheWorld().GetAwayTeam()->GetFirstController();
     InputSystem& kInput = *InputManager::GetInstance().GetInputSystem();
-    const unsigned uiOthers = kInput.m_uiActiveControllers & ~InputSystem::ControllerBit(iController);
+    const unsigned uiPupil = iController == NO_CONTROLLER ? 0u : InputSystem::ControllerBit(iController);
+    const unsigned uiOthers = kInput.m_uiActiveControllers & ~uiPupil;
     kInput.m_uiDeclinedControllers |= uiOthers;
     kInput.m_uiJoinedControllers &= ~uiOthers;
 
     TheScreens().GetScreen<IGUI::UIPracticeMenuScreen>()->SetController(iController);
     TheScreens().ShowScreen(IGUI::SCREEN_PRACTICE_MENU);
+    DrillEvents().bMenuShown = true;
     PCVarnelApp::GetInstance()->SetPaused(true, false);
 }
 } // namespace

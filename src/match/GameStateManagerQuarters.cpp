@@ -8,6 +8,7 @@
 #include "match/FullPlaybook.h"
 #include "match/MatchContext.h"
 #include "match/ScriptManager.h"
+#include "world/Ball.h"
 
 namespace
 {
@@ -51,7 +52,7 @@ void CoolDownSelections(const Playbook& kPlaybook, const TeamManager& kTeam)
 void GiveSeasonTreats(int iQuarter)
 {
     Human& kQuarterback = *TheWorld().GetHomeTeam()->GetRosterQuarterback();
-    kQuarterback.ApplyBallTuning();
+    kQuarterback.ApplyTuningModifiers(0, Ball::STATE_INTACT);
     const SeasonTreatsTuning& kRow =
         kQuarterback.GetActiveCharacterTuning().kCPU_TREATS_in_SEASON.at(iQuarter - 1);
     const std::array afGifts = {kRow.fFocus, kRow.fBoost, kRow.fAgility, kRow.fPower};

@@ -88,6 +88,7 @@ struct PracticeRules
 /// What the game reports to the lessons. Each latch stays set until a lesson clears it.
 struct PracticeEvents
 {
+    bool bMenuShown = false; ///< the match opened with the practice menu
     bool bTouchdown = false;
     bool bStepEnded = false;
     bool bOutOfBounds = false;

@@ -48,6 +48,9 @@ protected:
         };
         ASSERT_TRUE(RunUntil(isUsersDown, 600.0f));
         Hand().ReleaseButtons();
+        // The computer tosses no treat on the line, which would hold the user's clicks back.
+        for (UI_OutputData::TeamData& team : UI_OutputData::GetInstance().m_akTeams)
+            team.m_aiTreats = {};
         ASSERT_NO_FATAL_FAILURE(LineUp(offense, defense));
         m_line = Match().GetLineOfScrimmagePoint();
         Wait(settle);

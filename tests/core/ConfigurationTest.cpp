@@ -174,7 +174,12 @@ TEST_F(Configuration, TheEighthBoxIsRefused)
     kTeam.SetQBCollectedBitMask(2, 4);
     ++kTeam.m_kResults.m_iNumBoxesCollected;
     kTeam.SetQBCollectedBitMask(2, 8);
+    kTeam.SetCollectedDogDollars(50);
     EXPECT_EQ(kTeam.m_kResults.m_akBoxes.back().m_auiQBItems[2], 5u);
-    EXPECT_EQ(m_kReports.Count(), 1);
+    EXPECT_EQ(kTeam.m_kResults.m_akBoxes.back().m_iDogDollars, 0);
+    // Each report names the setter that refused.
+    EXPECT_EQ(m_kReports.Count(), 2);
+    EXPECT_EQ(m_kReports.Count("SetQBCollectedBitMask"), 1);
+    EXPECT_EQ(m_kReports.Count("SetCollectedDogDollars"), 1);
 }
 } // namespace

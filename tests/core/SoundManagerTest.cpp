@@ -147,6 +147,18 @@ TEST_F(Sound, OneMusicPlaysAtATimeAndStaysRecordedWhenItEnds)
     EXPECT_FALSE(m_kSound.IsMusicPlaying("Unknown"));
 }
 
+TEST_F(Sound, AMusicWithALongNameStopsForTheNext)
+{
+    const std::string kLong = "Halftime_Show_With_The_Whole_Marching_Band";
+    WriteBank("Shows.bnk", {kLong + "_Music", "Touchdown_Music"});
+    m_kSound.LoadBank(SoundManager::SLOT_COMMON, "Shows.bnk");
+    m_kSound.PlayMusic(kLong);
+    EXPECT_TRUE(m_kSound.FindMusic(kLong));
+    m_kSound.PlayMusic("Touchdown");
+    EXPECT_EQ(Count(("Play_" + kLong + "_Music").c_str()), 0);
+    EXPECT_EQ(Count("Play_Touchdown_Music"), 1);
+}
+
 TEST_F(Sound, EmittersStartUnlessToldNotTo)
 {
     engine::Node kSurf, kQuiet, kMute;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window, knowing only what is on the screen: from the title into a match, through
-# a kickoff and a snap, into the pause menu, back to the title and out. Run it in the folder that holds the game.
+# a kickoff and a snap, into the pause menu, back to the title and out. The plays are chosen with taps. Run it in the
+# folder that holds the game.
 set -euo pipefail
 source "$(dirname "$0")/desktop.bash"
 
@@ -20,6 +21,12 @@ play_along() {
     fi
 }
 
+# The pointer comes from elsewhere and presses in the same instant, as a touch screen, a tablet or a remote desktop
+# sends it.
+tap() {
+    xdotool mousemove 900 150 sleep 0.3 mousemove "$1" "$2" click 1 sleep 0.3
+}
+
 # Asks for the pause menu and gives it time to appear, so that a slow frame does not make the next press close it.
 press_escape() {
     xdotool mousemove 900 384 key Escape
@@ -33,13 +40,14 @@ start_game
 await at_title
 timeout 10 ./varnel 2>"$work/second" && [[ ! -s $work/second ]] || fail "a second copy did not leave quietly"
 
-await left_title click 200 320
+await left_title tap 200 320
 await at_coin_toss click 880 715
 
 # The first choice of a play may be the kickoff's. Between the next two lies a snap.
 for _ in 1 2; do
     await at_play_select play_along
-    await left_play_select click 250 470
+    # Each tap takes a card: a kickoff's play, or a category and then its play.
+    PATIENCE=30 await left_play_select tap 236 470
 done
 await at_play_select play_along
 

@@ -129,6 +129,15 @@ TEST_F(Input, SmallMovementsAreARestingHand)
     EXPECT_EQ(GetBuffer().m_kTilt, Vec2(42, 500) / 512.0f);
 }
 
+// A touch screen, a tablet or a remote desktop moves the pointer and presses in the same instant.
+TEST_F(Input, APressIsTakenWhereThePointerArrives)
+{
+    LoadButtons({{"A", "PRESSED"}});
+    m_kWindow.GetMouse().FeedButton(MouseButton::Left, true);
+    EXPECT_EQ(Frame({256, -192}), "x");
+    EXPECT_EQ(GetBuffer().m_kPointer, Vec2(0.5f, -0.5f));
+}
+
 TEST_F(Input, ACapturedPointerStandsStillAndComesBack)
 {
     MoveSideways({256, 0});
@@ -154,7 +163,7 @@ TEST_F(Input, APointerWindowGivesItsDepth)
     Load(R"(<IRs><IR Type="Window"><IR_X><LowValue>-2</LowValue><HighValue>-0.5</HighValue>
         <ActivationTime>0</ActivationTime><DeactivateTime>0</DeactivateTime></IR_X>)" +
          RAISES_PASS + "</IR></IRs>");
-    EXPECT_EQ(MoveSideways({-384, 0, 0}), "..x");
+    EXPECT_EQ(MoveSideways({-384, 0, 0}), ".xx");
     EXPECT_EQ(GetValue(), 0.25f);
 }
 

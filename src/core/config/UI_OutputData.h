@@ -87,7 +87,9 @@ struct UI_OutputData
                                                              NO_CONTROLLER};
 
     private:
-        CollectionBox* GetCurrentBox();
+        /// The box numbered by the count of boxes collected; there is none once all are used.
+        bool HasCurrentBox() const;
+        CollectionBox& GetCurrentBox();
     };
 
     /// When the controllers of a team take turns at quarterback.
@@ -116,6 +118,7 @@ struct UI_OutputData
     {
         std::array<bool, NUM_PRACTICE_LESSONS> m_abCompleted{};
         std::array<bool, NUM_PRACTICE_LESSONS> m_abUnlocked = {true};
+        bool m_bFlag = false; ///< no lesson sets it yet, and no screen shows it
     };
 
     static UI_OutputData& GetInstance();

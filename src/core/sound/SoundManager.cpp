@@ -58,8 +58,6 @@ void SoundManager::Reset()
     ClearDelayedEvents();
     StopMusic();
     UnloadAllBanks();
-    if (m_spEngine)
-        m_spEngine->ForgetObjects();
 }
 
 void SoundManager::Update(float fTimeStep)
@@ -213,7 +211,9 @@ void SoundManager::PlayMusic(std::string_view kName)
         return;
     StopMusic();
 
-    // The callback holds the record itself, so a late end cannot finish a later music of the same name.
+    // The record keeps the whole name: cut short, its "Stop_" would name another music, and this one would
+    // play on under the next. The callback holds the record itself, so a late end cannot finish a later music
+    // of the same name.
     const auto spMusic = std::make_shared<Music>(Music{std::string(kName), !m_spEngine});
     m_kMusics.push_back(spMusic);
     if (m_spEngine)

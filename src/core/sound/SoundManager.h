@@ -42,7 +42,8 @@ public:
     void Shutdown();
     bool IsStarted() const { return m_spEngine != nullptr; }
 
-    /// Forgets objects and delayed events, stops the music and unloads the banks; at every mode switch.
+    /// Forgets the objects that it moves and the delayed events, stops the music and unloads the banks; at
+    /// every mode switch. The audio engine keeps where each object was.
     void Reset();
     /// Moves the registered objects, posts the delayed events that are due and ticks the audio engine.
     void Update(float fTimeStep);

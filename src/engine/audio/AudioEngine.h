@@ -62,7 +62,6 @@ public:
     int CountVoices(std::string_view eventName) const;
 
     void SetPosition(AudioObject object, const Vec3& position, const Vec3& facing);
-    void ForgetObjects() { m_places.clear(); }
     void SetListener(const Vec3& position, const Vec3& front, const Vec3& up);
     /// Sounds quieter than this are silent.
     void SetVolumeThreshold(float decibels);
