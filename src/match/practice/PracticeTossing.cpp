@@ -91,6 +91,7 @@ void PracticeScript::WatchBark()
     if (IsQuarterbackHoldingBall() && m_kEvents.bBark && !std::exchange(m_kMemory.bBarkShown, true))
     {
         m_fTaskTimer = INCOMPLETE_TEXT_DELAY_AFTER_BARK;
+        m_kEvents.bBark = false;
         m_kMemory.bClickResumes = true;
         Show(SAY_THROW);
     }

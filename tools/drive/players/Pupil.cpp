@@ -4,6 +4,7 @@
 #include "InGameUI/screens/UIPracticeTextScreen.h"
 #include "core/app/PCVarnelApp.h"
 #include "drive/harness/GameView.h"
+#include "drive/harness/Harness.h"
 #include "match/Practice.h"
 
 namespace drive
@@ -11,9 +12,16 @@ namespace drive
 namespace
 {
 
-constexpr int CLICK_PERIOD = 10; // frames
-constexpr int FLICK_PERIOD = 30;
-constexpr int FLICK_SPEED = 40; // pixels a frame
+// A person's pace. He reads a text once it is all there, at some thirty letters a second, and then takes a
+// moment to act on it; a click is pressed for a few frames, a flick of the mouse lasts a fifth of a second.
+constexpr int READING_LETTERS_PER_SECOND = 30;
+constexpr int REACTION_FRAMES = FRAMES_PER_SECOND / 2;
+constexpr int CLICK_PERIOD = FRAMES_PER_SECOND; // between two tries of a click that was not taken
+constexpr int CLICK_FRAMES = 4;
+constexpr int LET_GO_FRAMES = 8;
+constexpr int FLICK_PERIOD = FRAMES_PER_SECOND;
+constexpr int FLICK_FRAMES = 6;
+constexpr int FLICK_SPEED = 25; // pixels a frame
 constexpr int LEAN_SPEED = 12;
 constexpr int LEAN_DISTANCE = 150; // pixels
 constexpr float CIRCLE_RADIUS = 150.0f;
@@ -90,26 +98,39 @@ bool Pupil::WantsClick(PracticeText text)
     return false;
 }
 
+int Pupil::GetReadingFrames(PracticeText text)
+{
+    int letters = 0;
+    for (const std::string& line : Practice::GetPracticeMessage(text, 0).akLines)
+        letters += static_cast<int>(line.size());
+    return REACTION_FRAMES + letters * FRAMES_PER_SECOND / READING_LETTERS_PER_SECOND;
+}
+
 void Pupil::Act(Hand& hand)
 {
     const auto text = static_cast<PracticeText>(Practice::GetInstance()->GetSituation());
     if (std::exchange(m_text, text) != text)
     {
         m_frame = 0;
+        m_readingFrames = text == SAY_NOTHING ? 0 : GetReadingFrames(text);
         if (text != SAY_NOTHING)
         {
             m_task = GetTask(text);
             m_namedButton = GetNamedButton(text);
         }
-        if (WantsClick(text) || m_task == Task::Play)
+        if (m_task == Task::Play)
             hand.ReleaseButtons();
-        return;
     }
 
-    // Notes and instructions come up in the middle of a run, which does not wait for the reader.
-    const bool popup = Practice::GetPracticeMessage(text, 0).ePrompt == PracticePrompt::Popup;
-    if (IsPracticeTextTyping() && (popup || GetApp()->IsGamePaused() || !IsPlayLive()))
+    // While he reads, his hands stay as they are; only a game that he was playing goes on.
+    if (IsPracticeTextTyping() || m_readingFrames > 0)
+    {
+        if (!IsPracticeTextTyping())
+            --m_readingFrames;
+        if (m_task == Task::Play && !GetApp()->IsGamePaused())
+            m_bot.Act(hand);
         return;
+    }
     if (WantsClick(text))
         Dismiss(hand);
     else
@@ -123,13 +144,20 @@ void Pupil::Dismiss(Hand& hand)
     // This one takes no click at the very edge of the picture.
     if (m_text == SAY_NICE_TOSS)
         hand.MoveToward(GetMiddle());
-    if (m_frame % CLICK_PERIOD != 0)
-        return;
-    hand.ReleaseButtons();
+    hand.Hold(engine::MouseButton::Right, false);
+
+    // Pressed and held for as long as the text stays; a button that is held already is let go first.
     if (m_task == Task::HoldButton)
-        hand.Hold(engine::MouseButton::Left, true);
-    else
-        hand.Click();
+    {
+        if (m_frame == 0 && hand.IsHolding(engine::MouseButton::Left))
+            hand.Hold(engine::MouseButton::Left, false);
+        if (m_frame >= LET_GO_FRAMES)
+            hand.Hold(engine::MouseButton::Left, true);
+        return;
+    }
+    // A moment to let go of what is held and to come to the button, then a press of a few frames.
+    const int phase = m_frame % CLICK_PERIOD;
+    hand.Hold(engine::MouseButton::Left, phase >= LET_GO_FRAMES && phase < LET_GO_FRAMES + CLICK_FRAMES);
 }
 
 void Pupil::DoTask(Hand& hand)
@@ -149,9 +177,11 @@ void Pupil::DoTask(Hand& hand)
     case Task::StandStill:
         return;
     case Task::Dodge:
+        hand.Hold(engine::MouseButton::Left, true);
         return Flick(hand, {m_frame / FLICK_PERIOD % 2 == 0 ? FLICK_SPEED : -FLICK_SPEED, 0});
     case Task::Jump:
-        return Flick(hand, {0, -FLICK_SPEED});
+        hand.Hold(engine::MouseButton::Left, true);
+        return Flick(hand, {0, m_frame / FLICK_PERIOD % 2 == 0 ? -FLICK_SPEED : FLICK_SPEED});
     case Task::Walk:
         hand.Hold(engine::MouseButton::Left, false);
         hand.Hold(engine::MouseButton::Right, true);
@@ -180,7 +210,7 @@ bool Pupil::PressNamedButton(Hand& hand) const
 
 void Pupil::Flick(Hand& hand, engine::Point flick) const
 {
-    if (m_frame % FLICK_PERIOD == FLICK_PERIOD / 2)
+    if (m_frame % FLICK_PERIOD < FLICK_FRAMES)
         hand.Move(flick);
 }
 
