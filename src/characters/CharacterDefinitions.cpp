@@ -36,9 +36,9 @@ std::string GetBehaviorFolder(const std::string& kFolder, CharacterSize eSize, C
     const bool bDoingSize = !bDoingBreed && eSize >= 0 && eSize < NUM_CHARACTER_SIZES;
     const bool bDoingCore = !bDoingBreed && eSize == NUM_CHARACTER_SIZES;
     QM_ASSERT_IN(pszOperation, (bDoingCore == false) || (eChType != CharacterType::CharacterTypeCount),
-                  "(bDoingCore == false) || (eChType != CharacterTypeCount)");
+                 "(bDoingCore == false) || (eChType != CharacterTypeCount)");
     QM_ASSERT_IN(pszOperation, bDoingBreed || bDoingSize || bDoingCore,
-                  "bDoingBreed || bDoingSize || bDoingCore");
+                 "bDoingBreed || bDoingSize || bDoingCore");
     if (bDoingBreed)
         return kFolder;
     if (bDoingSize)

@@ -192,7 +192,7 @@ void ParseTerrain(const TiXmlElement* pkElement, std::span<TerrainTuning> kTable
         QM_REPORT_IN("CharacterTuning::Parse", "No Type attribute found on Terrain node\n");
     else if (iType >= std::ssize(kTable))
         QM_REPORT_IN("CharacterTuning::Parse", "Terrain type out of bounds (%d vs max of %d)\n", iType,
-                      static_cast<int>(kTable.size()));
+                     static_cast<int>(kTable.size()));
     if (iType < 0 || iType >= std::ssize(kTable))
         return;
 
@@ -238,7 +238,7 @@ struct ValidatedRow
     {
         if (pszLabel && fValue == TUNING_UNSET)
             QM_REPORT_IN("CharacterTuning::Validate", "%s Variable %d not set by SpreadSheet\n", pszLabel,
-                          iIndex);
+                         iIndex);
         ++iIndex;
     }
 };

@@ -150,8 +150,8 @@ Ref<Behavior> GoToWayPoint::CreateNamedActions() const
             spSequence->AddChild(pkAction->Clone());
         else
             QM_REPORT_IN("GoToWayPoint::ProcessWayPoint",
-                          "Fail to look up behavior with name %s on character %s.\n", kName.c_str(),
-                          m_pkOwner->GetModelString());
+                         "Fail to look up behavior with name %s on character %s.\n", kName.c_str(),
+                         m_pkOwner->GetModelString());
     }
     return spSequence;
 }
