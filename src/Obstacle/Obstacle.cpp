@@ -101,6 +101,7 @@ void Obstacle::ComputeRadius(const ObstacleInitList& kInitList)
 
 void Obstacle::ReadAttributes(const engine::SceneObject& kNode)
 {
+    Util_ExtractStringExtraData(&kNode, "ObsBasisObject", m_kBasisObject);
     ObsUtil_ReadMask(kNode, "Eligibility", m_uiEligibility);
     Util_ExtractBooleanExtraData(&kNode, "ActiveByDefault", m_bActive);
     Util_ExtractStringExtraData(&kNode, "ActivateMessage", m_kActivateMessage);
@@ -130,7 +131,8 @@ std::vector<int> Obstacle::ReadIDList(const engine::SceneObject& kNode, const ch
     std::vector<int> kIDs;
     std::string kText;
     if (Util_ExtractStringExtraData(&kNode, pcKey, kText) && !ObsUtil_ParseIntList(kIDs, kText))
-        QM_REPORT("'%s' - Error in '%s' data '%s'\n", m_kName.c_str(), pcKey, kText.c_str());
+        QM_REPORT_IN("Obstacle::Initialize", "'%s' - Error in '%s' data '%s'\n", m_kName.c_str(), pcKey,
+                     kText.c_str());
     return kIDs;
 }
 
@@ -178,12 +180,12 @@ bool Obstacle::ResolveDriver()
     return !m_bUseDriverCollision || (m_pkCollisionNode && m_pkCollisionNode->GetCollisionData());
 }
 
-void Obstacle::SetCollidee(bool bCollidee)
+void Obstacle::SetCollidee(bool bCollidee, const std::source_location& kCaller)
 {
     if (bCollidee == m_bIsCollidee || !HasOwnCollision())
         return;
     CollisionManager* pkCM = WorldManager::GetInstance()->GetCollisionManager();
-    if (!QM_ASSERT(pkCM))
+    if (!QM_ASSERT_FOR(kCaller, pkCM))
         return;
 
     m_bIsCollidee = bCollidee;
@@ -195,10 +197,10 @@ void Obstacle::SetCollidee(bool bCollidee)
 
 void Obstacle::Terminate()
 {
+    if (!m_bActive || !HasOwnCollision())
+        return;
     SetCollidee(false);
-    if (HasOwnCollision())
-        CollisionManager::RemoveCollisionInfo(m_pkCollisionNode);
-    m_pkCollisionNode = nullptr;
+    CollisionManager::RemoveCollisionInfo(m_pkCollisionNode);
 }
 
 void Obstacle::Update(float fTime, float)
@@ -312,6 +314,7 @@ bool Obstacle::GetBestAssociatedEntry(Character* pkCharacter, const Vec3& kStart
     for (const AssociatedObstacle& kAssociate : m_kAssocObstacles)
     {
         ObstacleHitInfo kEntry;
+        // An associate that names no obstacle leaves nothing to jump onto.
         if (kAssociate.pkObstacle &&
             kAssociate.pkObstacle->CanEnter(pkCharacter, kStart, kDirection, kEntry) &&
             kEntry.fDistance >= OBS_FOOTING)

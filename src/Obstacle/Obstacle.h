@@ -8,6 +8,7 @@
 #include "core/framework/Types.h"
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,7 @@ protected:
     engine::SceneObject* m_pkBasisNode = nullptr;
     Vec3 m_kPosition{0.0f};
     engine::SceneObject* m_pkCollisionNode = nullptr;
+    std::string m_kBasisObject;
     float m_fRadius = -1.0f;
     SizeClassMask m_uiEligibility = ALL_DOG_SIZES;
     bool m_bUseSwitchableTerrain = false;
@@ -172,7 +174,7 @@ private:
     bool ResolveIDs();
     bool ResolveDriver();
     bool HasOwnCollision() const { return m_pkCollisionNode && !m_bUseDriverCollision; }
-    void SetCollidee(bool bCollidee);
+    void SetCollidee(bool bCollidee, const std::source_location& kCaller = std::source_location::current());
     void UpdateActivation();
     void FollowDriver(float fTime);
 

@@ -73,8 +73,7 @@ void TurnToFace(Character& kCharacter, const Vec3& kDirection)
                          : fToRight > 0.0f             ? "ReadyRight135"
                          : fToRight < -NEARLY_SIDEWAYS ? "ReadyLeft90"
                                                        : "ReadyLeft135";
-    if (Behavior* pkTurn = kCharacter.GetNamedBehavior(pcTurn))
-        kCharacter.PushBehavior(pkTurn);
+    kCharacter.PushBehavior(kCharacter.GetNamedBehavior(pcTurn));
 }
 } // namespace
 
@@ -120,11 +119,13 @@ void ObstacleBasic::ReadWedges(const ObstacleInitList& kInitList)
             continue;
         const int iBit = *kGroup & (NUM_WEDGE_GROUPS - 1);
         if (iBit != *kGroup)
-            QM_REPORT("'%s' invalid group number %d on '%s'\n", m_kName.c_str(), *kGroup,
-                      (*kIt)->GetName().c_str());
+            QM_REPORT_IN("ObstacleBasic::Initialize", "'%s' invalid group number %d on '%s'\n",
+                         m_kName.c_str(), *kGroup, (*kIt)->GetName().c_str());
+        if (kDone[iBit])
+            continue;
 
         const auto kPartner = std::ranges::find(kIt + 1, kChildren.end(), kGroup, ReadGroupNumber);
-        if (kDone[iBit] || kPartner == kChildren.end())
+        if (kPartner == kChildren.end())
             continue;
         kDone.set(iBit);
         AddWedge(**kIt, **kPartner);
@@ -174,6 +175,7 @@ void ObstacleBasic::Update(float fTime, float fStep)
 
     m_kGroundPoint = m_kPosition;
     const std::optional<engine::BoundingVolume> kVolume = GetBodyVolume(m_pkCollisionNode);
+    // A prop without a solid shape must not leave its body behind at the spot where it started.
     m_kBody.m_kCenter = kVolume ? kVolume->center : m_kPosition;
     for (Wedge& kWedge : m_kWedges)
     {
@@ -186,7 +188,8 @@ void ObstacleBasic::TakeWedgesIntoDriverFrame()
 {
     const std::optional<Mat3> kInverse = engine::Inverse(GetDriverRotation());
     if (!kInverse)
-        return QM_REPORT("Failed to invert the rotation matrix on NPC %d\n", m_pkDriver->GetUniqueID());
+        return QM_REPORT_IN("ObstacleBasic::Update", "Failed to invert the rotation matrix on NPC %d\n",
+                            m_pkDriver->GetUniqueID());
     for (Wedge& kWedge : m_kWedges)
     {
         kWedge.kLocalA = *kInverse * kWedge.kLocalA;
@@ -268,9 +271,8 @@ bool ObstacleBasic::IsBeingApproached(Character* pkCharacter) const
 
 bool ObstacleBasic::TryEnter(Character* pkCharacter)
 {
-    // A loose ball that lies nearer than the prop is fetched, not jumped over.
-    if (!IsBeingApproached(pkCharacter) || ObsUtil_IsBeyondLooseBall(m_kGroundPoint, *pkCharacter) ||
-        !IsOutsideEntryWedges(pkCharacter->GetPosition()) || !BuildUseBehaviors(pkCharacter, false))
+    if (!IsBeingApproached(pkCharacter) || !IsOutsideEntryWedges(pkCharacter->GetPosition()) ||
+        !BuildUseBehaviors(pkCharacter, false))
         return false;
     GiveArtificialTerrain(pkCharacter);
     return true;

@@ -49,6 +49,7 @@ void ObstacleBehavior::AppendBehavior(Ref<Behavior> spNode)
 
     const bool bIdle = !HasCurrentChild();
     InterruptDynamicBehavior::AppendBehavior(spNode);
+    // A behaviour that the dog lacks makes no node, and there is nothing to start.
     if (bIdle && spNode)
     {
         QM_REPORT("Empty stack on %d.\n", m_pkOwner->GetUniqueID());

@@ -28,8 +28,8 @@ bool ObstacleTrigger::Initialize(const ObstacleInitList& kInitList)
     Util_ExtractBooleanExtraData(m_pkBasisNode, "OneShot", m_bOneShot);
     Util_ExtractStringExtraData(m_pkBasisNode, "EffectToTrigger", m_kEffectToTrigger);
     Util_ExtractStringExtraData(m_pkBasisNode, "SoundToTrigger", m_kSoundToTrigger);
-    Util_ExtractFloatExtraData(m_pkBasisNode, "ArfCooldown", m_fArfCooldown);
     m_iArfPoints = ObsUtil_ReadArfPoints(*m_pkBasisNode);
+    Util_ExtractFloatExtraData(m_pkBasisNode, "ArfCooldown", m_fArfCooldown);
 
     if (m_pkCollisionNode)
         CollisionManager::MakeIntangible(m_pkCollisionNode);
@@ -40,6 +40,7 @@ bool ObstacleTrigger::Initialize(const ObstacleInitList& kInitList)
 
 void ObstacleTrigger::Terminate()
 {
+    // The sound service outlives the field, and must not keep playing at a node that is gone.
     if (!m_kSoundToTrigger.empty())
         SoundManager::GetInstance().UnregisterObject(m_pkBasisNode);
     Obstacle::Terminate();

@@ -134,6 +134,8 @@ ObsEntryTest ObsUtil_JumpInTest(const ObsPathPoint& kPoint, const Character& kCh
             continue;
 
         const float fHeightRange = kJump.fMaxHeight - kJump.fMinHeight;
+        // A jump whose height cannot vary needs no effort, and dividing by nothing would keep him from ever
+        // taking off.
         const float fEffort = fHeightRange == 0.0f ? 0.0f : (fApex - kJump.fMinHeight) / fHeightRange;
         const float fTakeOff = engine::Lerp(fShortest, fLongest, fEffort);
         if (fTakeOff * TAKE_OFF_MARGIN <= fDistance - kCharacter.m_fCurrentSpeed * GetApp()->GetTimeStep())
@@ -225,6 +227,7 @@ bool ObsUtil_ParseIntList(std::vector<int>& kList, std::string_view kText)
         SkipBlanks();
         int iValue = 0;
         const size_t uiDigits = std::min(kText.find_first_not_of("0123456789"), kText.size());
+        // A number too large to be an id is bad data, not a different id.
         if (uiDigits > 0 && std::from_chars(kText.data(), kText.data() + uiDigits, iValue).ec != std::errc())
             return false;
         kText.remove_prefix(uiDigits);

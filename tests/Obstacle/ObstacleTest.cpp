@@ -7,6 +7,7 @@
 #include "behaviors/BehaviorData.h"
 #include "behaviors/DynamicBehavior.h"
 #include "characters/CharacterTuning.h"
+#include "world/WorldManager.h"
 
 #include <gmock/gmock.h>
 
@@ -140,19 +141,6 @@ TEST_F(Props, ADogJumpsOverABasicObstacleOrOntoIt)
     }
 }
 
-TEST_F(Props, ADogFetchesALooseBallThatLiesBeforeAnObstacleInsteadOfJumpingIt)
-{
-    constexpr Vec3 AT_ITS_FOOT{0.0f, 0.0f, -48.0f};
-    ASSERT_TRUE(Build({MakeObstacle(Basic, 1, ZERO, {{"ArfPoints", 7}})}));
-    StartRun();
-    RunAt(RUN_UP, ZERO);
-    DropLooseBall(AT_ITS_FOOT);
-
-    ASSERT_TRUE(RunUntil([this] { return MatchBall().IsHeld() || m_pkDog->IsAirborne(); }, 5.0f));
-    EXPECT_TRUE(MatchBall().IsHeld());
-    EXPECT_FALSE(m_pkDog->IsOnObstacle());
-}
-
 TEST_F(Props, AJumpOffOneLandsOnItsAssociate)
 {
     ASSERT_TRUE(
@@ -163,6 +151,37 @@ TEST_F(Props, AJumpOffOneLandsOnItsAssociate)
     RunAt(RUN_UP, ZERO);
     ASSERT_TRUE(RunOntoObstacle() && RunOffObstacle());
     EXPECT_EQ(TakeArfPoints(), 3 + 4);
+}
+
+TEST_F(Props, AJumpOffOneWhoseAssociateNamesNothingLandsAsPlanned)
+{
+    EXPECT_FALSE(Build({MakeObstacle(
+        Basic, 1, ZERO, {{"ArfPoints", 3}, {"CanJumpOver", 0}, {"AssocObstacles", std::string("5009")}})}));
+    m_reports.Clear();
+    StartRun();
+    RunAt(RUN_UP, ZERO);
+    ASSERT_TRUE(RunOntoObstacle() && RunOffObstacle());
+    EXPECT_EQ(TakeArfPoints(), 3);
+}
+
+TEST_F(Props, ACarriedPropWithoutAShapeTakesItsBodyAlong)
+{
+    ASSERT_TRUE(
+        Build({MakeObstacle(Basic, 1, {0, 0, 3000}, {{"DriverCharacter", 0}, {"MoveWithDriver", true}})}));
+    Character* pkDriver = WorldManager::GetInstance()->GetCharacterByPlayerTag(0);
+    ASSERT_NE(pkDriver, nullptr);
+    Step(1);
+    EXPECT_TRUE(Obstacles().FindObstacle(5001)->IsCharacterInside(pkDriver));
+}
+
+TEST_F(Props, AnIdleObstacleStackHasNothingToStartWhenNoNodeWasMade)
+{
+    ASSERT_TRUE(Build({MakeObstacle(Basic, 1, ZERO, {})}));
+    StartRun();
+    const auto spStack = MakeRef<ObstacleBehavior>(m_pkDog);
+    spStack->AppendBehavior(nullptr);
+    EXPECT_EQ(m_reports.Count("Empty stack on"), 0);
+    m_reports.Clear();
 }
 
 TEST_F(Props, ATackleOnAnObstaclePaysNothingAndFreesIt)

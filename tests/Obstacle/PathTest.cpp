@@ -181,11 +181,13 @@ TEST_F(Path, BadSegmentDataIsReported)
     const std::tuple<engine::ExtraValue, bool, const char*> CASES[] = {
         {7, false, "Obstacle1: Error getting SegmentData attribute"},
         {std::vector<int>{1}, false, "array is too small (1)"},
+        {std::vector<int>{}, false, "array is too small (0)"},
         {std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0}, false, "size mismatch (NumSegs 1, ArraySize 9)"},
         {std::vector<int>{1, -1}, false, "size mismatch (NumSegs -1"},
         {std::vector<int>{1, 1 << 29}, false, "size mismatch"},
         {kNewVersion, true, "version error (2 s/b 1)"},
         {MakeSegmentData({{0, 9}}), true, "Error looking up point ID 9."},
+        {MakeSegmentData({{0, 1}, {8, 9}}), true, "pkPt2"},
         {MakeSegmentData({{0, 1}}), true, "Unable to link entry to NDS"},
         {MakeSegmentData({{1, 3}, {1, 4}, {1, 5}}), true, "turn angles are too large"},
         {MakeSegmentData({{3, 2}, {0, 1}, {3, 4, OPS_JUMP}, {2, 1}, {2, 9}}), true,

@@ -15,6 +15,8 @@ namespace
 constexpr int SEGMENT_DATA_VERSION = 1;
 constexpr size_t HEADER_SIZE = 2;
 constexpr size_t RECORD_SIZE = 8;
+/// The step of building the chains, in whose name their lookups report.
+constexpr const char* EXTRACT_SEGMENTS = "ObsPathData::InitExtractSegmentData";
 constexpr int SEGMENTS_AT_A_BRANCH = 3;
 
 /// A length or an angle of a point's node, when it gives one above 0.
@@ -36,15 +38,15 @@ ObsPathPoint ReadPoint(const engine::SceneObject& kNode, int iID, bool bSwitchab
 {
     const ObstacleTuning& kTuning = ObsUtil_GetTuning();
     ObsPathPoint kPoint{kNode.GetWorldTranslate(), iID};
-    kPoint.fRadius = ReadPositive(kNode, "Radius", UNITS_PER_YARD, kTuning.m_fDefPathPointRadius);
-    kPoint.fMinTurnRate = ReadPositive(kNode, "MinTurnRate", RADIANS_PER_DEGREE, kPoint.fMinTurnRate);
-    kPoint.fRunLockDistance = ReadPositive(kNode, "RunLockDist", UNITS_PER_YARD, kTuning.m_fDefRunLockDist);
-
     bool bOverride = false;
     Util_ExtractBooleanExtraData(&kNode, "EnterExitOverride", bOverride);
-    kPoint.uiFlags = ReadFlag(kNode, "EnterOverride", OPP_ENTER_OVERRIDE, bOverride) |
-                     ReadFlag(kNode, "ExitOverride", OPP_EXIT_OVERRIDE, bOverride) |
-                     ReadFlag(kNode, "UseShortExitJump", OPP_SHORT_EXIT_JUMP);
+    kPoint.uiFlags = ReadFlag(kNode, "EnterOverride", OPP_ENTER_OVERRIDE, bOverride);
+    kPoint.uiFlags |= ReadFlag(kNode, "ExitOverride", OPP_EXIT_OVERRIDE, bOverride);
+    kPoint.uiFlags |= ReadFlag(kNode, "UseShortExitJump", OPP_SHORT_EXIT_JUMP);
+
+    kPoint.fMinTurnRate = ReadPositive(kNode, "MinTurnRate", RADIANS_PER_DEGREE, kPoint.fMinTurnRate);
+    kPoint.fRadius = ReadPositive(kNode, "Radius", UNITS_PER_YARD, kTuning.m_fDefPathPointRadius);
+    kPoint.fRunLockDistance = ReadPositive(kNode, "RunLockDist", UNITS_PER_YARD, kTuning.m_fDefRunLockDist);
     if (ObsUtil_DropOntoGround(kPoint.kPosition, bSwitchableTerrain))
         kPoint.uiFlags |= OPP_JUMP_TERRAIN;
     return kPoint;
@@ -77,11 +79,6 @@ bool OUSD_TestSegmentData(const std::string& kNodeName, std::span<const int> kAr
 {
     const char* pcName = kNodeName.c_str();
     const int iSize = static_cast<int>(kArray.size());
-    if (kArray.empty())
-    {
-        QM_REPORT("%s: Error getting array from SegmentData attribute\n", pcName);
-        return false;
-    }
     if (kArray.size() < HEADER_SIZE)
     {
         QM_REPORT("%s: SegmentData array is too small (%d)\n", pcName, iSize);
@@ -92,6 +89,7 @@ bool OUSD_TestSegmentData(const std::string& kNodeName, std::span<const int> kAr
                   SEGMENT_DATA_VERSION);
 
     const int iNumSegs = kArray[1];
+    // A count below zero is damaged data, not a path without segments.
     if (iNumSegs < 0 || static_cast<size_t>(iNumSegs) > (kArray.size() - HEADER_SIZE) / RECORD_SIZE)
     {
         QM_REPORT("%s: SegmentData size mismatch (NumSegs %d, ArraySize %d)\n", pcName, iNumSegs, iSize);
@@ -148,7 +146,7 @@ ObsPathPoint* ObsPathData::FindPoint(int iID)
     const auto kIt = std::ranges::find(m_kPoints, iID, &ObsPathPoint::iID);
     if (kIt != m_kPoints.end())
         return &*kIt;
-    QM_REPORT("%s: Error looking up point ID %d.\n", m_kPath.GetName().c_str(), iID);
+    QM_REPORT_IN(EXTRACT_SEGMENTS, "%s: Error looking up point ID %d.\n", m_kPath.GetName().c_str(), iID);
     return nullptr;
 }
 
@@ -166,7 +164,9 @@ std::vector<ObsPathSegment> ObsPathData::ReadSegments(std::span<const int> kArra
         const ObsPathPoint* pkPt2 = FindPoint(iSecond);
         const auto GetMask = [&](int iByte)
         { return (static_cast<std::uint32_t>(kRecord[2]) >> (8 * iByte)) & 0xFF; };
-        if (QM_ASSERT(pkPt1) && QM_ASSERT(pkPt2))
+        const bool bHasPt1 = QM_ASSERT_IN(EXTRACT_SEGMENTS, pkPt1, "pkPt1");
+        const bool bHasPt2 = QM_ASSERT_IN(EXTRACT_SEGMENTS, pkPt2, "pkPt2");
+        if (bHasPt1 && bHasPt2)
             kSegments.push_back({pkPt1, pkPt2, static_cast<std::uint32_t>(kRecord[1]), GetMask(0), GetMask(1),
                                  GetMask(2), GetMask(3)});
     }
