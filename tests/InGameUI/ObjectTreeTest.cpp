@@ -156,6 +156,13 @@ TEST_F(ObjectTree, MisuseIsReportedAndHarmless)
     EXPECT_EQ(m_kReports.Count("No screen for ID: 19"), 1);
 }
 
+TEST_F(ObjectTree, CursorsAreBuiltVisibleAndWaitForAScreenToPlaceThem)
+{
+    UIManager::GetInstance()->CreateCursors();
+    for (int iMoteID = 0; iMoteID < MAX_NUM_WIIMOTES; ++iMoteID)
+        EXPECT_TRUE(UIManager::GetInstance()->IsCursorShown(iMoteID)) << iMoteID;
+}
+
 TEST_F(ObjectTree, MissingGraphicsDrawNothingAndHaveNoSizeOfTheirOwn)
 {
     UIObject* pkObject = m_pkRoot->Add(FILL_PARENT);

@@ -346,10 +346,14 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
     EXPECT_TRUE(GetApp()->IsGamePaused());
     PointAt(SCREEN_PAUSE_MENU, "OPTIONS");
     Shoot("pause");
+    const UIRect kPointedAt = Screens().GetCursor(0)->GetRect();
+    ASSERT_NE(kPointedAt.iX, 0);
 
     ClickInPlace();
     ASSERT_EQ(GetApp()->GetMovies().size(), 1u);
     EXPECT_FALSE(Screens().IsCursorShown(0));
+    EXPECT_EQ(Screens().GetCursor(0)->GetRect().iX, kPointedAt.iX) << "a cursor that is not placed stays put";
+    EXPECT_EQ(Screens().GetCursor(0)->GetRect().iY, kPointedAt.iY);
     EXPECT_TRUE(HUD::GetInstance()->IsScoreboardHidden());
     Step(30);
     Shoot("options");
