@@ -477,6 +477,30 @@ TEST_F(PlaySelect, APlayNameCannotLeadOutOfTheDiagramsAndAMessageWithoutItsDataC
     EXPECT_EQ(m_reports.Count("pkCatData"), 1);
     EXPECT_EQ(m_reports.Count("pkPlayData"), 1);
     m_reports.Clear();
+
+    // The categories have no plays to page through.
+    auto* pkPlayPanel = dynamic_cast<UIPlayPanel*>(pkPanel);
+    ASSERT_TRUE(pkPlayPanel);
+    ClickInPlace(engine::MouseButton::Right);
+    const Texts kCategories = Buttons(SCREEN_PLAY_SELECT);
+    UIEHDPlayScroll kScroll(pkSlot, true);
+    pkPanel->HandleUIEvent(EVENT_SCROLL_PLAYS, kScroll);
+    EXPECT_EQ(Buttons(SCREEN_PLAY_SELECT), kCategories);
+    EXPECT_EQ(m_reports.Count("UIPlayPanel::GetNextPlayIter"), 3);
+    EXPECT_EQ(m_reports.Count("m_pkCurrPlays"), 3);
+    m_reports.Clear();
+
+    // A slot that has lost its select handler still shows what it stands for.
+    FindButton(SCREEN_PLAY_SELECT, "PASS IT!")->ChangeEvent(nullptr, EVENT_SELECT);
+    Click(SCREEN_PLAY_SELECT, "RUN IT!");
+    EXPECT_THAT(Read(SCREEN_PLAY_SELECT), Not(Contains("PASS IT!")));
+    EXPECT_EQ(m_reports.Count("pkEHO"), 1);
+    m_reports.Clear();
+
+    // Shown without the situation, the panel is left as it was.
+    pkPlayPanel->Show(nullptr);
+    EXPECT_EQ(m_reports.Count("pkScreenParams"), 1);
+    m_reports.Clear();
 }
 
 using Reports = ScreenFixture;
