@@ -3,6 +3,7 @@
 #include "InGameUI/ItemCatalogue.h"
 #include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIARFBonusScreen.h"
+#include "InGameUI/screens/UIMenuScreen.h"
 #include "InGameUI/screens/UIPlayPanel.h"
 #include "InGameUI/screens/UITreatandBallsPanel.h"
 #include "characters/Character.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 
 using namespace IGUI;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -377,6 +379,24 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
     Click(SCREEN_PAUSE_MENU, "QUIT GAME");
     Click(SCREEN_CONFIRMATION, "YES");
     EXPECT_TRUE(RunUntil([] { return !drive::IsInMatch(); }, 2.0f));
+}
+
+TEST_F(PauseMenu, AWayOnThatIsAskedOfAnotherScreenIsReportedAndTakenFromTheMenu)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    PressEscape();
+    Step(3);
+    UIScreen* pkMenu = Screens().GetScreen(SCREEN_PAUSE_MENU);
+    UIScreen* pkElsewhere = Screens().GetScreen(SCREEN_PLAY_SELECT);
+    UIEventHandleData kData(pkElsewhere);
+    (*pkMenu->GetEventHandleObj(UIMenuScreen::EVENT_EXIT_GAME))(UIMenuScreen::EVENT_EXIT_GAME, pkElsewhere,
+                                                                kData);
+    EXPECT_TRUE(Shows(SCREEN_CONFIRMATION, "Return to Title Menu and lose progress?"));
+    EXPECT_THAT(m_reports.Lines(),
+                ElementsAre(AllOf(HasSubstr("\"pkScreen\""), HasSubstr("IGUI::UIEHOExitGame::"),
+                                  HasSubstr("UIPauseMenuScreen.cpp"))));
+    m_reports.Clear();
 }
 
 namespace
