@@ -93,7 +93,6 @@ bool IsSidelined(int iMoteID)
 UICursor::UICursor() : UIObject(nullptr, CURSOR_LAYOUT)
 {
     UIObject::CreateVisual(UITextureParams{"Cursors\\ui_selector_64.NIF"});
-    SetVisible(false);
 }
 
 std::unique_ptr<UIManager> UIManager::m_pkUIManager;
@@ -265,8 +264,9 @@ void UIManager::UpdateCursors()
 
         if (UICursor* pkCursor = m_apkCursors[iMoteID].get())
         {
+            if (bPlaced)
+                pkCursor->Move({kPoint.iX - pkCursor->GetRect().iX, kPoint.iY - pkCursor->GetRect().iY});
             pkCursor->SetVisible(bPlaced && !IsSidelined(iMoteID));
-            pkCursor->Move({kPoint.iX - pkCursor->GetRect().iX, kPoint.iY - pkCursor->GetRect().iY});
         }
     }
 }

@@ -255,23 +255,24 @@ void UIContainerObject::ForEachVisual(const std::function<void(UIVisualObject&)>
 
 void UIContainerObject::AddChildObj(std::unique_ptr<UIObject> pkObject)
 {
-    if (!QM_ASSERT(pkObject))
-        return;
-    QM_ASSERT(pkObject->GetParent() == this);
+    QM_ASSERT(pkObject);
+    // A missing child has no parent to ask for, and would be drawn and sent events: it is never appended.
+    QM_ASSERT_AS(!pkObject || pkObject->GetParent() == this, "pkObject->GetParent() == this");
     // An object already in the list is owned by it: keep that one owner.
     if (!QM_ASSERT_AS(!IsChild(pkObject.get()), "!IsChild(pkObject)"))
     {
         static_cast<void>(pkObject.release());
         return;
     }
-    m_kChildObjects.push_back(std::move(pkObject));
+    if (pkObject)
+        m_kChildObjects.push_back(std::move(pkObject));
 }
 
 void UIContainerObject::DeleteChildObj(UIObject* pkObject)
 {
-    if (!QM_ASSERT(pkObject))
-        return;
-    QM_ASSERT(pkObject->GetParent() == this);
+    QM_ASSERT(pkObject);
+    // A missing child has no parent to ask for; the other checks still say that it is not in the list.
+    QM_ASSERT_AS(!pkObject || pkObject->GetParent() == this, "pkObject->GetParent() == this");
     QM_ASSERT(IsChild(pkObject));
 
     const auto it = std::ranges::find(m_kChildObjects, pkObject, &std::unique_ptr<UIObject>::get);

@@ -7,6 +7,7 @@
 #include "engine/scene/Texture.h"
 
 #include <algorithm>
+#include <source_location>
 #include <utility>
 
 namespace IGUI
@@ -19,12 +20,20 @@ Vec2 GetSize(const UIRect& kRect)
     // An owner of no size would give shares without a number, and the graphic a place far off the screen.
     return Vec2(std::max(kRect.iWidth, 1), std::max(kRect.iHeight, 1));
 }
+
+/// The owner that a graphic lays itself out against; a graphic built without one is reported for the
+/// constructor that was given none.
+const UIObject* RequireOwner(const UIObject* pkParent,
+                             const std::source_location& kCaller = std::source_location::current())
+{
+    QM_ASSERT_FOR(kCaller, pkParent);
+    return pkParent;
+}
 } // namespace
 
 UIGraphic::UIGraphic(const UILayoutParams& kLayout, const UIObject* pkParent)
     : m_pkOwner(pkParent), m_kLayout(kLayout)
 {
-    QM_ASSERT(pkParent);
 }
 
 void UIGraphic::Move(UIPoint kOffset)
@@ -36,6 +45,7 @@ void UIGraphic::Move(UIPoint kOffset)
 
 void UIGraphic::Place()
 {
+    // Without an owner there is nothing to lay out against: the graphic stays where it is.
     if (m_pkOwner)
         m_kRect = ComputeLayout(m_kLayout, m_pkOwner->GetRect());
     UpdatePosition();
@@ -43,6 +53,7 @@ void UIGraphic::Place()
 
 void UIGraphic::PlaceWithSize(Vec2 kSize)
 {
+    // Without an owner there is no size to take a share of.
     if (m_pkOwner)
     {
         const Vec2 kShare = kSize / GetSize(m_pkOwner->GetRect());
@@ -53,7 +64,7 @@ void UIGraphic::PlaceWithSize(Vec2 kSize)
 }
 
 UITexture::UITexture(const UITextureParams& kParams, const UIObject* pkParent)
-    : UIGraphic(kParams.kLayout, pkParent), m_kFile(kParams.kFile),
+    : UIGraphic(kParams.kLayout, RequireOwner(pkParent)), m_kFile(kParams.kFile),
       m_spTexture(QmFileLoader::LoadTexture(kParams.kFile)), m_kEmissive(kParams.kEmissive)
 {
     // A picture that cannot be loaded has no size of its own, but keeps a size that it was given.
@@ -95,7 +106,8 @@ void UITexture::Render(engine::Renderer& kRenderer) const
 }
 
 UIText::UIText(const UITextParams& kParams, const UIObject* pkParent)
-    : UIGraphic(kParams.kLayout, pkParent), m_kString(kParams.kText.substr(0, MAX_LENGTH), kParams.kStyle)
+    : UIGraphic(kParams.kLayout, RequireOwner(pkParent)),
+      m_kString(kParams.kText.substr(0, MAX_LENGTH), kParams.kStyle)
 {
     SetSize(kParams.kStyle.iSize);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ModelFile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace IGUI;
@@ -126,11 +127,21 @@ TEST_F(ObjectTree, AnEventClimbsUntilAHandlerConsumesIt)
 
 TEST_F(ObjectTree, MisuseIsReportedAndHarmless)
 {
+    using testing::ElementsAre;
+    using testing::HasSubstr;
     m_pkRoot->AddChildObj(nullptr);
     EXPECT_TRUE(m_pkRoot->GetChildren().empty());
-    EXPECT_EQ(m_kReports.Count("pkObject"), 1);
+    EXPECT_THAT(m_kReports.Lines(), ElementsAre(HasSubstr("(\"pkObject\")"), HasSubstr("(\"pkObject\")")));
+    m_kReports.Clear();
 
     UIObject* pkChild = m_pkRoot->Add(FILL_PARENT);
+    m_pkRoot->DeleteChildObj(nullptr);
+    EXPECT_THAT(m_kReports.Lines(),
+                ElementsAre(HasSubstr("(\"pkObject\")"), HasSubstr("(\"pkObject\")"),
+                            HasSubstr("(\"IsChild(pkObject)\")"), HasSubstr("it != m_kChildObjects.end()")));
+    EXPECT_EQ(m_pkRoot->GetChildren().size(), 1u);
+    m_kReports.Clear();
+
     m_pkRoot->AddChildObj(std::unique_ptr<UIObject>(pkChild));
     EXPECT_EQ(m_pkRoot->GetChildren().size(), 1u);
     EXPECT_EQ(m_kReports.Count("!IsChild(pkObject)"), 1);
@@ -145,6 +156,13 @@ TEST_F(ObjectTree, MisuseIsReportedAndHarmless)
     EXPECT_EQ(m_kReports.Count("No screen for ID: 19"), 1);
 }
 
+TEST_F(ObjectTree, CursorsAreBuiltVisibleAndWaitForAScreenToPlaceThem)
+{
+    UIManager::GetInstance()->CreateCursors();
+    for (int iMoteID = 0; iMoteID < MAX_NUM_WIIMOTES; ++iMoteID)
+        EXPECT_TRUE(UIManager::GetInstance()->IsCursorShown(iMoteID)) << iMoteID;
+}
+
 TEST_F(ObjectTree, MissingGraphicsDrawNothingAndHaveNoSizeOfTheirOwn)
 {
     UIObject* pkObject = m_pkRoot->Add(FILL_PARENT);
@@ -157,6 +175,24 @@ TEST_F(ObjectTree, MissingGraphicsDrawNothingAndHaveNoSizeOfTheirOwn)
     EXPECT_EQ(pkObject->GetTexture()->GetRect().iWidth, m_pkRoot->GetRect().iWidth) << "the size given";
     EXPECT_EQ(pkOwnSize->GetTexture()->GetRect().iWidth, 0);
     EXPECT_EQ(pkObject->GetText()->GetRect().iWidth, 0);
+}
+
+TEST_F(ObjectTree, AGraphicWithoutAnOwnerIsReportedByItsOwnKind)
+{
+    const auto spTexture = MakeRef<UITexture>(UITextureParams{"Nowhere.NIF"}, nullptr);
+    const auto spText = MakeRef<UIText>(UITextParams{"Woof", {"Nowhere.nff", 12, ColorA(1.0f)}}, nullptr);
+    const auto CountFrom = [&](const char* pcOperation)
+    {
+        return std::ranges::count_if(m_kReports.Lines(),
+                                     [=](const std::string& kLine) {
+                                         return kLine.find(pcOperation) != std::string::npos &&
+                                                kLine.find("\"pkParent\"") != std::string::npos;
+                                     });
+    };
+    EXPECT_EQ(CountFrom("IGUI::UITexture::UITexture "), 1);
+    EXPECT_EQ(CountFrom("IGUI::UIText::UIText "), 1);
+    EXPECT_EQ(m_kReports.Count("pkParent"), 2);
+    m_kReports.Clear();
 }
 
 TEST_F(ObjectTree, GraphicsInAnOwnerOfNoSizeStandAtItsPlace)

@@ -4,6 +4,8 @@
 #include "InGameUI/screens/UIPlaySelectScreen.h"
 #include "characters/CharacterTuning.h"
 #include "characters/Human.h"
+#include "engine/base/Random.h"
+#include "match/FullPlaybook.h"
 #include "match/Practice.h"
 #include "match/ScoreManager.h"
 
@@ -184,4 +186,26 @@ TEST_F(PlayCalling, TheOffensePlaysTheSituation)
     ClearChecks().kUserSacksElse.fPercBadPlay = NEVER;
     for (const FootballPlay* pkPlay : CallsAgainst("Dog Wall"))
         EXPECT_GE(pkPlay->GetCategory(), PlayCategory::LongSpread);
+}
+
+TEST_F(PlayCalling, ARestrictionWithOneFittingCategoryTakesItWithoutADraw)
+{
+    // Against a strong left blitz, the only run that is a good answer goes right; the pass answers are five.
+    const int iStrongLeftBlitz = FootballPlay::GetDefenseCategoryIndex("Strong Left Blitz");
+    const Playbook& kSet = FullPlaybook::GetInstance()->GetOffense(SIDE_HOME);
+    for (std::uint32_t uiSeed = 1; uiSeed <= 24; ++uiSeed)
+    {
+        engine::SeedRandom(uiSeed);
+        const FootballPlay* pkPlay = UIPlaySelectScreen::PickOffensivePlay(
+            true, iStrongLeftBlitz, kSet, UIPlaySelectScreen::Restriction::RUN);
+        ASSERT_TRUE(pkPlay);
+        EXPECT_EQ(pkPlay->GetCategory(), PlayCategory::Right) << uiSeed;
+        const int iNext = engine::Random();
+
+        // One draw for the category, one for the play of it.
+        engine::SeedRandom(uiSeed);
+        engine::Random();
+        engine::Random();
+        EXPECT_EQ(iNext, engine::Random()) << uiSeed;
+    }
 }

@@ -3,6 +3,7 @@
 #include "InGameUI/ItemCatalogue.h"
 #include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIARFBonusScreen.h"
+#include "InGameUI/screens/UIMenuScreen.h"
 #include "InGameUI/screens/UIPlayPanel.h"
 #include "InGameUI/screens/UITreatandBallsPanel.h"
 #include "characters/Character.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 
 using namespace IGUI;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -346,10 +348,14 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
     EXPECT_TRUE(GetApp()->IsGamePaused());
     PointAt(SCREEN_PAUSE_MENU, "OPTIONS");
     Shoot("pause");
+    const UIRect kPointedAt = Screens().GetCursor(0)->GetRect();
+    ASSERT_NE(kPointedAt.iX, 0);
 
     ClickInPlace();
     ASSERT_EQ(GetApp()->GetMovies().size(), 1u);
     EXPECT_FALSE(Screens().IsCursorShown(0));
+    EXPECT_EQ(Screens().GetCursor(0)->GetRect().iX, kPointedAt.iX) << "a cursor that is not placed stays put";
+    EXPECT_EQ(Screens().GetCursor(0)->GetRect().iY, kPointedAt.iY);
     EXPECT_TRUE(HUD::GetInstance()->IsScoreboardHidden());
     Step(30);
     Shoot("options");
@@ -373,6 +379,24 @@ TEST_F(PauseMenu, LeadsToTheOptionsBackToTheGameAndOutOfIt)
     Click(SCREEN_PAUSE_MENU, "QUIT GAME");
     Click(SCREEN_CONFIRMATION, "YES");
     EXPECT_TRUE(RunUntil([] { return !drive::IsInMatch(); }, 2.0f));
+}
+
+TEST_F(PauseMenu, AWayOnThatIsAskedOfAnotherScreenIsReportedAndTakenFromTheMenu)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    PressEscape();
+    Step(3);
+    UIScreen* pkMenu = Screens().GetScreen(SCREEN_PAUSE_MENU);
+    UIScreen* pkElsewhere = Screens().GetScreen(SCREEN_PLAY_SELECT);
+    UIEventHandleData kData(pkElsewhere);
+    (*pkMenu->GetEventHandleObj(UIMenuScreen::EVENT_EXIT_GAME))(UIMenuScreen::EVENT_EXIT_GAME, pkElsewhere,
+                                                                kData);
+    EXPECT_TRUE(Shows(SCREEN_CONFIRMATION, "Return to Title Menu and lose progress?"));
+    EXPECT_THAT(m_reports.Lines(),
+                ElementsAre(AllOf(HasSubstr("\"pkScreen\""), HasSubstr("IGUI::UIEHOExitGame::"),
+                                  HasSubstr("UIPauseMenuScreen.cpp"))));
+    m_reports.Clear();
 }
 
 namespace
@@ -472,6 +496,30 @@ TEST_F(PlaySelect, APlayNameCannotLeadOutOfTheDiagramsAndAMessageWithoutItsDataC
     EXPECT_EQ(GetTeam(SIDE_AWAY).GetChosenPlay(), nullptr);
     EXPECT_EQ(m_reports.Count("pkCatData"), 1);
     EXPECT_EQ(m_reports.Count("pkPlayData"), 1);
+    m_reports.Clear();
+
+    // The categories have no plays to page through.
+    auto* pkPlayPanel = dynamic_cast<UIPlayPanel*>(pkPanel);
+    ASSERT_TRUE(pkPlayPanel);
+    ClickInPlace(engine::MouseButton::Right);
+    const Texts kCategories = Buttons(SCREEN_PLAY_SELECT);
+    UIEHDPlayScroll kScroll(pkSlot, true);
+    pkPanel->HandleUIEvent(EVENT_SCROLL_PLAYS, kScroll);
+    EXPECT_EQ(Buttons(SCREEN_PLAY_SELECT), kCategories);
+    EXPECT_EQ(m_reports.Count("UIPlayPanel::GetNextPlayIter"), 3);
+    EXPECT_EQ(m_reports.Count("m_pkCurrPlays"), 3);
+    m_reports.Clear();
+
+    // A slot that has lost its select handler still shows what it stands for.
+    FindButton(SCREEN_PLAY_SELECT, "PASS IT!")->ChangeEvent(nullptr, EVENT_SELECT);
+    Click(SCREEN_PLAY_SELECT, "RUN IT!");
+    EXPECT_THAT(Read(SCREEN_PLAY_SELECT), Not(Contains("PASS IT!")));
+    EXPECT_EQ(m_reports.Count("pkEHO"), 1);
+    m_reports.Clear();
+
+    // Shown without the situation, the panel is left as it was.
+    pkPlayPanel->Show(nullptr);
+    EXPECT_EQ(m_reports.Count("pkScreenParams"), 1);
     m_reports.Clear();
 }
 

@@ -16,9 +16,27 @@ constexpr bool WITH_DISABLED_LOOK = true;
 
 using UIEHOExitGameButton = UIEHOButtonSelected<UIMenuScreen::EVENT_EXIT_GAME>;
 using UIEHOOptionsButton = UIEHOButtonSelected<UIMenuScreen::EVENT_OPTIONS>;
-using UIEHOExitGame = UIEHOScreenOperation<&UIMenuScreen::OpenConfirmation>;
-using UIEHOSignOutController = UIEHOExitGame;
-using UIEHOOptions = UIEHOScreenOperation<&UIMenuScreen::OpenOptions>;
+/// Opens a way on from the pause menu. On another object it says so, and opens it from the pause menu all the
+/// same; the report names the handler.
+template <void (UIMenuScreen::*OPERATION)()>
+class UIEHOPauseMenuOperation : public UIEventHandleObj
+{
+public:
+    explicit UIEHOPauseMenuOperation(const char* pszName) : m_pszName(pszName) {}
+
+    bool operator()(UIEventID, UIObject* pkObject, UIEventHandleData&) override
+    {
+        QM_ASSERT_IN(m_pszName, dynamic_cast<UIPauseMenuScreen*>(pkObject), "pkScreen");
+        (UIManager::GetInstance()->GetScreen<UIPauseMenuScreen>()->*OPERATION)();
+        return true;
+    }
+
+private:
+    const char* m_pszName;
+};
+
+using UIEHOExitGame = UIEHOPauseMenuOperation<&UIMenuScreen::OpenConfirmation>;
+using UIEHOOptions = UIEHOPauseMenuOperation<&UIMenuScreen::OpenOptions>;
 
 class UIEHOEndPause : public UIEventHandleObj
 {
@@ -40,9 +58,9 @@ UIPauseMenuScreen::UIPauseMenuScreen() : UIMenuScreen(ID)
 {
     CreateVisual(UITextureParams{PICTURE_WHITE_BLOCK, FILL_PARENT, Color(BLACK)});
     SetAlpha(BACKDROP_ALPHA, false);
-    RegisterEventHandleObj(MakeRef<UIEHOSignOutController>(), EVENT_CHOICE);
-    RegisterEventHandleObj(MakeRef<UIEHOExitGame>(), EVENT_EXIT_GAME);
-    RegisterEventHandleObj(MakeRef<UIEHOOptions>(), EVENT_OPTIONS);
+    RegisterEventHandleObj(MakeRef<UIEHOExitGame>("IGUI::UIEHOSignOutController::operator()"), EVENT_CHOICE);
+    RegisterEventHandleObj(MakeRef<UIEHOExitGame>("IGUI::UIEHOExitGame::operator()"), EVENT_EXIT_GAME);
+    RegisterEventHandleObj(MakeRef<UIEHOOptions>("IGUI::UIEHOOptions::operator()"), EVENT_OPTIONS);
 
     AddButton("QUIT GAME", 0.03f, MakeRef<UIEHOExitGameButton>(), WITH_DISABLED_LOOK);
     m_pkOptionsButton = AddButton("OPTIONS", 0.2f, MakeRef<UIEHOOptionsButton>(), WITH_DISABLED_LOOK);

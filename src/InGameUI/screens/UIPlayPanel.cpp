@@ -78,6 +78,7 @@ public:
     bool operator()(UIEventID, UIObject* pkObject, UIEventHandleData& kData) final
     {
         auto* pkPP = dynamic_cast<UIPlayPanel*>(pkObject);
+        // On anything but a play panel there is no panel to act on.
         if (QM_ASSERT(pkPP))
             Handle(*pkPP, kData);
         return m_bConsume;
@@ -92,6 +93,7 @@ class UIEHOSlidePlays : public UIEHOPlayPanel
     void Handle(UIPlayPanel& kPanel, const UIEventHandleData& kData) override
     {
         const auto* pkScrollData = dynamic_cast<const UIEHDPlayScroll*>(&kData);
+        // A message without its direction changes nothing.
         if (QM_ASSERT(pkScrollData))
             kPanel.Page(pkScrollData->m_bForward);
     }
@@ -102,6 +104,7 @@ class UIEHOCategorySet : public UIEHOPlayPanel
     void Handle(UIPlayPanel& kPanel, const UIEventHandleData& kData) override
     {
         const auto* pkCatData = dynamic_cast<const UIEHDCategorySelected*>(&kData);
+        // A message without its category changes nothing.
         if (!QM_ASSERT(pkCatData))
             return;
         kPanel.SetMode(pkCatData->m_eCategory);
@@ -124,6 +127,7 @@ private:
     void Handle(UIPlayPanel& kPanel, const UIEventHandleData& kData) override
     {
         const auto* pkPlayData = dynamic_cast<const UIEHDPlaySelected*>(&kData);
+        // A message without a play must not leave the team holding none, nor count it.
         if (!QM_ASSERT(pkPlayData) || !QM_ASSERT(pkPlayData->m_pkPlay))
             return;
         GetTeam(kPanel.GetSide()).SetChosenPlay(pkPlayData->m_pkPlay);
@@ -239,6 +243,7 @@ UIButton* UIPlayPanel::AddSlot(float fX)
 void UIPlayPanel::Show(const UIObjectShowParams* pkParams)
 {
     const auto* pkScreenParams = dynamic_cast<const UIPlaySelectShowParams*>(pkParams);
+    // Without the situation there is no telling which plays to offer: the panel stays as it was.
     if (!QM_ASSERT(pkScreenParams))
         return;
     const bool bKickoff = pkScreenParams->m_eSituation == PlaySituation::KICKOFF;
@@ -281,24 +286,25 @@ void UIPlayPanel::SetMode(std::optional<PlayType> kMode)
     m_kCurrPlays = kMode ? GetCurrentPlaybook(m_eSide).GetPlays(*kMode) : PlayList();
     SendUp(m_kCurrPlays.size() > NUM_SLOTS ? EVENT_ENABLE_ARROWS : EVENT_DISABLE_ARROWS);
 
+    if (kMode)
+        m_uiMiddlePlay = GetNextPlayIter(0);
     // A category without plays leaves the player at the categories.
-    m_kMode = kMode && HasPlays() ? kMode : std::nullopt;
+    m_kMode = kMode && !m_kCurrPlays.empty() ? kMode : std::nullopt;
     if (!m_kMode)
     {
         ShowCategories();
         return;
     }
-    m_uiMiddlePlay = GetNextPlayIter(0);
     ShowPlays();
 }
 
 void UIPlayPanel::Page(bool bForward)
 {
-    if (!HasPlays())
-        return;
     for (int i = 0; i < NUM_SLOTS; ++i)
         m_uiMiddlePlay = bForward ? GetNextPlayIter(m_uiMiddlePlay) : GetPrevPlayIter(m_uiMiddlePlay);
-    ShowPlays();
+    // Paging the categories would put plays that are not there on the slots.
+    if (!m_kCurrPlays.empty())
+        ShowPlays();
 }
 
 void UIPlayPanel::GoBack()
@@ -325,11 +331,12 @@ void UIPlayPanel::ShowPlays()
 
 void UIPlayPanel::SetCategory(UIButton& kButton, PlayType eCategory) const
 {
-    UIEHOPlayButtonSelect* pkHandler = GetSelectHandler(kButton);
-    if (!pkHandler)
-        return;
-    pkHandler->m_pkPlay = nullptr;
-    pkHandler->m_eCategory = eCategory;
+    // A slot without its select handler is still dressed; only a click on it does nothing.
+    if (UIEHOPlayButtonSelect* pkHandler = GetSelectHandler(kButton))
+    {
+        pkHandler->m_pkPlay = nullptr;
+        pkHandler->m_eCategory = eCategory;
+    }
 
     const PracticeRules& kRules = Practice::GetInstance()->GetRules();
     const bool bOffense = HasBall(m_eSide);
@@ -366,28 +373,28 @@ bool UIPlayPanel::IsPuntAllowed() const
 
 void UIPlayPanel::SetPlay(UIButton& kButton, FootballPlay* pkPlay) const
 {
-    UIEHOPlayButtonSelect* pkHandler = GetSelectHandler(kButton);
-    if (!pkHandler)
-        return;
-    pkHandler->m_pkPlay = pkPlay;
+    // A slot without its select handler is still dressed; only a click on it does nothing.
+    if (UIEHOPlayButtonSelect* pkHandler = GetSelectHandler(kButton))
+        pkHandler->m_pkPlay = pkPlay;
 
     const bool bLocked =
         Practice::GetInstance()->GetRules().bFixedPlay && &kButton != m_apkSlots[SLOT_MIDDLE];
     DressSlot(kButton, pkPlay->GetName(), GetDiagramFile(pkPlay->GetName()), !bLocked);
 }
 
-bool UIPlayPanel::HasPlays() const
-{
-    return QM_ASSERT_AS(!m_kCurrPlays.empty(), "m_pkCurrPlays");
-}
-
 std::size_t UIPlayPanel::GetNextPlayIter(std::size_t uiPlay) const
 {
+    // Stepping round no plays at all would divide by nothing.
+    if (!QM_ASSERT_AS(!m_kCurrPlays.empty(), "m_pkCurrPlays"))
+        return 0;
     return (uiPlay + 1) % m_kCurrPlays.size();
 }
 
 std::size_t UIPlayPanel::GetPrevPlayIter(std::size_t uiPlay) const
 {
+    // Stepping round no plays at all would divide by nothing.
+    if (!QM_ASSERT_AS(!m_kCurrPlays.empty(), "m_pkCurrPlays"))
+        return 0;
     return (uiPlay + m_kCurrPlays.size() - 1) % m_kCurrPlays.size();
 }
 

@@ -80,10 +80,7 @@ private:
     void SetCategory(UIButton& kButton, PlayType eCategory) const;
     void SetPlay(UIButton& kButton, FootballPlay* pkPlay) const;
 
-    /// Reports when no plays are listed.
-    bool HasPlays() const;
-
-    /// Steps round the list of plays.
+    /// Steps round the list of plays; with none listed, reports it and stays at the first.
     std::size_t GetNextPlayIter(std::size_t uiPlay) const;
     std::size_t GetPrevPlayIter(std::size_t uiPlay) const;
 

@@ -76,9 +76,9 @@ float Roll()
     return static_cast<float>(RandomIn({0, 100}));
 }
 
-/// A random value of the range that passes the test, or when none does a random one of the fallback.
+/// The values of the range that pass the test.
 template <class TTest>
-int RandomWhere(Range kRange, TTest kTest, Range kFallback)
+std::vector<int> Candidates(Range kRange, TTest kTest)
 {
     std::vector<int> kCandidates;
     for (int i = kRange.iFirst; i <= kRange.iLast; ++i)
@@ -86,7 +86,19 @@ int RandomWhere(Range kRange, TTest kTest, Range kFallback)
         if (kTest(i))
             kCandidates.push_back(i);
     }
+    return kCandidates;
+}
+
+/// A random candidate, or when there is none a random value of the fallback.
+int RandomOf(const std::vector<int>& kCandidates, Range kFallback)
+{
     return kCandidates.empty() ? RandomIn(kFallback) : kCandidates[engine::Random() % kCandidates.size()];
+}
+
+template <class TTest>
+int RandomWhere(Range kRange, TTest kTest, Range kFallback)
+{
+    return RandomOf(Candidates(kRange, kTest), kFallback);
 }
 
 FootballPlay* RandomPlay(const PlayList& kPlays)
@@ -108,9 +120,15 @@ FootballPlay* PickDefenseAmong(Range kDefenses, Range kFallback, bool bGood, int
     return kSet.FindPlay(DEFENSE_NAMES[RandomWhere(kDefenses, Fits, kFallback)]);
 }
 
+bool Contains(const std::string& kText, std::string_view kWord)
+{
+    return kText.find(kWord) != std::string::npos;
+}
+
+/// How the defence reads a fake, and how a kick is picked for one: by the word as it is written.
 bool IsFake(const FootballPlay& kPlay)
 {
-    return kPlay.NameContains("Fake");
+    return Contains(kPlay.GetName(), "Fake");
 }
 
 bool IsPunt(const FootballPlay& kPlay)
@@ -169,7 +187,7 @@ OffenseRead ReadOffense(const TeamManager& kOffense)
 
     const FootballPlay& kPlay = *kOffense.GetChosenPlay();
     const bool bPunt = IsPunt(kPlay);
-    const bool bConversion = !bPunt && engine::ContainsNoCase(kPlay.GetFormation().GetName(), "ExtraPoint");
+    const bool bConversion = !bPunt && Contains(kPlay.GetFormation().GetName(), "ExtraPoint");
     return {static_cast<int>(kPlay.GetCategory()), bPunt, bConversion, IsFake(kPlay)};
 }
 
@@ -374,8 +392,13 @@ FootballPlay* UIPlaySelectScreen::PickOffensivePlay(bool bGood, int iDefense, co
     const Range kAllowed = eRestriction == Restriction::RUN    ? RUN_CATEGORIES
                            : eRestriction == Restriction::PASS ? PASS_CATEGORIES
                                                                : ALL_CATEGORIES;
+    // A lone candidate of the allowed kind is taken as it is, without a draw.
     if (!kAllowed.Contains(iCategory))
-        iCategory = RandomWhere(kAllowed, Fits, kAllowed);
+    {
+        const std::vector<int> kAllowedCandidates = Candidates(kAllowed, Fits);
+        iCategory = kAllowedCandidates.size() == 1 ? kAllowedCandidates.front()
+                                                   : RandomOf(kAllowedCandidates, kAllowed);
+    }
 
     PlayList kPlays = kSet.GetPlays(RUN_CATEGORIES.Contains(iCategory) ? PlayType::Run : PlayType::Pass);
     QM_ASSERT_AS(kPlays.size() <= MAX_PLAYS_OF_A_TYPE, "i < 20");
@@ -397,8 +420,11 @@ FootballPlay* UIPlaySelectScreen::PickConversionPlay(const Playbook& kSet, bool 
 
 void UIPlaySelectScreen::CountFakePlay(const FootballPlay& kPlay)
 {
-    if (IsFake(kPlay))
-        ++(IsPunt(kPlay) ? GetCounters().iFakePunts : GetCounters().iFakeKicks);
+    if (kPlay.NameContains("Fake"))
+    {
+        const bool bPunt = Contains(kPlay.GetFormation().GetName(), "Punt");
+        ++(bPunt ? GetCounters().iFakePunts : GetCounters().iFakeKicks);
+    }
 }
 
 UIPlaySelectScreen::LeadClass UIPlaySelectScreen::GetScoreLeadClass(TeamSide eSide, TeamSide eOtherSide)
