@@ -39,6 +39,7 @@ bool FootballPlay::Parse(const TiXmlElement& kElement)
     if (kPlayers.size() < m_akPlayers.size())
         return false;
 
+    // Two parts for one place would leave a player with no part in the play, standing in his last one.
     std::bitset<PLAYERS_ON_FIELD> kFilled;
     for (size_t i = 0; i < m_akPlayers.size(); ++i)
     {

@@ -1,7 +1,6 @@
 #include "match/Formation.h"
 
 #include "core/config/Identifiers.h"
-#include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmXml.h"
 #include "world/field/FieldCoord.h"
 
@@ -23,12 +22,6 @@ Formation::Formation(const TiXmlElement& kElement, std::uint32_t uiAccess)
     {
         QmXml::NoteAttribute(*pkPlayer, "Position");
         const PlayerPosition::Enum ePosition = PlayerPosition::StringToEnum(pkPlayer->Attribute("Position"));
-        if (ePosition >= PlayerPosition::NUM_POSITIONS)
-        {
-            QM_REPORT("Formation %s has a player without a valid position.\n", m_kName.c_str());
-            continue;
-        }
-
         PlayerStart& kStart = m_akStarts[ePosition % PLAYERS_ON_FIELD];
         kStart.bFieldRelative = pkPlayer->Attribute("FieldRelative") != nullptr;
         Vec2 kYards(0.0f);

@@ -136,8 +136,8 @@ void GameStateManager::EnterState(float fTime)
     case MatchState::PlayInProgress:
         return EnterPlayInProgress(fTime);
     case MatchState::EndOfPlayWait:
-        // A user who held the button at the whistle still has the pointer captured, and needs it for the
-        // report.
+        // A runner's modifier held at the whistle keeps the pointer pinned, and the report could never be
+        // clicked away.
         InputManager::GetInstance().SetCapture(false);
         TheScreens().ShowScreen(IGUI::SCREEN_END_OF_PLAY);
         return;

@@ -278,8 +278,6 @@ void GameStateManager::ChangePossession(bool bAfterKickoff)
     m_eAttackDirection = Opposite(m_eAttackDirection);
     SetOffenseSide(OtherSide(m_eOffenseSide));
     m_kDriveCounters = {};
-    // The ball can change hands on downs, which the play does not see as a change of possession.
-    ThePlay().ResetFirstDownPraise();
     FullPlaybook::GetInstance()
         ->GetOffense(m_eOffenseSide)
         .ForEachSelections([](PlaySelections& kSelections) { kSelections.iThisPossession = 0; });

@@ -120,6 +120,7 @@ void PlayManager::Reset()
     m_uiEndOfPlayFlags = 0;
     m_uiBallEvents = 0;
     m_bIncomplete = false;
+    // A lesson may cut short a play that is already over: kept, its end would end the next play at once.
     m_bEndNow = false;
     m_abSkipRequests = {};
     m_bSkip = false;
@@ -181,7 +182,7 @@ void PlayManager::Update(float fTime, float fStep)
     if (m_eState == PlayState::ReceiverPossession || m_eState == PlayState::DefenderPossession)
         m_fPossessionTime += fStep;
     if (m_eState == PlayState::QBPossession && TheMatch().IsKickPlay() &&
-        TheWorld().GetOffenseTeam()->GetChosenPlay()->NameContains("Fake"))
+        TheWorld().GetOffenseTeam()->GetChosenPlay()->GetName().find("Fake") != std::string::npos)
         TheMatch().SetKickPlay(false);
 
     if (m_kScoreTime)

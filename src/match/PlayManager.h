@@ -91,8 +91,6 @@ public:
     void EndNow() { m_bEndNow = true; }
     /// Adds the play's yards to the match statistics.
     void RecordYardage() const;
-    /// A new possession's first downs are praised from the start of the announcer's table.
-    void ResetFirstDownPraise() { m_iFirstDownsPraised = 0; }
 
     /// The play clock: game seconds since the snap.
     float GetPlayDuration() const { return m_fPlayDuration; }

@@ -140,6 +140,7 @@ HelpMessage PlayManager::GetHelpMessage(TeamSide eSide, HelpSituation eSit, int 
     if (!QM_ASSERT(iMessageIndex < GetHelpMessageCount(eSit)))
         iMessageIndex = GetHelpMessageCount(eSit) - 1;
     HelpMessage kMessage;
+    // A situation without texts has none to show, and reading one would run before its table.
     if (iMessageIndex < 0)
         return kMessage;
 

@@ -32,8 +32,8 @@ bool IsFakeKick()
 {
     const FootballPlay& kPlay = *TheWorld().GetOffenseTeam()->GetChosenPlay();
     const std::string& kFormation = kPlay.GetFormation().GetName();
-    // Without regard to case, as the fake's end at QBPossession reads it, so that "Fake Punt" is one too.
-    return kFormation == "ExtraPointFake" || (kFormation == "Punt" && kPlay.NameContains("fake"));
+    return kFormation == "ExtraPointFake" ||
+           (kFormation == "Punt" && kPlay.GetName().find("fake") != std::string::npos);
 }
 
 bool IsLastDown()
@@ -329,9 +329,8 @@ void PlayManager::EnterDowned(float fTime)
     GameStateManager& kMatch = TheMatch();
     const Ball& kBall = *TheWorld().GetFootball();
     FieldCoord kSpot = kBall.GetFieldPosition();
-    // Downed beyond the lines, the ball is spotted where it went out, as a loose ball is.
-    if (!kSpot.IsInBounds() && kBall.GetOutOfBoundsPoint())
-        kSpot = TheField().WorldToFieldCoordCore(*kBall.GetOutOfBoundsPoint());
+    if (const Vec3 kWorld = kBall.GetWorldPosition(); !kSpot.IsInBounds() && kWorld != Vec3(0.0f))
+        kSpot = TheField().WorldToFieldCoordCore(kWorld);
 
     const PlayDirection eReceiversDirection = kMatch.GetDirectionOf(OtherSide(kMatch.GetOffenseSide()));
     kMatch.SetLineOfScrimmage(GameStateManager::ApplyTouchback(kSpot, eReceiversDirection));

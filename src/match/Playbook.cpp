@@ -52,7 +52,7 @@ void Playbook::ReadPlays(const TiXmlElement& kList, std::uint32_t uiAccessMask)
 {
     const size_t uiType = std::ranges::find(TYPE_TAGS, kList.Value()) - TYPE_TAGS.begin();
     if (uiType == TYPE_TAGS.size())
-        return QM_REPORT("Invalid play type parsed.\n");
+        return QM_REPORT_IN("Playbook::Initialize", "Invalid play type parsed.\n");
 
     for (const TiXmlElement* pkElement : QmXml::Children(&kList, "Play"))
     {
@@ -82,14 +82,18 @@ Ref<FootballPlay> Playbook::CreatePlay(const TiXmlElement& kElement, PlayType eT
     auto spPlay = MakeRef<FootballPlay>(kFormation->second, eType, uiAccess, fHoldLine, eCategory);
     if (spPlay->Parse(kElement))
         return spPlay;
-    // The box tells whoever edits the playbook at once; the report names the play. The play is left out.
     engine::ShowMessageBox("Invalid Play Parse!", "Play Parse Error");
-    QM_REPORT("Play Parse Error: Invalid Play Parse! (%s)\n", spPlay->GetName().c_str());
     return nullptr;
 }
 
 void Playbook::Select(const Playbook& kMaster, std::uint32_t uiAccessMask)
 {
+    m_kFormations.clear();
+    for (const auto& [kName, spFormation] : kMaster.m_kFormations)
+    {
+        if (spFormation->GetAccess() & uiAccessMask)
+            m_kFormations.emplace(kName, spFormation);
+    }
     for (size_t i = 0; i < m_akPlays.size(); ++i)
     {
         m_akPlays[i] = kMaster.m_akPlays[i];
@@ -121,6 +125,12 @@ PlayList Playbook::GetSpecialPlays() const
             kPlays.push_back(pkPlay);
     }
     return kPlays;
+}
+
+const Formation* Playbook::FindFormation(const std::string& kName) const
+{
+    const auto kFormation = m_kFormations.find(kName);
+    return kFormation == m_kFormations.end() ? nullptr : kFormation->second.Get();
 }
 
 FootballPlay* Playbook::FindPlay(std::string_view kName) const

@@ -24,6 +24,8 @@ public:
     PlayList GetPlays(PlayType eType) const;
     /// The punts, or during a conversion try all other special plays.
     PlayList GetSpecialPlays() const;
+    /// The formation of that name, or none.
+    const Formation* FindFormation(const std::string& kName) const;
     /// The first play of that exact name, or none.
     FootballPlay* FindPlay(std::string_view kName) const;
     /// Visits the counters of every play.

@@ -22,7 +22,7 @@ std::vector<PlayBehavior> ReadBehaviors(const TiXmlElement* pkOverride)
         PlayBehavior kBehavior;
         if (!QmXml::ProbeAttribute(pkElement, "Type", kBehavior.iType))
         {
-            QM_REPORT("Invalid play parse.  Behavior does not have type.\n");
+            QM_REPORT_IN("PlayerDescription::Parse", "Invalid play parse.  Behavior does not have type.\n");
             continue;
         }
         if (const TiXmlElement* pkData = QmXml::Child(pkElement, "Data"))
@@ -37,8 +37,6 @@ bool PlayerDescription::Parse(const TiXmlElement& kElement)
 {
     QmXml::NoteAttribute(kElement, "Position");
     ePosition = PlayerPosition::StringToEnum(kElement.Attribute("Position"));
-    if (ePosition >= PlayerPosition::NUM_POSITIONS)
-        return false;
     bReceiver = IsBack(ePosition);
     if (!QmXml::ProbeAttribute(&kElement, "ReceiverRank", iReceiverRank))
         QM_REPORT("No ReceiverRank set in play for receiver.\n");
@@ -63,8 +61,11 @@ bool PlayerDescription::Parse(const TiXmlElement& kElement)
         const PlayState eState = PlayManager::GetPlayStateFromString(kName);
         if (eState == PlayState::Unknown)
             QM_REPORT("Invalid override state detected on playbook parse.%s\n", kName.c_str());
-        else
-            kOverrides.push_back({eState, ReadBehaviors(pkOverride)});
+        std::vector<PlayBehavior> kBehaviors = ReadBehaviors(pkOverride);
+        // The players' table of play states has no row for a state that is none: setting the play up would
+        // fail.
+        if (eState != PlayState::Unknown)
+            kOverrides.push_back({eState, std::move(kBehaviors)});
     }
     return true;
 }

@@ -109,6 +109,7 @@ void ScoreManager::ReadMessages(float fTime)
 ScoreManager::ObstacleSlot* ScoreManager::FindSlot(const MessageData& kData)
 {
     const auto* pkSender = dynamic_cast<const Character*>(kData.m_pkSender);
+    // Only a player on the field has a slot: any other sender would be counted past the end of the table.
     if (!pkSender || !pkSender->GetTeam() || pkSender->GetPlayerPosition() >= NUM_SLOTS)
         return nullptr;
     return &m_akSlots[pkSender->GetPlayerPosition()];
@@ -190,6 +191,7 @@ void ScoreManager::OnObstacleLeft(const ObsExitMsgData* pkData, float fTime)
 
 void ScoreManager::Tick(ObstacleSlot& kOA, float fTime)
 {
+    // Reported, then left alone: ticking a slot without its player would read a player who is not there.
     if (!QM_ASSERT_AS(kOA.pkCharacter, "kOA.m_pkCharacter"))
         return;
 

@@ -115,6 +115,7 @@ void ScriptManager::SpawnGroup(float fTime, const Dominion& kGroup)
 {
     Character* pkCharacter =
         kGroup.m_iUniqueID >= 0 ? TheWorld().GetCharacterByPlayerTag(kGroup.m_iUniqueID) : nullptr;
+    // A number that names nobody would have the scene move a player who is not there.
     if (!pkCharacter)
         return QM_REPORT("Script names no character with unique ID %d.\n", kGroup.m_iUniqueID);
     if (pkCharacter->GetTeam())
@@ -187,8 +188,6 @@ bool ScriptManager::Update(float fTime, float fStep)
 
 void ScriptManager::StopScript(float fTime)
 {
-    if (!IsSceneLoaded())
-        return;
     m_bStopped = true;
     if (TheMatch().GetState() != MatchState::EndOfQuarter2)
         TheField().SetFirstDownOverlayPosition(TheMatch().GetFirstDownLine());
@@ -198,8 +197,6 @@ void ScriptManager::StopScript(float fTime)
 
 void ScriptManager::UnloadScript(float fTime)
 {
-    if (!IsSceneLoaded())
-        return;
     for (Character* pkCharacter : std::exchange(m_kCharacters, {}))
         pkCharacter->EndScript(fTime);
     for (NonPlayableCharacter* pkNPC : TheWorld().GetNPCManager()->GetCharacters())

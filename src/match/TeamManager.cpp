@@ -29,6 +29,7 @@ bool TeamManager::Initialize()
     for (int i = 0; i < ROSTER_SIZE; ++i)
     {
         CharacterConfiguration* pkConfig = GetConfiguration().GetCharacterConfiguration(i);
+        // A player without his model has nothing to stand on the field: the match would fall over him later.
         if (!m_aspRoster[i]->Initialize(pkConfig))
             return false;
         for (int iPosition : {pkConfig->m_kModel.m_eOffensePosition, pkConfig->m_kModel.m_eDefensePosition})
@@ -51,6 +52,7 @@ void TeamManager::JoinConfiguredControllers()
 {
     for (int iController : GetConfiguration().GetTeamData().m_aiControllers)
     {
+        // Only four controllers have options and slots; any other number would be read past their tables.
         if (iController < 0 || iController >= MAX_NUM_WIIMOTES)
             continue;
         InputManager::GetInstance().GetInputSystem()->m_uiJoinedControllers |=

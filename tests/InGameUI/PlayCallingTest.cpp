@@ -112,19 +112,19 @@ TEST_F(PlayCalling, TheDefenseAnswersTheOffensesCategoryWellOrBadly)
          [](Checks& k) { k.kCPUNotTrySack.fPercSack = k.kSackType.fPercBadPlay = ALWAYS; },
          {"Strong Left Blitz", "Strong Right Blitz", "Mad Dog Blitz"}},
         {"Big Dog Punt", {}, [](Checks& k) { k.kOppPuntFarFromEZ.fPercBadPlay = NEVER; }, kKickDefenses},
-        {"Fake Punt",
+        {"Fake-a-fake Punt",
          {},
          [](Checks& k) {
              k.kOppFakePunt = {ALWAYS, 0.0f, NEVER};
          },
          kKickDefenses},
-        {"Fake Punt",
+        {"Fake-a-fake Punt",
          {.iFakePunts = 1},
          [](Checks& k) {
              k.kOppFakePunt1 = {0.0f, ALWAYS, NEVER};
          },
          kKickDefenses},
-        {"Fake Punt",
+        {"Fake-a-fake Punt",
          {.iFakePunts = 2},
          [](Checks& k) { k.kOppFakePunt2.fPercSack = ALWAYS, k.kSackType.fPercBadPlay = NEVER; },
          {"Heavy Left Blitz", "Heavy Right Blitz"}},

@@ -12,6 +12,7 @@
 #include "core/framework/QmFileLoader.h"
 #include "engine/base/Files.h"
 #include "engine/movie/Movie.h"
+#include "input/InputManager.h"
 #include "match/FootballPlay.h"
 #include "match/Practice.h"
 #include "match/ScoreManager.h"
@@ -555,6 +556,8 @@ TEST_F(Reports, AWornBallIsReportedUntilThePlayerAgrees)
     GetTeam(SIDE_AWAY).SelectBall(1);
     GetTeam(SIDE_AWAY).GetCurrentBall()->SetSpecialState(Ball::STATE_SPENT);
     Screens().HideScreen(SCREEN_TREATS_AND_BALLS);
+    // The player's runner had the modifier held at the whistle, which keeps the pointer where it was.
+    InputManager::GetInstance().SetCapture(true);
     Match().RequestState(MatchState::EndOfPlayWait);
     Screens().ShowScreen(SCREEN_END_OF_PLAY);
     Step(3);

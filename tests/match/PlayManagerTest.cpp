@@ -339,7 +339,7 @@ TEST_F(PlayEnding, AFakePuntPutsTheKickMeterAwayAtTheSnap)
         const char* pcOffense;
         const char* pcDefense;
         bool bFake;
-    } CASES[] = {{"Fake Punt", "Punt Return", true}, {"Short Leash", "Short Pass", false}};
+    } CASES[] = {{"Fake-a-fake Punt", "Punt Return", true}, {"Short Leash", "Short Pass", false}};
     for (const auto& [pcOffense, pcDefense, bFake] : CASES)
     {
         SCOPED_TRACE(pcOffense);
@@ -354,7 +354,7 @@ TEST_F(PlayEnding, AFakePuntPutsTheKickMeterAwayAtTheSnap)
     }
 }
 
-TEST_F(PlayEnding, APossessionsFirstDownsClimbThePraiseTableAndATurnoverStartsItAgain)
+TEST_F(PlayEnding, APossessionsFirstDownsClimbThePraiseTableThroughATurnoverOnDowns)
 {
     constexpr const char* PRAISE[] = {"Play_good_job",    "Play_going_strong", "Play_hot_dog",
                                       "Play_romp_n_roll", "Play_furrocios",    "Play_super_dogs",
@@ -376,11 +376,13 @@ TEST_F(PlayEnding, APossessionsFirstDownsClimbThePraiseTableAndATurnoverStartsIt
     Match().SetDown(GameStateManager::LAST_DOWN);
     GiveBall(OFFENSE, 55);
     EXPECT_TRUE(EndAndListen(EOP_TACKLE, "FirstDown", "Play_good_job").bPossessionShown);
+
+    // A turnover on downs is the match's business: the play saw no change of possession.
     LineUp();
     ASSERT_EQ(Match().GetOffenseSide(), OtherSide(eOffense));
     GiveBall(OFFENSE, 45);
-    const Call kCall = EndAndListen(EOP_TACKLE, "FirstDown", "Play_good_job");
-    EXPECT_EQ(kCall.kEffectType, "FirstDown1");
+    const Call kCall = EndAndListen(EOP_TACKLE, "FirstDown", "Play_super_dogs");
+    EXPECT_EQ(kCall.kEffectType, "FirstDown6");
     EXPECT_TRUE(kCall.bAnnounced);
 }
 

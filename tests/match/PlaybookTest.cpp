@@ -93,12 +93,13 @@ TEST(Playbook, ReportsAndSkipsABrokenPlayAndKeepsTheRest)
     const std::pair<std::string, const char*> CASES[] = {
         {"<Run>" + MakePlay(R"(Name="Bad" Formation="Nowhere")") + "</Run>",
          "No formation with name Nowhere."},
-        {"<Dance>" + MakePlay(R"(Name="Bad" Formation="I")") + "</Dance>", "Invalid play type parsed."},
-        {R"(<Run><Play Name="Bad" Formation="I"/></Run>)", "Invalid Play Parse!"},
-        {"<Run>" + MakePlay(R"(Name="Bad" Formation="I")", R"(Position="">)") + "</Run>",
-         "Invalid Play Parse!"},
+        {"<Dance>" + MakePlay(R"(Name="Bad" Formation="I")") + "</Dance>", "Playbook::Initialize"},
+        {R"(<Run><Play Name="Bad" Formation="I"/></Run>)", nullptr},
+        // A position that is none, and one taken twice, leave a place in the line-up without a part.
+        {"<Run>" + MakePlay(R"(Name="Bad" Formation="I")", R"(Position="" ReceiverRank="0">)") + "</Run>",
+         nullptr},
         {"<Run>" + MakePlay(R"(Name="Bad" Formation="I")", R"(Position="QB" ReceiverRank="0">)") + "</Run>",
-         "Invalid Play Parse!"},
+         nullptr},
     };
     const engine::MessageBoxHook pfnPrevious = engine::SetMessageBoxHook(CaptureBox);
     for (const auto& [kBroken, pcReport] : CASES)
@@ -107,8 +108,9 @@ TEST(Playbook, ReportsAndSkipsABrokenPlayAndKeepsTheRest)
         s_kBoxes.clear();
         const Playbook kPlaybook =
             Load(kBroken + "<Run>" + MakePlay(R"(Name="Good" Formation="I")") + "</Run>");
-        EXPECT_EQ(kReports.Count(pcReport), 1) << kBroken;
-        const bool bUnreadable = std::string_view(pcReport) == "Invalid Play Parse!";
+        // A play that cannot be read is told in the box alone.
+        const bool bUnreadable = pcReport == nullptr;
+        EXPECT_EQ(kReports.Count(bUnreadable ? "" : pcReport), bUnreadable ? 0 : 1) << kBroken;
         EXPECT_THAT(s_kBoxes, testing::SizeIs(bUnreadable ? 1 : 0)) << kBroken;
         if (bUnreadable)
         {
@@ -125,15 +127,21 @@ TEST(Playbook, DropsOnlyTheBrokenPiecesOfAPlayerOrAFormation)
     const Playbook kPlaybook = Load(
         "<Run>" + MakePlay(R"(Name="Go" Formation="I")", R"(
         Position="WR2"><ReceiverProperties ThrowType="9"/>
-        <PlayStateOverrides><Override PlayState="Snap"/><Override PlayState="TD"><Behavior/></Override></PlayStateOverrides>)") +
+        <PlayStateOverrides><Override PlayState="Snap"><Behavior/></Override>
+        <Override PlayState="TD"><Behavior/></Override></PlayStateOverrides>)") +
             "</Run>",
         Playbook::ACCESS_EVERYONE,
         R"(<Formations><G><Formation Name="I"><Player Position="Mascot"/></Formation></G></Formations>)");
 
-    for (const char* pcReport :
-         {"without a valid position", "No ReceiverRank", "No barktime", "Invalid pass type",
-          "Invalid override state detected on playbook parse.Snap", "does not have type"})
-        EXPECT_EQ(kReports.Count(pcReport), 1) << pcReport;
+    const std::pair<const char*, int> REPORTS[] = {
+        {"No ReceiverRank", 1},
+        {"No barktime", 1},
+        {"Invalid pass type", 1},
+        {"Invalid override state detected on playbook parse.Snap", 1},
+        {"does not have type", 2}};
+    for (const auto& [pcReport, iCount] : REPORTS)
+        EXPECT_EQ(kReports.Count(pcReport), iCount) << pcReport;
+    EXPECT_EQ(kReports.Count("PlayerDescription::Parse"), 6) << "every report names the parse";
     ASSERT_TRUE(kPlaybook.FindPlay("Go"));
     const PlayerDescription& kReceiver = kPlaybook.FindPlay("Go")->GetPlayers().back();
     EXPECT_EQ(kReceiver.iThrowType, PlayerDescription::DEFAULT_THROW_TYPE);
@@ -143,14 +151,19 @@ TEST(Playbook, DropsOnlyTheBrokenPiecesOfAPlayerOrAFormation)
 
 TEST(Playbook, GivesASideOnlyThePlaysThatItHasAccessTo)
 {
-    const Playbook kMaster = Load("<Run>" + MakePlay(R"(Name="All" Formation="I")") +
-                                      MakePlay(R"(Name="Signed" Formation="I" Access="-2147483648")") +
-                                      MakePlay(R"(Name="Mine" Formation="I" Access="1")") +
-                                      MakePlay(R"(Name="Theirs" Formation="I" Access="2")") +
-                                      MakePlay(R"(Name="Nobody's" Formation="I" Access="4")") + "</Run>",
-                                  Playbook::ACCESS_EVERYONE | 3);
+    const Playbook kMaster =
+        Load("<Run>" + MakePlay(R"(Name="All" Formation="I")") +
+                 MakePlay(R"(Name="Signed" Formation="I" Access="-2147483648")") +
+                 MakePlay(R"(Name="Mine" Formation="I" Access="1")") +
+                 MakePlay(R"(Name="Theirs" Formation="I" Access="2")") +
+                 MakePlay(R"(Name="Nobody's" Formation="I" Access="4")") + "</Run>",
+             Playbook::ACCESS_EVERYONE | 3,
+             R"(<Formations><G><Formation Name="I"/><Formation Name="Theirs" Access="2"/></G>
+                                  </Formations>)");
     Playbook kSide;
     kSide.Select(kMaster, Playbook::ACCESS_EVERYONE | 1);
+    EXPECT_TRUE(kSide.FindFormation("I"));
+    EXPECT_FALSE(kSide.FindFormation("Theirs"));
 
     EXPECT_THAT(NamesOf(kMaster.GetPlays(PlayType::Run)), ElementsAre("All", "Signed", "Mine", "Theirs"));
     EXPECT_THAT(NamesOf(kSide.GetPlays(PlayType::Run)), ElementsAre("All", "Signed", "Mine"));

@@ -87,7 +87,8 @@ local passes = {
     },
 }
 
--- `kind` says how the ball is put in play. "Left" and "Right" in a name aim the kick; "Fake" makes it a fake.
+-- `kind` says how the ball is put in play. "Left" and "Right" in a name aim the kick. A punt whose name says
+-- "fake" hides the meter at the snap, and one whose name says "Fake" stops being a kick once the quarterback has it.
 local function punt(name, lean)
     return {
         name = name, kind = "punt", formation = "Punt", kick = { lean * 13, 30 },
@@ -102,7 +103,7 @@ local specials = {
     punt("Big Dog Punt", 0),
     punt("Punt Right", 1),
     {
-        name = "Fake Punt", category = "Short Spread", formation = "Punt",
+        name = "Fake-a-fake Punt", category = "Short Spread", formation = "Punt",
         RB = { bark = 1, { 7, -3 }, { 13, 2 }, { 16, 20 } },
         WR1 = { bark = 2, { -8, 6 }, { -4, 11 }, { 8, 16 }, { 18, 24 } },
         WR2 = { bark = 3, throw = 3, { 8, 12 }, { 10, 38 } },
