@@ -3,6 +3,7 @@
 #include "Obstacle/Obstacle.h"
 #include "characters/Character.h"
 #include "core/framework/QmDebugSystem.h"
+#include "core/framework/QmXml.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -59,9 +60,8 @@ void Behavior::Initialize()
         }
         else if (Ref<Behavior> spNamed = LinkNamedBehavior(kEntry.kName))
             AddChild(spNamed);
-        else
+        else if (QmXml::NoteFirstComplaint(kEntry.kWhere))
         {
-            QmDebugSystem::NotePlace(kEntry.kWhere);
             QM_REPORT("UID %d '%s' - Error initializing children of behavior '%s'-check log\n",
                       m_pkOwner->GetUniqueID(), m_pkOwner->GetModelString(), m_kName.c_str());
         }
@@ -88,10 +88,11 @@ Ref<Behavior> Behavior::LinkNamedBehavior(const std::string& kName) const
     return pkNamed;
 }
 
-Ref<Behavior> Behavior::RequireNamedBehavior(const std::string& kName) const
+Ref<Behavior> Behavior::RequireNamedBehavior(const std::string& kName, const QmDebugSystem::Place& kWhere,
+                                             std::source_location kCaller) const
 {
-    if (!m_pkOwner->GetNamedBehavior(kName))
-        QM_REPORT("No Behavior with name %s.\n", kName.c_str());
+    if (!m_pkOwner->GetNamedBehavior(kName) && QmXml::NoteFirstComplaint(kWhere))
+        QM_REPORT_FOR(kCaller, "No Behavior with name %s.\n", kName.c_str());
     return LinkNamedBehavior(kName);
 }
 

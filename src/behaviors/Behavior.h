@@ -6,6 +6,7 @@
 #include "behaviors/BehaviorInfo.h"
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,10 @@ protected:
     /// The owner's behaviour of that name for this node to run. Null when there is none, and, with a
     /// report, when it would make this node a part of itself.
     Ref<Behavior> LinkNamedBehavior(const std::string& kName) const;
-    /// As LinkNamedBehavior, and reports a missing name too.
-    Ref<Behavior> RequireNamedBehavior(const std::string& kName) const;
+    /// As LinkNamedBehavior, and reports a missing name too, in the name of the operation that asks: once for
+    /// the place where the data wrote it, every time for a name that the code gives.
+    Ref<Behavior> RequireNamedBehavior(const std::string& kName, const QmDebugSystem::Place& kWhere = {},
+                                       std::source_location kCaller = std::source_location::current()) const;
     /// Creates, appends and initialises a child from its definition.
     Ref<Behavior> AddInlineChild(const BehaviorInfo& kInfo);
 

@@ -1,6 +1,7 @@
 #include "behaviors/SwitchBehavior.h"
 
 #include "behaviors/BehaviorXml.h"
+#include "core/framework/QmXml.h"
 
 #include <algorithm>
 
@@ -10,8 +11,12 @@ void SwitchBehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
 {
     BehaviorInfo::LoadIndividual(kElement);
     m_kEntryNames.clear();
+    m_kEntryPlaces.clear();
     for (const TiXmlElement* pkEntry : Children(Child(&kElement, "Switch"), "SwitchEntry"))
+    {
         m_kEntryNames.emplace_back(QmXml::Attribute(pkEntry, "BehaviorName"));
+        m_kEntryPlaces.push_back(QmXml::PlaceOf(*pkEntry, "BehaviorName"));
+    }
 }
 
 TiXmlElement& SwitchBehaviorInfo::SaveIndividual(TiXmlElement& kParent) const
@@ -63,9 +68,13 @@ void SwitchBehavior::Initialize()
         QM_REPORT("Invalid data info.\n");
         return;
     }
-    const std::vector<std::string>& kNames = GetInfo<SwitchBehaviorInfo>().m_kEntryNames;
-    for (size_t i = 0; i < kNames.size(); ++i)
-        AddSwitchBehavior(i, RequireNamedBehavior(kNames[i]));
+    const auto& kInfo = GetInfo<SwitchBehaviorInfo>();
+    for (size_t i = 0; i < kInfo.m_kEntryNames.size(); ++i)
+    {
+        const QmDebugSystem::Place kWhere =
+            i < kInfo.m_kEntryPlaces.size() ? kInfo.m_kEntryPlaces[i] : QmDebugSystem::Place{};
+        AddSwitchBehavior(i, RequireNamedBehavior(kInfo.m_kEntryNames[i], kWhere));
+    }
 }
 
 void SwitchBehavior::ReleaseChildren()

@@ -13,6 +13,7 @@ public:
     TiXmlElement& SaveIndividual(TiXmlElement& kParent) const override;
 
     std::vector<std::string> m_kEntryNames;
+    std::vector<QmDebugSystem::Place> m_kEntryPlaces; ///< where each entry name was written
 
 protected:
     std::vector<std::string*> GetBehaviorReferences() override;

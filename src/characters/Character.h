@@ -492,9 +492,9 @@ private:
     void InitializeAnimationStates();
     void InitializeBehaviorStates();
     void InitializePlayStateBehaviorTransitions();
-    /// Takes the behaviours that the data names for hits, knockbacks, the prepare and the obstacles.
+    /// Takes the behaviours that the data names for hits, knockbacks, the prepare and the obstacles, and
+    /// checks the names that messages trigger.
     void RegisterBehaviors();
-    Behavior* FindRegistered(const std::optional<std::string>& kName) const;
     void ReleaseBehaviors();
     void FinishModel();
 

@@ -7,6 +7,7 @@
 #include "characters/CharacterDefinitions.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDebugSystem.h"
+#include "core/framework/QmXml.h"
 #include "match/PlayManager.h"
 
 namespace
@@ -238,12 +239,12 @@ void Character::CheckMsgTriggeredBehs()
         const auto kTrigger = m_pkBehaviorInfo->kMsgTriggeredBehs.find(kMessage.m_kName);
         if (kTrigger == m_pkBehaviorInfo->kMsgTriggeredBehs.end())
             continue;
-        const Behavior* pkNamed = GetNamedBehavior(kTrigger->second);
+        const Behavior* pkNamed = GetNamedBehavior(kTrigger->second.kName);
         if (const Ref<Behavior> spClone = pkNamed ? pkNamed->Clone() : nullptr)
             StartTriggeredBehavior(spClone, kMessage.GetData());
-        else
-            QM_REPORT("No behavior named %s which was triggered by message %s.\n", kTrigger->second.c_str(),
-                      kTrigger->first.c_str());
+        else if (QmXml::NoteFirstComplaint(kTrigger->second.kWhere))
+            QM_REPORT("No behavior named %s which was triggered by message %s.\n",
+                      kTrigger->second.kName.c_str(), kTrigger->first.c_str());
     }
 }
 

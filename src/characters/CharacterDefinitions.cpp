@@ -50,8 +50,9 @@ std::string GetBehaviorFolder(const std::string& kFolder, CharacterSize eSize, C
 
 void Register(Registration& kSlot, const TiXmlElement* pkElement, const char* pcAttribute)
 {
-    if (pkElement && kSlot.value_or("").empty())
-        kSlot = QmXml::Attribute(pkElement, pcAttribute);
+    if (pkElement && (!kSlot || kSlot->kName.empty()))
+        kSlot = {std::string(QmXml::Attribute(pkElement, pcAttribute)),
+                 QmXml::PlaceOf(*pkElement, pcAttribute)};
 }
 
 /// Files each child's name under the slot that its number gives; other numbers are ignored.
@@ -116,7 +117,9 @@ void Character::BehaviorInfoData::LoadRegistrationData(const TiXmlElement& kRoot
                      "Registration", "Tag", "Name");
     Register(kTraversal, QmXml::Child(&kRoot, "Traversal"), "Name");
     for (const TiXmlElement* pkEntry : QmXml::Children(QmXml::Child(&kRoot, "MsgTriggeredBehs"), "Entry"))
-        kMsgTriggeredBehs.emplace(QmXml::Attribute(pkEntry, "Msg"), QmXml::Attribute(pkEntry, "Behavior"));
+        kMsgTriggeredBehs.emplace(QmXml::Attribute(pkEntry, "Msg"),
+                                  NamedBehavior{std::string(QmXml::Attribute(pkEntry, "Behavior")),
+                                                QmXml::PlaceOf(*pkEntry, "Behavior")});
     RegisterTransitions(akTransitions, QmXml::Child(&kRoot, "PlayStateBehaviorTransitions"));
     Register(kDefault, QmXml::Child(&kRoot, "DefaultBehavior"), "Name");
 }

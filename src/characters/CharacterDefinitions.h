@@ -16,8 +16,14 @@ struct Character::AnimStateMachineCache
 /// A folder's BehaviorData.xml: its definitions, and the names of those that have fixed jobs.
 struct Character::BehaviorInfoData
 {
+    /// A behaviour's name that a file gives for a job, and where it was written.
+    struct NamedBehavior
+    {
+        std::string kName;
+        QmDebugSystem::Place kWhere;
+    };
     /// Empty until a file fills it.
-    using Registration = std::optional<std::string>;
+    using Registration = std::optional<NamedBehavior>;
 
     void LoadBehaviorData(const TiXmlElement& kRoot);
     /// Where a file fills a slot twice, its first name stays.
@@ -35,5 +41,6 @@ struct Character::BehaviorInfoData
     Registration kPrepare;
     Registration kTraversal;
     Registration kDefault;
-    std::map<std::string, std::string, std::less<>> kMsgTriggeredBehs;
+    /// By message name.
+    std::map<std::string, NamedBehavior, std::less<>> kMsgTriggeredBehs;
 };

@@ -8,6 +8,7 @@
 #include "core/config/CharacterConfiguration.h"
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
+#include "core/framework/QmXml.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/Actor.h"
 #include "match/TeamManager.h"
@@ -38,6 +39,17 @@ const UI_OutputData::TeamData& GetTeamData(const TeamManager& kTeam)
 float GetHoldSetback(CharacterSize eSize)
 {
     return eSize == SIZE_SMALL ? 8.0f : eSize == SIZE_MEDIUM ? 10.0f : 12.0f;
+}
+
+Behavior* FindRegistered(const Character& kCharacter, const Character::BehaviorInfoData::Registration& kName)
+{
+    if (!kName)
+        return nullptr;
+    Behavior* pkNamed = kCharacter.GetNamedBehavior(kName->kName);
+    // A misspelt name would leave the job undone without a word.
+    if (!pkNamed && QmXml::NoteFirstComplaint(kName->kWhere))
+        QM_REPORT_IN("Character::RegisterBehaviors", "Invalid Behavior Name %s.\n", kName->kName.c_str());
+    return pkNamed;
 }
 } // namespace
 
@@ -187,8 +199,8 @@ void Character::InitializeBehaviorStates()
     for (const Ref<BehaviorInfo>& spDefinition : kInfo.kDefinitions)
         m_kCreatedBehaviors.push_back(spDefinition->CreateBehavior(this));
 
-    m_kRegistered.pkTraversal = FindRegistered(kInfo.kTraversal);
-    m_kRegistered.pkDefault = FindRegistered(kInfo.kDefault);
+    m_kRegistered.pkTraversal = FindRegistered(*this, kInfo.kTraversal);
+    m_kRegistered.pkDefault = FindRegistered(*this, kInfo.kDefault);
     if (!m_kRegistered.pkDefault)
         QM_REPORT("Def. behavior null '%s', %d\n", GetModelString(), m_iUniqueID);
 
@@ -196,19 +208,23 @@ void Character::InitializeBehaviorStates()
         spBehavior->Initialize();
 }
 
-Behavior* Character::FindRegistered(const std::optional<std::string>& kName) const
-{
-    return kName ? GetNamedBehavior(*kName) : nullptr;
-}
-
 void Character::RegisterBehaviors()
 {
     const BehaviorInfoData& kInfo = *m_pkBehaviorInfo;
-    const auto Find = [this](const BehaviorInfoData::Registration& kName) { return FindRegistered(kName); };
+    const auto Find = [this](const BehaviorInfoData::Registration& kName)
+    { return FindRegistered(*this, kName); };
     std::ranges::transform(kInfo.akHits, m_kRegistered.apkHits.begin(), Find);
     std::ranges::transform(kInfo.akKnockbacks, m_kRegistered.apkKnockbacks.begin(), Find);
     std::ranges::transform(kInfo.akObstacleBehaviors, m_kRegistered.apkObstacle.begin(), Find);
-    m_kRegistered.pkPrepare = FindRegistered(kInfo.kPrepare);
+    m_kRegistered.pkPrepare = FindRegistered(*this, kInfo.kPrepare);
+
+    // Known now, where a misspelt name would otherwise wait for its message, which may never come.
+    for (const auto& [kMessage, kTrigger] : kInfo.kMsgTriggeredBehs)
+    {
+        if (!GetNamedBehavior(kTrigger.kName) && QmXml::NoteFirstComplaint(kTrigger.kWhere))
+            QM_REPORT("No behavior named %s which was triggered by message %s.\n", kTrigger.kName.c_str(),
+                      kMessage.c_str());
+    }
 }
 
 void Character::InitializePlayStateBehaviorTransitions()
@@ -216,9 +232,9 @@ void Character::InitializePlayStateBehaviorTransitions()
     for (int iState = 0; iState < NUM_PLAY_STATES; ++iState)
     {
         const BehaviorInfoData::Registration& kName = m_pkBehaviorInfo->akTransitions[iState];
-        m_aspPlayStateBehaviors[iState] = kName ? GetNamedBehavior(*kName) : nullptr;
-        if (kName && !m_aspPlayStateBehaviors[iState])
-            QM_REPORT("Invalid Behavior Name %s.\n", kName->c_str());
+        m_aspPlayStateBehaviors[iState] = kName ? GetNamedBehavior(kName->kName) : nullptr;
+        if (kName && !m_aspPlayStateBehaviors[iState] && QmXml::NoteFirstComplaint(kName->kWhere))
+            QM_REPORT("Invalid Behavior Name %s.\n", kName->kName.c_str());
     }
 }
 

@@ -121,8 +121,9 @@ TEST(BehaviorLayers, AFolderLiesOverItsSizeAndThatOverItsKind)
         const auto* info = Character::GetBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->kDefinitions.size(), 3u);
-        EXPECT_THAT((std::array{info->kDefault, info->kTraversal, info->kPrepare}),
+        EXPECT_THAT((std::array{info->kDefault->kName, info->kTraversal->kName, info->kPrepare->kName}),
                     testing::ElementsAre("A", "B", "C"));
+        EXPECT_EQ(info->kTraversal->kWhere.kFile, "SizeSmall/BehaviorData.xml") << "where the layer wrote it";
 
         EXPECT_EQ(Character::GetBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog), info);
         Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);

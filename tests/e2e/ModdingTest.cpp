@@ -1,5 +1,6 @@
 // A modder's mistake in the media's text is reported once, where it was made, and the game goes on as it
 // does with the value or the file that it could not read.
+#include "behaviors/Behavior.h"
 #include "characters/CharacterTuning.h"
 #include "characters/Dog.h"
 #include "engine/base/Files.h"
@@ -153,3 +154,57 @@ TEST_F(Modding, ACutOptionalTuningFileIsReportedOnceAndTheMatchGoesOnWithoutIt)
 }
 
 } // namespace
+
+TEST_F(Modding, EachKindOfNameThatNamesNothingIsReportedOnceWithItsPlace)
+{
+    struct Misspelling
+    {
+        std::string file;
+        std::string written; ///< the first appearance of the name's attribute in the file
+        std::string attribute;
+        std::string misspelt;
+        std::string report;
+    };
+    const std::string human = "CoreDataHuman/BehaviorData.xml";
+    const std::string dog = "CoreDataDog/BehaviorData.xml";
+    const Misspelling misspellings[] = {
+        {human, "<SwitchEntry", "BehaviorName=\"Celebrate\"", "BehaviorName=\"Celebrat\"",
+         "SwitchBehavior::Initialize (SwitchBehavior.cpp:76) - No Behavior with name Celebrat."},
+        {dog, "<ChangePose", "AnimState=\"DogCelebrate\"", "AnimState=\"DogCelebrat\"",
+         "ChangePose::ChangePose (ChangePose.cpp:81) - Invalid animation state with name DogCelebrat."},
+        {dog, "<SoundEvent", "Event=\"Play_Jump\"", "Event=\"Play_Jmup\"",
+         "SoundEventBehavior::OnCoreStart (Sounds.cpp:90) - No sound event with name Play_Jmup."},
+        {dog, "<Entry", "Behavior=\"EatTreat\"", "Behavior=\"EatTret\"",
+         "No behavior named EatTret which was triggered by message catch."},
+        {dog, "<Transition", "BehaviorName=\"AfterMissedKick\"", "BehaviorName=\"AfterMissedKik\"",
+         "Invalid Behavior Name AfterMissedKik."},
+        {dog, "<Traversal", "Name=\"RunningPose\"", "Name=\"RunningPos\"",
+         "Invalid Behavior Name RunningPos."},
+    };
+    std::vector<std::string> expected;
+    for (const Misspelling& name : misspellings)
+    {
+        const std::string written = name.written + " " + name.attribute;
+        const int line = LineOf(name.file, written);
+        ASSERT_GT(line, 1) << written << " is not in " << name.file;
+        Replace(name.file, Edit(name.file, written, name.written + " " + name.misspelt));
+        expected.push_back(name.report + "\n  in " + name.file + " line " + std::to_string(line) + ": " +
+                           name.written + " " + name.misspelt + ">");
+    }
+
+    ASSERT_NO_FATAL_FAILURE(StartMatch(SmallDogs()));
+    // Which sounds the banks hold is known when one is posted: a dog that jumps twice posts its sound twice.
+    const Behavior* jump = DogAt(PlayerPosition::C).GetNamedBehavior("JumpSound");
+    ASSERT_TRUE(jump);
+    for (int time = 0; time < 2; ++time)
+        jump->Clone()->Start();
+    for (const std::string& report : expected)
+    {
+        EXPECT_EQ(m_reports.Count(report), 1) << report;
+        EXPECT_EQ(m_reports.Count(
+                      report.substr(report.find(" - ") + 3, report.find('\n') - report.find(" - ") - 3)),
+                  1)
+            << "once however many characters share the file";
+    }
+    m_reports.Clear();
+}

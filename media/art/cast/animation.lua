@@ -158,8 +158,9 @@ function animation.writeMachine(folder, clips, machine)
     })
 end
 
--- The folder's configuration. Its behaviours all come from the shared layers, which need a file to lie under.
-function animation.writeConfiguration(folder, size, sounds, elements)
+-- The folder's configuration. Its behaviours come from the shared layers, which need a file to lie under; the
+-- sections given are the folder's own, for states that only its machine has.
+function animation.writeConfiguration(folder, size, sounds, elements, behaviorSections)
     local entries = {}
     for key, event in pairs(sounds) do
         entries[#entries + 1] = { "Entry", Msg = key, SoundMsg = event }
@@ -168,7 +169,7 @@ function animation.writeConfiguration(folder, size, sounds, elements)
         folder .. "/Config.xml",
         { "Config", Type = "Config", Version = 1, { "Size", size }, { "SoundMsgMap", entries }, elements }
     )
-    xml.write(folder .. "/BehaviorData.xml", { "BehaviorData", Type = "Behavior", Version = 1 })
+    xml.write(folder .. "/BehaviorData.xml", { "BehaviorData", Type = "Behavior", Version = 1, behaviorSections })
 end
 
 return animation

@@ -4,6 +4,7 @@ local creatures = require "art.cast.creatures"
 local features = require "art.cast.features"
 local levels = require "lib.levels"
 local mesh = require "mesh"
+local nodes = require "data.behaviors.nodes"
 local motion = require "art.cast.motion"
 local scene = require "scene"
 local Skeleton = require "art.cast.skeleton"
@@ -132,6 +133,17 @@ local function writeModel(folder, creature, rig, shape)
     })
 end
 
+-- Only an item box has the state in which it opens, so only its folder opens one.
+local function behaviorsOf(creature)
+    if not creature.isPickup then return false end
+    local openBox = nodes.hold(nodes.pose "ItemGet")
+    openBox.Name = "OpenBox"
+    return {
+        { "Behaviors", openBox },
+        { "MsgTriggeredBehs", { "Entry", Msg = "ItemGet", Behavior = "OpenBox" } },
+    }
+end
+
 local function detectionOf(creature)
     if creature.seat or creature.isPickup then return false end
     local function sizes(tag, ...)
@@ -156,6 +168,6 @@ for folder, make in pairs(creatures) do
         animation.writeConfiguration(folder, "NPC", { collected = "Play_ItemGet" }, {
             detectionOf(creature),
             { "CharacterTuning", { "Shadow", Radius = creature.radius * 0.026 } },
-        })
+        }, behaviorsOf(creature))
     end)
 end

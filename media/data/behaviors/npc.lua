@@ -18,7 +18,7 @@ return {
 
         Flinch = sequence(speed(n.STOP), n.perform "NPCScared"),
         Threaten = sequence(speed(n.STOP), n.perform "NPCThreaten"),
-        OpenBox = n.hold(pose "ItemGet"),
     },
-    messages = { BeenScared = "Flinch", Threatening = "Threaten", TargetingBallCarrier = "Threaten", ItemGet = "OpenBox" },
+    -- An item box's own file adds the box's opening.
+    messages = { BeenScared = "Flinch", Threatening = "Threaten", TargetingBallCarrier = "Threaten" },
 }

@@ -23,9 +23,15 @@ std::string ReadStateName(const TiXmlElement* pkElement)
     return kName;
 }
 
+QmDebugSystem::Place PlaceOfState(const TiXmlElement* pkElement)
+{
+    return pkElement ? QmXml::PlaceOf(*pkElement, "AnimState") : QmDebugSystem::Place{};
+}
+
 PoseInfo ReadPose(const TiXmlElement* pkElement)
 {
     PoseInfo kPose{ReadStateName(pkElement)};
+    kPose.kWhere = PlaceOfState(pkElement);
     const auto eTransition = static_cast<PoseTransition>(ReadInt(pkElement, "TransType", -1));
     if (eTransition >= PoseTransition::Force && eTransition <= PoseTransition::Request)
         kPose.eTransition = eTransition;
@@ -41,11 +47,13 @@ void WritePose(TiXmlElement& kParent, const char* pszName, const PoseInfo& kPose
     WriteAttribute(kElement, "TransType", static_cast<int>(kPose.eTransition));
 }
 
-AnimationState* RequireAnimation(const Character& kOwner, const std::string& kName)
+AnimationState* RequireAnimation(const Character& kOwner, const std::string& kName,
+                                 const QmDebugSystem::Place& kWhere,
+                                 std::source_location kCaller = std::source_location::current())
 {
     AnimationState* pkState = FindAnimation(kOwner, kName);
-    if (!pkState)
-        QM_REPORT("Invalid animation state with name %s.\n", kName.c_str());
+    if (!pkState && QmXml::NoteFirstComplaint(kWhere))
+        QM_REPORT_FOR(kCaller, "Invalid animation state with name %s.\n", kName.c_str());
     return pkState;
 }
 
@@ -74,9 +82,15 @@ ChangePose::ChangePose(const ChangePoseInfo& kInfo, Character* pkOwner)
 {
 }
 
-ChangePose::Pose ChangePose::Resolve(const PoseInfo& kPose) const
+ChangePose::Pose ChangePose::Resolve(const PoseInfo& kPose, std::source_location kCaller) const
 {
-    return {FindAnimation(*m_pkOwner, kPose.kState), kPose.eTransition};
+    AnimationState* pkState = FindAnimation(*m_pkOwner, kPose.kState);
+    // A misspelt state would leave the owner standing where it is without a word, so a state that a
+    // file named is reported as the position and shuffle nodes report theirs.
+    const bool bNamedByFile = !kPose.kWhere.kElement.empty();
+    if (!pkState && bNamedByFile && QmXml::NoteFirstComplaint(kPose.kWhere))
+        QM_REPORT_FOR(kCaller, "Invalid animation state with name %s.\n", kPose.kState.c_str());
+    return {pkState, kPose.eTransition};
 }
 
 bool ChangePose::IsDirectlyLinked() const
@@ -108,6 +122,7 @@ void ChangePoseOnPositionInfo::LoadIndividual(const TiXmlElement& kElement)
     for (const TiXmlElement* pkPose : Children(Child(&kElement, "ChangePoseOnPosition"), "PositionPose"))
     {
         const std::string kState = ReadStateName(pkPose);
+        const QmDebugSystem::Place kWhere = PlaceOfState(pkPose);
         if (!Child(pkPose, "Position"))
             QM_REPORT("AnimState must have at least one position.\n");
         for (const TiXmlElement* pkPosition : Children(pkPose, "Position"))
@@ -117,7 +132,10 @@ void ChangePoseOnPositionInfo::LoadIndividual(const TiXmlElement& kElement)
                 QM_REPORT("No position string given.\n");
             else if (const size_t uiIndex = PlayerPosition::StringToEnum(kPosition.c_str());
                      uiIndex < m_akStates.size())
+            {
                 m_akStates[uiIndex] = kState;
+                m_akStatePlaces[uiIndex] = kWhere;
+            }
             else
                 QM_REPORT("%s is an invalid position.\n", kPosition.c_str());
         }
@@ -150,8 +168,9 @@ ChangePoseOnPosition::ChangePoseOnPosition(const ChangePoseOnPositionInfo& kInfo
     : ChangePose(kInfo, pkOwner)
 {
     for (size_t i = 0; i < m_apkStates.size(); ++i)
-        m_apkStates[i] =
-            kInfo.m_akStates[i].empty() ? m_kPose.pkState : RequireAnimation(*pkOwner, kInfo.m_akStates[i]);
+        m_apkStates[i] = kInfo.m_akStates[i].empty()
+                             ? m_kPose.pkState
+                             : RequireAnimation(*pkOwner, kInfo.m_akStates[i], kInfo.m_akStatePlaces[i]);
 }
 
 void ChangePoseOnPosition::OnCoreStart()
@@ -253,7 +272,10 @@ void ChangePoseOnShuffleInfo::LoadIndividual(const TiXmlElement& kElement)
         if (!bGiven || !bInRange)
             QM_REPORT("Invalid Parse of ChangePoseOnShuffle.\n");
         if (bInRange)
+        {
             m_akStates[iDirection] = ReadStateName(pkPose);
+            m_akStatePlaces[iDirection] = PlaceOfState(pkPose);
+        }
     }
 }
 
@@ -279,7 +301,7 @@ ChangePoseOnShuffle::ChangePoseOnShuffle(const ChangePoseOnShuffleInfo& kInfo, C
     : Behavior(kInfo, pkOwner)
 {
     for (size_t i = 0; i < m_apkStates.size(); ++i)
-        m_apkStates[i] = RequireAnimation(*pkOwner, kInfo.m_akStates[i]);
+        m_apkStates[i] = RequireAnimation(*pkOwner, kInfo.m_akStates[i], kInfo.m_akStatePlaces[i]);
 }
 
 void ChangePoseOnShuffle::OnCoreStart()

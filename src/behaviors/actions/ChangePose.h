@@ -19,6 +19,7 @@ struct PoseInfo
 {
     std::string kState;
     PoseTransition eTransition = PoseTransition::Force;
+    QmDebugSystem::Place kWhere; ///< where the state was named; empty when no file named it
 };
 
 class ChangePoseInfo : public BehaviorInfo
@@ -50,7 +51,9 @@ protected:
 
     void OnCoreStart() override;
     BehaviorStatus GetMyStatusOnly() override;
-    Pose Resolve(const PoseInfo& kPose) const;
+    /// The pose's state in the owner's machine; a state that the data named and the machine lacks is
+    /// reported in the name of the operation that asks.
+    Pose Resolve(const PoseInfo& kPose, std::source_location kCaller = std::source_location::current()) const;
 
     Pose m_kPose;
 
@@ -68,6 +71,7 @@ public:
 
     /// By PlayerPosition; empty for the default state.
     std::array<std::string, NUM_POSITIONS> m_akStates;
+    std::array<QmDebugSystem::Place, NUM_POSITIONS> m_akStatePlaces; ///< where each state was named
 
 protected:
     std::vector<std::string> GetAnimationReferences() const override;
@@ -133,6 +137,7 @@ public:
 
     /// By ShuffleDirection.
     std::array<std::string, NUM_DIRECTIONS> m_akStates;
+    std::array<QmDebugSystem::Place, NUM_DIRECTIONS> m_akStatePlaces; ///< where each state was named
 
 protected:
     std::vector<std::string> GetAnimationReferences() const override;

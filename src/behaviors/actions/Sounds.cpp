@@ -2,6 +2,7 @@
 
 #include "behaviors/BehaviorXml.h"
 #include "characters/Character.h"
+#include "core/framework/QmXml.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Node.h"
 
@@ -10,9 +11,21 @@ using namespace BehaviorXml;
 namespace
 {
 
-void PostEventAt(const Character& kCharacter, const std::string& kEvent)
+/// An event that no loaded bank holds plays nothing, so one that a file named is reported, once, in the
+/// name of the operation that posts it.
+void PostEventAt(const Character& kCharacter, const std::string& kEvent, const QmDebugSystem::Place& kWhere,
+                 std::source_location kCaller = std::source_location::current())
 {
-    SoundManager::GetInstance().PostEvent(kEvent, kCharacter.GetSceneRoot());
+    SoundManager& kSound = SoundManager::GetInstance();
+    const bool bNamedByFile = !kWhere.kElement.empty();
+    if (bNamedByFile && !kSound.KnowsEvent(kEvent) && QmXml::NoteFirstComplaint(kWhere))
+        QM_REPORT_FOR(kCaller, "No sound event with name %s.\n", kEvent.c_str());
+    kSound.PostEvent(kEvent, kCharacter.GetSceneRoot());
+}
+
+QmDebugSystem::Place PlaceOfAttribute(const TiXmlElement* pkElement, const char* pszAttribute)
+{
+    return pkElement ? QmXml::PlaceOf(*pkElement, pszAttribute) : QmDebugSystem::Place{};
 }
 
 } // namespace
@@ -22,6 +35,7 @@ void PlaySoundBehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
     BehaviorInfo::LoadIndividual(kElement);
     const TiXmlElement* pkSound = Child(&kElement, "PlaySound");
     ReadAttribute(pkSound, "Name", m_kSound);
+    m_kSoundPlace = PlaceOfAttribute(pkSound, "Name");
     m_bForceStop = ReadInt(pkSound, "ForceStop", 1) != 0;
 }
 
@@ -39,20 +53,23 @@ void PlaySoundBehavior::OnCoreStart()
     constexpr float DURATION = 1.5f;
     Behavior::OnCoreStart();
     m_fTimeLeft = DURATION;
-    PostEventAt(*m_pkOwner, "Play_" + GetInfo<PlaySoundBehaviorInfo>().m_kSound);
+    const auto& kInfo = GetInfo<PlaySoundBehaviorInfo>();
+    PostEventAt(*m_pkOwner, "Play_" + kInfo.m_kSound, kInfo.m_kSoundPlace);
 }
 
 void PlaySoundBehavior::Stop()
 {
     Behavior::Stop();
     if (const auto& kInfo = GetInfo<PlaySoundBehaviorInfo>(); kInfo.m_bForceStop)
-        PostEventAt(*m_pkOwner, "Stop_" + kInfo.m_kSound);
+        PostEventAt(*m_pkOwner, "Stop_" + kInfo.m_kSound, kInfo.m_kSoundPlace);
 }
 
 void SoundEventBehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
 {
     BehaviorInfo::LoadIndividual(kElement);
-    ReadAttribute(Child(&kElement, "SoundEvent"), "Event", m_kEvent);
+    const TiXmlElement* pkEvent = Child(&kElement, "SoundEvent");
+    ReadAttribute(pkEvent, "Event", m_kEvent);
+    m_kEventPlace = PlaceOfAttribute(pkEvent, "Event");
 }
 
 TiXmlElement& SoundEventBehaviorInfo::SaveIndividual(TiXmlElement& kParent) const
@@ -70,7 +87,8 @@ SoundEventBehavior::SoundEventBehavior(const SoundEventBehaviorInfo& kInfo, Char
 void SoundEventBehavior::OnCoreStart()
 {
     Behavior::OnCoreStart();
-    PostEventAt(*m_pkOwner, m_kEvent);
+    PostEventAt(*m_pkOwner, m_kEvent,
+                m_spInfo ? GetInfo<SoundEventBehaviorInfo>().m_kEventPlace : QmDebugSystem::Place{});
 }
 
 void CharacterSoundEventBehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
@@ -79,6 +97,8 @@ void CharacterSoundEventBehaviorInfo::LoadIndividual(const TiXmlElement& kElemen
     const TiXmlElement* pkEvent = Child(&kElement, "CharacterSoundEvent");
     ReadAttribute(pkEvent, "Action", m_kAction);
     ReadAttribute(pkEvent, "Sound", m_kSound);
+    // The event is built from the action and the sound, so a complaint about it points at the sound.
+    m_kEventPlace = PlaceOfAttribute(pkEvent, "Sound");
 }
 
 TiXmlElement& CharacterSoundEventBehaviorInfo::SaveIndividual(TiXmlElement& kParent) const

@@ -10,6 +10,7 @@ public:
     TiXmlElement& SaveIndividual(TiXmlElement& kParent) const override;
 
     std::string m_kSound;
+    QmDebugSystem::Place m_kSoundPlace; ///< where the sound was named
     /// Whether stopping the node stops the sound.
     bool m_bForceStop = true;
 };
@@ -39,6 +40,7 @@ public:
     TiXmlElement& SaveIndividual(TiXmlElement& kParent) const override;
 
     std::string m_kEvent;
+    QmDebugSystem::Place m_kEventPlace; ///< where the event was named
 };
 
 /// Posts one event.

@@ -13,8 +13,9 @@ void ParallelBehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
     ReadAttribute(pkParallel, "NumRequiredForCompletion", m_iNumRequiredForCompletion);
     m_kEntries.clear();
     for (const TiXmlElement* pkEntry : Children(pkParallel, "Behavior"))
-        m_kEntries.push_back(
-            {std::string(QmXml::Attribute(pkEntry, "Name")), ReadInt(pkEntry, "CompletionNeeded", 1) == 1});
+        m_kEntries.push_back({std::string(QmXml::Attribute(pkEntry, "Name")),
+                              ReadInt(pkEntry, "CompletionNeeded", 1) == 1,
+                              QmXml::PlaceOf(*pkEntry, "Name")});
 }
 
 TiXmlElement& ParallelBehaviorInfo::SaveIndividual(TiXmlElement& kParent) const
@@ -58,7 +59,7 @@ void ParallelBehavior::Initialize()
         return;
     const auto& kInfo = GetInfo<ParallelBehaviorInfo>();
     for (const ParallelBehaviorInfo::Entry& kEntry : kInfo.m_kEntries)
-        AddParallelBehavior(RequireNamedBehavior(kEntry.kName), kEntry.bCompletionNeeded);
+        AddParallelBehavior(RequireNamedBehavior(kEntry.kName, kEntry.kWhere), kEntry.bCompletionNeeded);
     m_iNumRequiredForCompletion = kInfo.m_iNumRequiredForCompletion;
 }
 

@@ -10,6 +10,7 @@ public:
     {
         std::string kName;
         bool bCompletionNeeded = true;
+        QmDebugSystem::Place kWhere; ///< where the name was written
     };
 
     void LoadIndividual(const TiXmlElement& kElement) override;

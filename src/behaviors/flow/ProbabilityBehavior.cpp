@@ -2,6 +2,7 @@
 
 #include "behaviors/BehaviorUtil.h"
 #include "behaviors/BehaviorXml.h"
+#include "core/framework/QmXml.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ NamedTransitions ReadTransitions(const TiXmlElement* pkParent)
     {
         ProbabilityBehaviorInfo::Transition& kTransition = kTransitions.emplace_back();
         ReadAttribute(pkElement, "Name", kTransition.kName);
+        kTransition.kWhere = QmXml::PlaceOf(*pkElement, "Name");
         if (!QmXml::ProbeAttribute(pkElement, "Perc", kTransition.fPercentage))
             QM_REPORT("No percentage given for transition.\n");
     }
@@ -134,8 +136,9 @@ ProbabilityBehavior::Transitions ProbabilityBehavior::Resolve(const NamedTransit
     Transitions kTransitions;
     for (const ProbabilityBehaviorInfo::Transition& kTransition : kNamed)
     {
-        if (!m_pkOwner->GetNamedBehavior(kTransition.kName))
-            QM_REPORT("%s behavior doesn't exist.\n", kTransition.kName.c_str());
+        if (!m_pkOwner->GetNamedBehavior(kTransition.kName) && QmXml::NoteFirstComplaint(kTransition.kWhere))
+            QM_REPORT_IN("ProbabilityBehavior::Initialize", "%s behavior doesn't exist.\n",
+                         kTransition.kName.c_str());
         kTransitions.push_back({LinkNamedBehavior(kTransition.kName), kTransition.fPercentage});
     }
     return kTransitions;

@@ -10,6 +10,7 @@ public:
     {
         std::string kName;
         float fPercentage = 0.0f;
+        QmDebugSystem::Place kWhere; ///< where the name was written
     };
 
     /// A behaviour and what may follow it.

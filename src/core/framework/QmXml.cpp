@@ -4,6 +4,7 @@
 #include "core/framework/QmText.h"
 
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace QmXml
@@ -154,6 +155,27 @@ void NoteMissingChild(const TiXmlElement& kParent, const char* pszName)
     QmDebugSystem::Place kPlace = GetPlace(kParent);
     kPlace.kMissingChild = pszName;
     QmDebugSystem::NotePlace(std::move(kPlace));
+}
+
+bool NoteFirstComplaint(const QmDebugSystem::Place& kPlace)
+{
+    static std::mutex s_kMutex;
+    static std::set<std::string> s_kComplainedPlaces;
+    if (kPlace.kElement.empty())
+        return true;
+    if (kPlace.kFile.empty())
+    {
+        // A document without a name is no file that others share.
+        QmDebugSystem::NotePlace(kPlace);
+        return true;
+    }
+    {
+        const std::scoped_lock kLock(s_kMutex);
+        if (!s_kComplainedPlaces.insert(kPlace.Describe()).second)
+            return false;
+    }
+    QmDebugSystem::NotePlace(kPlace);
+    return true;
 }
 
 void ReportUnreadable(const char* pszExpectation)

@@ -49,6 +49,11 @@ void NoteMissingChild(const TiXmlElement& kParent, const char* pszName);
 /// Where an attribute of the element was written, for a complaint made when its value is used.
 QmDebugSystem::Place PlaceOf(const TiXmlElement& kElement, const char* pszAttribute);
 
+/// For a name that names nothing: the first time in the run that the place is complained of, notes it for
+/// the next report and answers true. Every character of a folder shares its files, and would otherwise
+/// repeat the complaint. A name that no file gave (an empty place) is always complained of.
+bool NoteFirstComplaint(const QmDebugSystem::Place& kPlace);
+
 /// Reports that the noted value is not what the reader expected.
 void ReportUnreadable(const char* pszExpectation);
 

@@ -171,6 +171,11 @@ void SoundManager::PostEvent(std::string_view kName, const engine::SceneObject* 
         m_spEngine->PostEvent(kName, ToAudioObject(pkObject));
 }
 
+bool SoundManager::KnowsEvent(std::string_view kName) const
+{
+    return !m_spEngine || m_spEngine->HasEvent(kName);
+}
+
 void SoundManager::PostGlobalEvent(std::string_view kName)
 {
     if (m_spEngine)

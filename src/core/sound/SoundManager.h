@@ -59,6 +59,8 @@ public:
 
     /// Posts an event on a scene object, or on the default object, which has no position.
     void PostEvent(std::string_view kName, const engine::SceneObject* pkObject = nullptr);
+    /// Whether a loaded bank holds the event; true while there is no audio engine to ask.
+    bool KnowsEvent(std::string_view kName) const;
     /// Posts an event on all objects.
     void PostGlobalEvent(std::string_view kName);
     /// Silences everything that is playing.
