@@ -97,8 +97,9 @@ void CharacterSoundEventBehaviorInfo::LoadIndividual(const TiXmlElement& kElemen
     const TiXmlElement* pkEvent = Child(&kElement, "CharacterSoundEvent");
     ReadAttribute(pkEvent, "Action", m_kAction);
     ReadAttribute(pkEvent, "Sound", m_kSound);
-    // The event is built from the action and the sound, so a complaint about it points at the sound.
-    m_kEventPlace = PlaceOfAttribute(pkEvent, "Sound");
+    // The event is built with the owner's folder, whose bank the match need not have loaded, so its name
+    // is not held against the loaded banks.
+    m_kEventPlace = {};
 }
 
 TiXmlElement& CharacterSoundEventBehaviorInfo::SaveIndividual(TiXmlElement& kParent) const
