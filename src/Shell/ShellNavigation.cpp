@@ -32,7 +32,6 @@ bool IsUsableMenu(int iMenu, const std::string& kName)
 
 void Varnel_UI::LoadConfigData()
 {
-    m_kMenu.pkButton = nullptr;
     m_kMenuConfig.Load(CONFIG_FILE);
 }
 

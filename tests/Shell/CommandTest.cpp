@@ -79,6 +79,19 @@ TEST_F(Commands, ControllersAreHandedOverByTheirMasks)
     EXPECT_TRUE(GetApp()->IsFading());
 }
 
+TEST_F(Commands, AClickAsTheMatchFadesInIsForgottenByTheMenusThatFollowIt)
+{
+    Click({"quickMatch"});
+    Shell().OnButtonRelease("ButtonRelease", "PlayGame");
+    ASSERT_TRUE(m_harness.RunUntil([] { return GetApp()->GetFadeAlpha() == 1.0f; }, 5.0f));
+    Shell().OnButtonRelease("ButtonRelease", "SelectTeam_Back_Btn");
+    m_harness.Step();
+    ASSERT_TRUE(drive::IsInMatch());
+
+    EndMatch(7, 0);
+    EXPECT_TRUE(drive::IsInMenu("PostGame"));
+}
+
 TEST_F(Commands, TheMainMovieMayWriteItsNumbersInOctalOrHexadecimal)
 {
     Click({"quickMatch"});
