@@ -290,6 +290,7 @@ void Varnel_UI::ReloadMainMovie()
 
 void Varnel_UI::SwitchMenuQuick()
 {
+    // On the way back the restored menu stays current: no button is ever found in the menu "Previous".
     EnterNextMenu();
     ReloadMainMovie();
     const MenuFunction eFunction = GetCurrentMenu().eFunction;

@@ -116,4 +116,27 @@ TEST_F(ShellDataFiles, AButtonThatLeadsToNoUsableMenuIsRefused)
     EXPECT_EQ(harness.Finish(), 0);
 }
 
+TEST_F(ShellDataFiles, AWayBackThatKeepsTheBackgroundReturnsToTheMenuItLeft)
+{
+    std::string config = Read("UI/UI_Config.xml");
+    const std::string keep = R"(Next="Customize" Extra="Custom SavePrev" Prev="Custom)";
+    config.replace(config.find(keep) + keep.size(), 0, " NoBGLoad");
+    Replace("UI/UI_Config.xml", config);
+
+    drive::Harness harness({.mediaFolder = m_folder});
+    ASSERT_TRUE(harness.IsStarted());
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Title"); }, LONGEST_WAIT_SECONDS));
+    Varnel_UI& shell = *GetApp()->GetFrontEnd();
+    for (const auto& [button, menu] : {std::pair{"Title_Custom_Btn", "SelectTeamCustom"},
+                                       {"SelectTeamCustom_Customize_Btn", "Customize"},
+                                       {"Customize_Back_Btn", "SelectTeamCustom"},
+                                       {"SelectTeamCustom_Customize_Btn", "Customize"}})
+    {
+        shell.OnButtonRelease("ButtonRelease", button);
+        harness.Step(drive::FRAMES_PER_SECOND);
+        EXPECT_TRUE(drive::IsInMenu(menu)) << button;
+    }
+    EXPECT_EQ(harness.Finish(), 0);
+}
+
 } // namespace
