@@ -107,7 +107,7 @@ private:
     void ReloadMainMovie();
     void SwitchMenuQuick();
     void OpenOverlay();
-    void PushOverlayData(Overlay& kOverlay);
+    void PushOverlayData(ShellMovie& kMovie, const std::string& kPath);
 
     // The data that the menus are given.
     void PushMenuData();

@@ -166,7 +166,7 @@ TEST(MenuConfigFile, MistakesAreReportedAndTheRestIsRead)
     engine::WriteFile(folder + "/Menus.xml", std::string_view(R"(<UI_Config Version="1" Type="UI_Config">
         <MenuReg><Menu/><Menu Name="Title" Function="Title"/><Menu Name="Odd" Function="Juggling"/></MenuReg>
         <StartMenu Name="Missing"/>
-        <ButtonMap><Button Menu="Title" Name="Go" Next="Nowhere"/><Button Menu="Title" Name="Stay" Next="Odd"/></ButtonMap>
+        <ButtonMap><Button Menu="Title" Name="Go" Next="Nowhere"/><Button Menu="Title" Name="Stay" Next="Odd" File="Odd.swf"/></ButtonMap>
         </UI_Config>)"));
     ASSERT_TRUE(engine::SetMediaRoot(folder));
 
@@ -182,6 +182,7 @@ TEST(MenuConfigFile, MistakesAreReportedAndTheRestIsRead)
     EXPECT_EQ(config.GetMenu(NO_MENU).eFunction, MenuFunction::None);
     EXPECT_EQ(config.FindButton(1, "Go")->iNextMenu, NO_MENU);
     EXPECT_EQ(config.FindButton(1, "Stay")->iNextMenu, 2);
+    EXPECT_EQ(config.FindButton(1, "Stay")->kFile, "Odd.swf");
     EXPECT_EQ(config.FindButton(2, "Stay"), nullptr);
 }
 
