@@ -187,11 +187,13 @@ void Varnel_UI::PushHomeTeam()
 {
     ShellMovie& kMovie = m_kMovies.kMain;
     const int iQB = GetTeam(SIDE_HOME).m_iQBID;
+    GetQBView(SIDE_HOME).m_spConfiguration = GetCharacterConfig(iQB);
     SelectQB(iQB, SIDE_HOME);
     kMovie.Set("_root.HomeQB", GetDisplayString(iQB));
 
-    if (TuningData::Exists())
-        PushStatBars(TuningData::GetInstance()->m_kShell.m_kCharacterGraphs);
+    // With no tuning file (the accessor reports it) the teams still show, without their bars' thresholds.
+    if (const TuningData* pkTuning = TuningData::GetInstance())
+        PushStatBars(pkTuning->m_kShell.m_kCharacterGraphs);
     PushTeamStats();
 
     kMovie.Set("_root.HomeSelectedId", iQB);

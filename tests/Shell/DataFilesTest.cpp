@@ -1,5 +1,6 @@
 #include "Shell/Varnel_UI.h"
 #include "core/app/PCVarnelApp.h"
+#include "core/config/TuningData.h"
 #include "drive/harness/Harness.h"
 #include "drive/harness/MenuView.h"
 #include "engine/base/Files.h"
@@ -136,6 +137,33 @@ TEST_F(ShellDataFiles, AWayBackThatKeepsTheBackgroundReturnsToTheMenuItLeft)
         harness.Step(drive::FRAMES_PER_SECOND);
         EXPECT_TRUE(drive::IsInMenu(menu)) << button;
     }
+    EXPECT_EQ(harness.Finish(), 0);
+}
+
+TEST_F(ShellDataFiles, WithoutTheTuningFileTheTeamsAndTheShopStillShow)
+{
+    fs::remove(m_folder + "/TuningData.xml");
+    TuningData::Terminate(); // one left by an earlier run in this process would stay current
+    const ReportCapture reports;
+    drive::Harness harness({.mediaFolder = m_folder});
+    ASSERT_TRUE(harness.IsStarted());
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Title"); }, LONGEST_WAIT_SECONDS));
+    const auto variable = [](const std::string& name)
+    { return drive::GetInputMovie()->GetVariable("_root." + name).value_or("").ToString(); };
+
+    ASSERT_TRUE(drive::ClickThrough(harness, {"quickMatch"}));
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("SelectTeam"); }, LONGEST_WAIT_SECONDS));
+    EXPECT_NE(variable("HomeQB"), "");
+    EXPECT_EQ(variable("StatBarRedPercent"), "");
+
+    ASSERT_TRUE(drive::ClickThrough(harness, {"back", "season", "new"}));
+    harness.GetHand().Type("Rex");
+    ASSERT_TRUE(drive::ClickThrough(harness, {"logo2", "create", "shop"}));
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Shop"); }, LONGEST_WAIT_SECONDS));
+    EXPECT_NE(variable("sBall1Item"), "");
+    EXPECT_EQ(variable("iAvailBall"), "0");
+    EXPECT_EQ(variable("StatBarRedPercent"), "");
+    EXPECT_NE(reports.Count("Tuning Data not initialized!"), 0);
     EXPECT_EQ(harness.Finish(), 0);
 }
 
