@@ -12,10 +12,9 @@ using std::to_string;
 
 namespace
 {
-std::vector<MovieValue> GetStats(const CharacterConfiguration* pkConfig)
+std::vector<MovieValue> GetStats(const CharacterConfiguration& kConfig)
 {
-    const auto afStats = pkConfig ? pkConfig->m_kTuning.afChartStats : std::array<float, 4>{};
-    return Collect(afStats, [](float fStat) { return MovieValue(fStat).ToInt(); });
+    return Collect(kConfig.m_kTuning.afChartStats, [](float fStat) { return MovieValue(fStat).ToInt(); });
 }
 } // namespace
 
@@ -221,6 +220,9 @@ void Varnel_UI::PushHomeTeam()
         m_bShowAwayModels = false;
 
     PlaceDogs(SIDE_HOME);
+    for (const DogSlot eDog : {DOG_A, DOG_B})
+        GetDogView(SIDE_HOME, eDog).m_spConfiguration =
+            GetCharacterConfig(GetTeam(SIDE_HOME).m_aiDogIDs[eDog], eDog);
     RedressSide(SIDE_HOME);
 }
 
@@ -270,6 +272,7 @@ void Varnel_UI::PushAwayTeam()
     else
         m_iSelectedField = m_spSaveData->m_iLastField;
 
+    GetQBView(SIDE_AWAY).m_spConfiguration = GetCharacterConfig(iQB);
     SelectQB(iQB, SIDE_AWAY);
     if (!m_bReturningFromMatch)
         LoadVariant(m_akSides[SIDE_AWAY].iVariant, SIDE_AWAY);
@@ -288,10 +291,10 @@ void Varnel_UI::PushTeamStats()
     for (const TeamSide eSide : {SIDE_HOME, SIDE_AWAY})
     {
         const TeamData& kTeam = GetTeam(eSide);
-        m_kMovies.kMain.SetArray(VARIABLES[eSide][0], GetStats(GetCharacterConfig(kTeam.m_iQBID)));
+        m_kMovies.kMain.SetArray(VARIABLES[eSide][0], GetStats(*GetCharacterConfig(kTeam.m_iQBID)));
         for (const DogSlot eDog : {DOG_A, DOG_B})
             m_kMovies.kMain.SetArray(VARIABLES[eSide][1 + eDog],
-                                     GetStats(GetCharacterConfig(kTeam.m_aiDogIDs[eDog], eDog)));
+                                     GetStats(*GetCharacterConfig(kTeam.m_aiDogIDs[eDog], eDog)));
     }
     m_kMovies.kMain.Invoke("_root.UpdateStats");
 }
