@@ -56,6 +56,9 @@ TEST_F(Commands, MalformedOnesAreIgnored)
     Send("PurchaseDog");
     Shell().OnOverlaySendString("SendString", "SVDOG_Spot");
     m_harness.Step(5);
+    // An overlay's unknown quarterback is named by the choice itself.
+    EXPECT_EQ(m_reports.Count("Invalid Character ID."), 3) << testing::PrintToString(m_reports.Lines());
+    m_reports.Clear();
 
     EXPECT_TRUE(drive::IsInMenu("SelectTeam"));
     EXPECT_EQ(Home().m_iQBID, before.m_iQBID);
