@@ -73,6 +73,7 @@ void MenuConfig::ReadButton(const TiXmlElement* pkButton, const char* pszFileNam
     kButton.kNext = RequireText(pkButton, "Next", "ButtonMap", pszFileName);
     kButton.kExtra = QmXml::Attribute(pkButton, "Extra");
     kButton.kPrev = QmXml::Attribute(pkButton, "Prev");
+    kButton.kFile = QmXml::Attribute(pkButton, "File");
     kButton.iMenu = RequireMenu("ButtonMap", kButton.kMenu);
     kButton.iNextMenu = RequireMenu("ButtonMap", kButton.kNext);
 }

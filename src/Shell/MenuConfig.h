@@ -62,6 +62,7 @@ struct MenuButton
     std::string kNext;
     std::string kExtra; ///< keywords that apply when the button is followed
     std::string kPrev;  ///< keywords for the way back, kept by "SavePrev"
+    std::string kFile;  ///< the file that the button names, kept as the menus give it
 };
 
 class MenuConfig

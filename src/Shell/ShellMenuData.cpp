@@ -12,10 +12,9 @@ using std::to_string;
 
 namespace
 {
-std::vector<MovieValue> GetStats(const CharacterConfiguration* pkConfig)
+std::vector<MovieValue> GetStats(const CharacterConfiguration& kConfig)
 {
-    const auto afStats = pkConfig ? pkConfig->m_kTuning.afChartStats : std::array<float, 4>{};
-    return Collect(afStats, [](float fStat) { return MovieValue(fStat).ToInt(); });
+    return Collect(kConfig.m_kTuning.afChartStats, [](float fStat) { return MovieValue(fStat).ToInt(); });
 }
 } // namespace
 
@@ -187,11 +186,13 @@ void Varnel_UI::PushHomeTeam()
 {
     ShellMovie& kMovie = m_kMovies.kMain;
     const int iQB = GetTeam(SIDE_HOME).m_iQBID;
+    GetQBView(SIDE_HOME).m_spConfiguration = GetCharacterConfig(iQB);
     SelectQB(iQB, SIDE_HOME);
     kMovie.Set("_root.HomeQB", GetDisplayString(iQB));
 
-    if (TuningData::Exists())
-        PushStatBars(TuningData::GetInstance()->m_kShell.m_kCharacterGraphs);
+    // With no tuning file (the accessor reports it) the teams still show, without their bars' thresholds.
+    if (const TuningData* pkTuning = TuningData::GetInstance())
+        PushStatBars(pkTuning->m_kShell.m_kCharacterGraphs);
     PushTeamStats();
 
     kMovie.Set("_root.HomeSelectedId", iQB);
@@ -219,6 +220,9 @@ void Varnel_UI::PushHomeTeam()
         m_bShowAwayModels = false;
 
     PlaceDogs(SIDE_HOME);
+    for (const DogSlot eDog : {DOG_A, DOG_B})
+        GetDogView(SIDE_HOME, eDog).m_spConfiguration =
+            GetCharacterConfig(GetTeam(SIDE_HOME).m_aiDogIDs[eDog], eDog);
     RedressSide(SIDE_HOME);
 }
 
@@ -268,6 +272,7 @@ void Varnel_UI::PushAwayTeam()
     else
         m_iSelectedField = m_spSaveData->m_iLastField;
 
+    GetQBView(SIDE_AWAY).m_spConfiguration = GetCharacterConfig(iQB);
     SelectQB(iQB, SIDE_AWAY);
     if (!m_bReturningFromMatch)
         LoadVariant(m_akSides[SIDE_AWAY].iVariant, SIDE_AWAY);
@@ -286,10 +291,10 @@ void Varnel_UI::PushTeamStats()
     for (const TeamSide eSide : {SIDE_HOME, SIDE_AWAY})
     {
         const TeamData& kTeam = GetTeam(eSide);
-        m_kMovies.kMain.SetArray(VARIABLES[eSide][0], GetStats(GetCharacterConfig(kTeam.m_iQBID)));
+        m_kMovies.kMain.SetArray(VARIABLES[eSide][0], GetStats(*GetCharacterConfig(kTeam.m_iQBID)));
         for (const DogSlot eDog : {DOG_A, DOG_B})
             m_kMovies.kMain.SetArray(VARIABLES[eSide][1 + eDog],
-                                     GetStats(GetCharacterConfig(kTeam.m_aiDogIDs[eDog], eDog)));
+                                     GetStats(*GetCharacterConfig(kTeam.m_aiDogIDs[eDog], eDog)));
     }
     m_kMovies.kMain.Invoke("_root.UpdateStats");
 }

@@ -32,7 +32,6 @@ bool IsUsableMenu(int iMenu, const std::string& kName)
 
 void Varnel_UI::LoadConfigData()
 {
-    m_kMenu.pkButton = nullptr;
     m_kMenuConfig.Load(CONFIG_FILE);
 }
 
@@ -291,6 +290,7 @@ void Varnel_UI::ReloadMainMovie()
 
 void Varnel_UI::SwitchMenuQuick()
 {
+    // On the way back the restored menu stays current: no button is ever found in the menu "Previous".
     EnterNextMenu();
     ReloadMainMovie();
     const MenuFunction eFunction = GetCurrentMenu().eFunction;
@@ -303,13 +303,17 @@ void Varnel_UI::SwitchMenuQuick()
 void Varnel_UI::OpenOverlay()
 {
     auto& akOverlays = m_kMovies.akOverlays;
-    const auto kSlot = std::ranges::find_if(akOverlays, [](const Overlay& kOverlay)
+    const auto kPath = std::ranges::find_if(akOverlays, [](const Overlay& kOverlay)
                                             { return !kOverlay.kCursorPath.empty(); });
-    if (kSlot == akOverlays.end())
+    if (kPath == akOverlays.end())
         return;
+    // The slider that was given the path is opening too, so the first opening one is at or before it.
+    const auto kSlot =
+        std::find_if(akOverlays.begin(), std::next(kPath),
+                     [](const Overlay& kOverlay) { return kOverlay.eState >= Overlay::State::Opening; });
 
     ShellMovie& kMovie = kSlot->kMovie;
-    if (!kMovie.Load(kSlot->kCursorPath))
+    if (!kMovie.Load(kPath->kCursorPath))
     {
         kSlot->eState = Overlay::State::Closed;
         return;
@@ -320,18 +324,17 @@ void Varnel_UI::OpenOverlay()
     Register(kMovie, "SendString", &Varnel_UI::OnOverlaySendString);
     Register(kMovie, "SendInt", &Varnel_UI::OnOverlaySendInt);
 
-    PushOverlayData(*kSlot);
+    PushOverlayData(kMovie, kPath->kCursorPath);
     m_kMovies.kMain.Set("_root._visible", false);
     PushHandshake(kMovie, kSlot->iController, true);
     PushDefaultDog(kMovie, kSlot - akOverlays.begin() == AWAY_SLIDER ? SIDE_AWAY : SIDE_HOME);
 }
 
-void Varnel_UI::PushOverlayData(Overlay& kOverlay)
+void Varnel_UI::PushOverlayData(ShellMovie& kMovie, const std::string& kPath)
 {
-    const auto Is = [&kOverlay](std::string_view kWord)
-    { return engine::ContainsNoCase(kOverlay.kCursorPath, kWord); };
+    const auto Is = [&kPath](std::string_view kWord) { return engine::ContainsNoCase(kPath, kWord); };
     const int iQB = GetTeam(SIDE_HOME).m_iQBID;
-    PushTemplate(kOverlay.kMovie);
+    PushTemplate(kMovie);
     if (Is("QBCustom"))
         PushQBCustomizeData(iQB);
     else if (Is("DogCustom"))
@@ -339,5 +342,5 @@ void Varnel_UI::PushOverlayData(Overlay& kOverlay)
     else if (Is("Settings"))
         PushMatchSettings();
     else if (Is("CreateProfile"))
-        PushKeyboardTexts(kOverlay.kMovie);
+        PushKeyboardTexts(kMovie);
 }

@@ -29,10 +29,7 @@ constexpr int RIGHT = -1;
 void Varnel_UI::OnOverlaySendString(std::string_view kCommand, std::string_view kText)
 {
     static constexpr auto Select = [](Varnel_UI& kUI, TeamSide eSide, Command k)
-    {
-        if (const int iQB = CharacterIDs::GetIDFromDisplayString(k.kArgument); IsQB(iQB))
-            kUI.SelectQB(iQB, eSide);
-    };
+    { kUI.SelectQB(CharacterIDs::GetIDFromDisplayString(k.kArgument), eSide); };
     static constexpr CommandRule RULES[] = {
         {KEY, "HQB", [](Varnel_UI& kUI, Command k) { Select(kUI, SIDE_HOME, k); }},
         {KEY, "AQB", [](Varnel_UI& kUI, Command k) { Select(kUI, SIDE_AWAY, k); }},

@@ -69,6 +69,7 @@ void Varnel_UI::SetupShellCamera()
         GetApp()->IsWideDisplay() ? GetApp()->GetAspect() / QmGameShell::STANDARD_ASPECT : 1.0f;
     const float fSide = FRUSTUM_SLOPE * FRUSTUM_WIDENING * fStretch;
     GetApp()->GetCamera()->SetFrustum({-fSide, fSide, FRUSTUM_SLOPE, -FRUSTUM_SLOPE, NEAR_PLANE, FAR_PLANE});
+    // A camera that no zoom has moved yet rests where the "Normal" camera stands, not at the origin.
     m_kScene.kCameraMove = {.kTarget = m_kData.akCameras[CAMERA_NORMAL]};
     InitializeModelSystem(m_fTime);
 }
@@ -238,7 +239,7 @@ void Varnel_UI::CheckFrameTimer(float fTime)
 void Varnel_UI::StartTurntableTurn(int iTurntable, int iSteps)
 {
     Turntable& kTurntable = m_kScene.akTurntables[iTurntable];
-    if (!m_kScene.bReady || kTurntable.bLocked)
+    if (kTurntable.bLocked)
         return;
     const float fYaw = GetYaw(*m_kScene.akViews[iTurntable].m_spNode);
     kTurntable = {fYaw, fYaw + static_cast<float>(iSteps) * TURN_STEP, TURN_FRAMES, TURN_FRAMES, false};
@@ -246,8 +247,6 @@ void Varnel_UI::StartTurntableTurn(int iTurntable, int iSteps)
 
 void Varnel_UI::ResetTurntable(int iTurntable)
 {
-    if (!m_kScene.bReady)
-        return;
     const float fYaw = GetYaw(*m_kScene.akViews[iTurntable].m_spNode);
     m_kScene.akTurntables[iTurntable] = {fYaw, REST_ANGLE, TURN_RESET_FRAMES, TURN_RESET_FRAMES, true};
 }

@@ -141,12 +141,11 @@ void Varnel_UI::PushShopData(int iQB)
     kMovie.Set("_root.sQBName", CharacterIDs::GetDirString(iQB));
     kMovie.Set("_root.iQBID", iQB);
     PushShelves(kMovie, iQB, kTeam);
-    // Before the tuning data is read, the shop shows no ball bars rather than bars of nothing.
-    if (TuningData::Exists())
-    {
-        PushStatBars(TuningData::GetInstance()->m_kShell.m_kBallGraphs);
-        PushShopBalls(iQB, kTeam);
-    }
+    // With no tuning file (the accessor reports it) the shop still opens, its balls offered without bars.
+    const TuningData* pkTuning = TuningData::GetInstance();
+    if (pkTuning)
+        PushStatBars(pkTuning->m_kShell.m_kBallGraphs);
+    PushShopBalls(iQB, kTeam, pkTuning ? static_cast<int>(pkTuning->m_kShell.m_fMinGraphValue) : 0);
     for (int iTreat = 0; iTreat < NUM_TREAT_KINDS; ++iTreat)
         kMovie.Set(TREAT_VARIABLES[iTreat], kTeam.m_aiTreats[iTreat]);
     kMovie.Set("_root.iDoggieDollars", GetProfile().m_iDoggyDollars);
@@ -154,10 +153,9 @@ void Varnel_UI::PushShopData(int iQB)
     kMovie.SetArray("_root.aiPrices", m_kData.aiPrices);
 }
 
-void Varnel_UI::PushShopBalls(int iQB, const TeamData& kTeam)
+void Varnel_UI::PushShopBalls(int iQB, const TeamData& kTeam, int iMinimumPercent)
 {
     ShellMovie& kMovie = m_kMovies.kMain;
-    const int iMinimumPercent = static_cast<int>(TuningData::GetInstance()->m_kShell.m_fMinGraphValue);
     int iOwnedMask = 0;
     for (int iSlot = FIRST_SPECIAL_BALL; iSlot < NUM_BALL_SLOTS; ++iSlot)
     {

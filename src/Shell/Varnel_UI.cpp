@@ -75,6 +75,7 @@ engine::Movie* Varnel_UI::GetInputMovie() const
 {
     if (m_kHandOver.bExitStarted)
         return nullptr;
+    // Between messages the error movie, always active, must leave the clicks to the menus.
     if (IsErrorVisible())
         return m_kMovies.kError.Get();
     for (const OverlaySlot eSlot : {SETTINGS_SLIDER, HOME_SLIDER, AWAY_SLIDER})
@@ -221,8 +222,8 @@ void Varnel_UI::Terminate()
     ReleaseMovies();
     m_kData.aspCharacters = {};
     m_kData.spGameplay.Reset();
+    // A click in the fade's last frame must not be followed after the match, through a button read anew.
     m_kMenu.bChangePending = false;
-    m_pfnDeferredCall = nullptr;
     GetApp()->SetScene(nullptr);
 }
 

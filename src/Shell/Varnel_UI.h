@@ -107,7 +107,7 @@ private:
     void ReloadMainMovie();
     void SwitchMenuQuick();
     void OpenOverlay();
-    void PushOverlayData(Overlay& kOverlay);
+    void PushOverlayData(ShellMovie& kMovie, const std::string& kPath);
 
     // The data that the menus are given.
     void PushMenuData();
@@ -135,7 +135,7 @@ private:
 
     // The shop's and the wardrobe's data.
     void PushShopData(int iQB);
-    void PushShopBalls(int iQB, const TeamData& kTeam);
+    void PushShopBalls(int iQB, const TeamData& kTeam, int iMinimumPercent);
     float GetBallHitPoints(int iQB, int iSlot, int iState) const;
     void RestoreBall(TeamData& kTeam, int iSlot, int iTunedSlot) const;
     void PushQBCustomizeData(int iQB);

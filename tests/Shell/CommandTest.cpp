@@ -56,6 +56,9 @@ TEST_F(Commands, MalformedOnesAreIgnored)
     Send("PurchaseDog");
     Shell().OnOverlaySendString("SendString", "SVDOG_Spot");
     m_harness.Step(5);
+    // An overlay's unknown quarterback is named by the choice itself.
+    EXPECT_EQ(m_reports.Count("Invalid Character ID."), 3) << testing::PrintToString(m_reports.Lines());
+    m_reports.Clear();
 
     EXPECT_TRUE(drive::IsInMenu("SelectTeam"));
     EXPECT_EQ(Home().m_iQBID, before.m_iQBID);
@@ -77,6 +80,19 @@ TEST_F(Commands, ControllersAreHandedOverByTheirMasks)
     EXPECT_FALSE(GetApp()->IsFading());
     m_harness.Step();
     EXPECT_TRUE(GetApp()->IsFading());
+}
+
+TEST_F(Commands, AClickAsTheMatchFadesInIsForgottenByTheMenusThatFollowIt)
+{
+    Click({"quickMatch"});
+    Shell().OnButtonRelease("ButtonRelease", "PlayGame");
+    ASSERT_TRUE(m_harness.RunUntil([] { return GetApp()->GetFadeAlpha() == 1.0f; }, 5.0f));
+    Shell().OnButtonRelease("ButtonRelease", "SelectTeam_Back_Btn");
+    m_harness.Step();
+    ASSERT_TRUE(drive::IsInMatch());
+
+    EndMatch(7, 0);
+    EXPECT_TRUE(drive::IsInMenu("PostGame"));
 }
 
 TEST_F(Commands, TheMainMovieMayWriteItsNumbersInOctalOrHexadecimal)
@@ -153,7 +169,7 @@ TEST(MenuConfigFile, MistakesAreReportedAndTheRestIsRead)
     engine::WriteFile(folder + "/Menus.xml", std::string_view(R"(<UI_Config Version="1" Type="UI_Config">
         <MenuReg><Menu/><Menu Name="Title" Function="Title"/><Menu Name="Odd" Function="Juggling"/></MenuReg>
         <StartMenu Name="Missing"/>
-        <ButtonMap><Button Menu="Title" Name="Go" Next="Nowhere"/><Button Menu="Title" Name="Stay" Next="Odd"/></ButtonMap>
+        <ButtonMap><Button Menu="Title" Name="Go" Next="Nowhere"/><Button Menu="Title" Name="Stay" Next="Odd" File="Odd.swf"/></ButtonMap>
         </UI_Config>)"));
     ASSERT_TRUE(engine::SetMediaRoot(folder));
 
@@ -169,6 +185,7 @@ TEST(MenuConfigFile, MistakesAreReportedAndTheRestIsRead)
     EXPECT_EQ(config.GetMenu(NO_MENU).eFunction, MenuFunction::None);
     EXPECT_EQ(config.FindButton(1, "Go")->iNextMenu, NO_MENU);
     EXPECT_EQ(config.FindButton(1, "Stay")->iNextMenu, 2);
+    EXPECT_EQ(config.FindButton(1, "Stay")->kFile, "Odd.swf");
     EXPECT_EQ(config.FindButton(2, "Stay"), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "Shell/Varnel_UI.h"
 #include "core/app/PCVarnelApp.h"
+#include "core/config/TuningData.h"
 #include "drive/harness/Harness.h"
 #include "drive/harness/MenuView.h"
 #include "engine/base/Files.h"
@@ -113,6 +114,56 @@ TEST_F(ShellDataFiles, AButtonThatLeadsToNoUsableMenuIsRefused)
     EXPECT_EQ(reports.Count(".cpp:"), 4) << testing::PrintToString(reports.Lines());
     EXPECT_TRUE(drive::ClickThrough(harness, {"quickMatch"}));
     EXPECT_TRUE(harness.RunUntil([] { return drive::IsInMenu("SelectTeam"); }, LONGEST_WAIT_SECONDS));
+    EXPECT_EQ(harness.Finish(), 0);
+}
+
+TEST_F(ShellDataFiles, AWayBackThatKeepsTheBackgroundReturnsToTheMenuItLeft)
+{
+    std::string config = Read("UI/UI_Config.xml");
+    const std::string keep = R"(Next="Customize" Extra="Custom SavePrev" Prev="Custom)";
+    config.replace(config.find(keep) + keep.size(), 0, " NoBGLoad");
+    Replace("UI/UI_Config.xml", config);
+
+    drive::Harness harness({.mediaFolder = m_folder});
+    ASSERT_TRUE(harness.IsStarted());
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Title"); }, LONGEST_WAIT_SECONDS));
+    Varnel_UI& shell = *GetApp()->GetFrontEnd();
+    for (const auto& [button, menu] : {std::pair{"Title_Custom_Btn", "SelectTeamCustom"},
+                                       {"SelectTeamCustom_Customize_Btn", "Customize"},
+                                       {"Customize_Back_Btn", "SelectTeamCustom"},
+                                       {"SelectTeamCustom_Customize_Btn", "Customize"}})
+    {
+        shell.OnButtonRelease("ButtonRelease", button);
+        harness.Step(drive::FRAMES_PER_SECOND);
+        EXPECT_TRUE(drive::IsInMenu(menu)) << button;
+    }
+    EXPECT_EQ(harness.Finish(), 0);
+}
+
+TEST_F(ShellDataFiles, WithoutTheTuningFileTheTeamsAndTheShopStillShow)
+{
+    fs::remove(m_folder + "/TuningData.xml");
+    TuningData::Terminate(); // one left by an earlier run in this process would stay current
+    const ReportCapture reports;
+    drive::Harness harness({.mediaFolder = m_folder});
+    ASSERT_TRUE(harness.IsStarted());
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Title"); }, LONGEST_WAIT_SECONDS));
+    const auto variable = [](const std::string& name)
+    { return drive::GetInputMovie()->GetVariable("_root." + name).value_or("").ToString(); };
+
+    ASSERT_TRUE(drive::ClickThrough(harness, {"quickMatch"}));
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("SelectTeam"); }, LONGEST_WAIT_SECONDS));
+    EXPECT_NE(variable("HomeQB"), "");
+    EXPECT_EQ(variable("StatBarRedPercent"), "");
+
+    ASSERT_TRUE(drive::ClickThrough(harness, {"back", "season", "new"}));
+    harness.GetHand().Type("Rex");
+    ASSERT_TRUE(drive::ClickThrough(harness, {"logo2", "create", "shop"}));
+    ASSERT_TRUE(harness.RunUntil([] { return drive::IsInMenu("Shop"); }, LONGEST_WAIT_SECONDS));
+    EXPECT_NE(variable("sBall1Item"), "");
+    EXPECT_EQ(variable("iAvailBall"), "0");
+    EXPECT_EQ(variable("StatBarRedPercent"), "");
+    EXPECT_NE(reports.Count("Tuning Data not initialized!"), 0);
     EXPECT_EQ(harness.Finish(), 0);
 }
 
