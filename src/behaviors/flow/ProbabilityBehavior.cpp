@@ -20,7 +20,7 @@ NamedTransitions ReadTransitions(const TiXmlElement* pkParent)
         ProbabilityBehaviorInfo::Transition& kTransition = kTransitions.emplace_back();
         ReadAttribute(pkElement, "Name", kTransition.kName);
         if (!QmXml::ProbeAttribute(pkElement, "Perc", kTransition.fPercentage))
-            QM_REPORT("No percentage given for transition.\n");
+            QM_REPORT_IN("ProbabilityBehaviorInfo::LoadIndividual", "No percentage given for transition.\n");
     }
     return kTransitions;
 }
@@ -102,7 +102,7 @@ void ProbabilityBehavior::Redirect(Transitions& kTransitions, const ProbabilityB
             kTransition.spNode = m_kEntries[kEntry - kSource.m_kEntries.begin()].spNode;
         else if (kTransition.spNode)
         {
-            QM_REPORT("Old Behavior not found.\n");
+            QM_REPORT_IN("ProbabilityBehavior::ProbabilityBehavior", "Old Behavior not found.\n");
             kTransition.spNode = kTransition.spNode->Clone();
         }
     }
@@ -135,7 +135,8 @@ ProbabilityBehavior::Transitions ProbabilityBehavior::Resolve(const NamedTransit
     for (const ProbabilityBehaviorInfo::Transition& kTransition : kNamed)
     {
         if (!m_pkOwner->GetNamedBehavior(kTransition.kName))
-            QM_REPORT("%s behavior doesn't exist.\n", kTransition.kName.c_str());
+            QM_REPORT_IN("ProbabilityBehavior::Initialize", "%s behavior doesn't exist.\n",
+                         kTransition.kName.c_str());
         kTransitions.push_back({LinkNamedBehavior(kTransition.kName), kTransition.fPercentage});
     }
     return kTransitions;
@@ -145,7 +146,6 @@ void ProbabilityBehavior::ReleaseChildren()
 {
     m_spCurrent = nullptr;
     m_kEntries.clear();
-    m_kInitialTransitions.clear();
     ClearChildren();
 }
 
