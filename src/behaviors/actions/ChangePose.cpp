@@ -23,9 +23,13 @@ std::string ReadStateName(const TiXmlElement* pkElement)
     return kName;
 }
 
-PoseInfo ReadPose(const TiXmlElement* pkElement)
+PoseInfo ReadPose(const TiXmlElement* pkElement, bool bNameRequired = true)
 {
-    PoseInfo kPose{ReadStateName(pkElement)};
+    PoseInfo kPose;
+    if (bNameRequired)
+        kPose.kState = ReadStateName(pkElement);
+    else
+        ReadAttribute(pkElement, "AnimState", kPose.kState);
     const auto eTransition = static_cast<PoseTransition>(ReadInt(pkElement, "TransType", -1));
     if (eTransition >= PoseTransition::Force && eTransition <= PoseTransition::Request)
         kPose.eTransition = eTransition;
@@ -54,7 +58,7 @@ AnimationState* RequireAnimation(const Character& kOwner, const std::string& kNa
 void ChangePoseInfo::LoadIndividual(const TiXmlElement& kElement)
 {
     BehaviorInfo::LoadIndividual(kElement);
-    m_kPose = ReadPose(Child(&kElement, "ChangePose"));
+    m_kPose = ReadPose(Child(&kElement, "ChangePose"), false);
 }
 
 TiXmlElement& ChangePoseInfo::SaveIndividual(TiXmlElement& kParent) const
@@ -217,8 +221,10 @@ const ChangePose::Pose& ChangePoseOnThrow::ChooseThrow() const
     for (const auto& kZone : PITCH_ZONES)
     {
         if (fDistance < kZone.fDistance && fCosine < kZone.fCosine)
-            return Util_SignedAngleXZ(m_pkOwner->GetForward(), kDirection) > 0.0f ? m_kPitchLeft
-                                                                                  : m_kPitchRight;
+        {
+            const Vec3& kFacing = m_pkOwner->GetForward();
+            return kDirection.x * kFacing.z - kDirection.z * kFacing.x > 0.0f ? m_kPitchLeft : m_kPitchRight;
+        }
     }
     return m_kPass;
 }
