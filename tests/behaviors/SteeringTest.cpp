@@ -116,14 +116,14 @@ TEST_F(BehaviorSteering, AShapedTurnThatSpeedsUpStillArrivesAndGivesItsRateBack)
     // A point a right angle aside at 4 yards, seen at 2 yards a second: to face it within the whole way
     // takes a quarter turn a second, within half the way a half turn.
     const float ownRate = m_dog->m_kTurn.fRate;
-    const auto start = [&](float share)
+    const auto start = [&](float share, float minimum = 0.0f)
     {
         Place(*m_dog, GetOpenGround(), engine::UNIT_Z);
         const auto data = MakeRef<GoToPointData>();
         data->kPoint = m_dog->GetPosition() + Vec3(4, 0, 0) * YARD;
         data->m_fCompletionDistance = YARD;
         data->m_bShapeTurn = true;
-        data->m_fMinTurnRate = 0.0f;
+        data->m_fMinTurnRate = minimum;
         data->m_fTurnTimeFactor = share;
         const Ref<Behavior> node =
             Build(*m_dog, "<Behavior Type='GoToPoint'>" + GoTo() + "</Behavior>").front();
@@ -138,6 +138,11 @@ TEST_F(BehaviorSteering, AShapedTurnThatSpeedsUpStillArrivesAndGivesItsRateBack)
     EXPECT_NEAR(m_dog->m_kTurn.fRate, std::numbers::pi_v<float>, 0.01f);
     m_dog->StopMainBehaviors();
     EXPECT_EQ(m_dog->m_kTurn.fRate, ownRate);
+    // Given no time for the turn, the dog turns at the least rate rather than without end.
+    start(0.0f, 1.5f);
+    EXPECT_TRUE(std::isfinite(m_dog->m_kTurn.fRate));
+    EXPECT_GE(m_dog->m_kTurn.fRate, 1.5f);
+    m_dog->StopMainBehaviors();
 
     // Then the dog speeds up, and at the rate it started with it would circle the point.
     EXPECT_LT(Finish(start(1.0f)), 3.0f);
@@ -258,6 +263,27 @@ TEST_F(BehaviorSteering, InterceptorsLungeAtTheCarrierInReachAndOnlyTheAimingOne
         EXPECT_EQ(lunge->m_fTurnLockLength, BehaviorTriggerMsgData::NO_END);
         EXPECT_EQ(lunge->m_uiActivateFlags, holdsCourse ? OVERRIDE_NO_SPEED_MODEL : 0u);
     }
+}
+
+// Neither a man to go to nor a route point to turn at: the nodes hold still instead of reaching for one.
+TEST_F(BehaviorSteering, NodesWithNobodyToGoToOrNoRoutePointStandTheirGround)
+{
+    Place(*m_dog, GetOpenGround(), engine::UNIT_Z);
+    Give(*m_dog, "GoToTarget", GoTo(PointAt(GetOpenGround())) + "<GoToTarget/>");
+    for (int frame = 0; frame < 3; ++frame)
+        StepAlone(*m_dog);
+    EXPECT_EQ(m_reports.Count("GoToTarget needs a position in its info"), 1);
+
+    m_dog->m_kRoute = {};
+    m_dog->m_kAvoid.bContact = true;
+    const Ref<Behavior> leg = Build(*m_dog, "<Behavior Type='AimToPoint'>" + GoTo() + "</Behavior>").front();
+    leg->SetData(DefineData("<Data Type='AimToRelativePoint'><AimToRelativePointData/></Data>"));
+    m_dog->StopMainBehaviors();
+    m_dog->PushBehavior(leg);
+    StepAlone(*m_dog);
+    EXPECT_TRUE(m_dog->m_kAvoid.bContact);
+    EXPECT_TRUE(std::isfinite(engine::Length(m_dog->GetPosition())));
+    m_reports.Clear();
 }
 
 TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)

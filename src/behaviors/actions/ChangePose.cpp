@@ -28,9 +28,13 @@ QmDebugSystem::Place PlaceOfState(const TiXmlElement* pkElement)
     return pkElement ? QmXml::PlaceOf(*pkElement, "AnimState") : QmDebugSystem::Place{};
 }
 
-PoseInfo ReadPose(const TiXmlElement* pkElement)
+PoseInfo ReadPose(const TiXmlElement* pkElement, bool bNameRequired = true)
 {
-    PoseInfo kPose{ReadStateName(pkElement)};
+    PoseInfo kPose;
+    if (bNameRequired)
+        kPose.kState = ReadStateName(pkElement);
+    else
+        ReadAttribute(pkElement, "AnimState", kPose.kState);
     kPose.kWhere = PlaceOfState(pkElement);
     const auto eTransition = static_cast<PoseTransition>(ReadInt(pkElement, "TransType", -1));
     if (eTransition >= PoseTransition::Force && eTransition <= PoseTransition::Request)
@@ -62,7 +66,7 @@ AnimationState* RequireAnimation(const Character& kOwner, const std::string& kNa
 void ChangePoseInfo::LoadIndividual(const TiXmlElement& kElement)
 {
     BehaviorInfo::LoadIndividual(kElement);
-    m_kPose = ReadPose(Child(&kElement, "ChangePose"));
+    m_kPose = ReadPose(Child(&kElement, "ChangePose"), false);
 }
 
 TiXmlElement& ChangePoseInfo::SaveIndividual(TiXmlElement& kParent) const
@@ -236,8 +240,10 @@ const ChangePose::Pose& ChangePoseOnThrow::ChooseThrow() const
     for (const auto& kZone : PITCH_ZONES)
     {
         if (fDistance < kZone.fDistance && fCosine < kZone.fCosine)
-            return Util_SignedAngleXZ(m_pkOwner->GetForward(), kDirection) > 0.0f ? m_kPitchLeft
-                                                                                  : m_kPitchRight;
+        {
+            const Vec3& kFacing = m_pkOwner->GetForward();
+            return kDirection.x * kFacing.z - kDirection.z * kFacing.x > 0.0f ? m_kPitchLeft : m_kPitchRight;
+        }
     }
     return m_kPass;
 }

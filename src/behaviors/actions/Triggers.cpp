@@ -49,6 +49,7 @@ void ChangePlayStateInfo::LoadIndividual(const TiXmlElement& kElement)
     {
         QM_REPORT("%s is an invalid play state.\n", kState.c_str());
         QM_REPORT("Invalid State.\n");
+        // A misspelt state asks for nothing, never for a state that no play has.
         m_eState = PlayState::NullState;
     }
 }
@@ -112,8 +113,8 @@ void TriggerJumpTrajectory::OnCoreStart()
 void OrientBallToKick::OnCoreStart()
 {
     Behavior::OnCoreStart();
-    if (Ball* pkBall = World().GetFootball(); pkBall && pkBall->GetAnimation() != Ball::SEQ_TUMBLE)
-        pkBall->SetAnimation(Ball::SEQ_TUMBLE);
+    if (Ball& kBall = *World().GetFootball(); kBall.GetAnimation() != Ball::SEQ_TUMBLE)
+        kBall.SetAnimation(Ball::SEQ_TUMBLE);
 }
 
 void SnapBallToPositionInfo::LoadIndividual(const TiXmlElement& kElement)
@@ -137,11 +138,10 @@ void SnapBallToPosition::OnCoreStart()
     Behavior::OnCoreStart();
     const Character* pkReceiver =
         World().GetCharacterByPosition(GetInfo<SnapBallToPositionInfo>().m_ePosition);
-    Ball* pkBall = World().GetFootball();
-    if (!pkReceiver || !pkBall)
+    if (!pkReceiver)
         return;
     const engine::Node* pkLocator = pkReceiver->GetBallSnapLocator();
     const Vec3 kTarget =
         pkLocator ? pkLocator->GetWorldTransform().translate : pkReceiver->GetBallAttachPosition();
-    pkBall->Throw(kTarget, SNAP_FLIGHT_TIME, false, true);
+    World().GetFootball()->Throw(kTarget, SNAP_FLIGHT_TIME, false, true);
 }

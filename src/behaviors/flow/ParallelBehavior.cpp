@@ -78,7 +78,7 @@ void ParallelBehavior::AddParallelBehavior(Ref<Behavior> spNode, bool bCompletio
 void ParallelBehavior::ReplaceParallelBehavior(Ref<Behavior> spNode)
 {
     constexpr size_t REPLACEABLE_ENTRY = 1;
-    if (m_kEntries.size() <= REPLACEABLE_ENTRY || !spNode)
+    if (m_kEntries.size() <= REPLACEABLE_ENTRY)
     {
         QM_REPORT("Invalid index.\n");
         return;
@@ -206,10 +206,9 @@ int ParallelBehavior::DumpActiveChain(std::vector<ChainLink>& kChain, int iDepth
     int iReached = Behavior::DumpActiveChain(kChain, iDepth);
     if (HasCurrentChild())
         return iReached;
-    // The last status stands in for a fresh one: looking must not move anything on.
     for (const Entry& kEntry : m_kEntries)
     {
-        if (kEntry.eLastStatus == BehaviorStatus::Running)
+        if (kEntry.spNode->GetStatus() == BehaviorStatus::Running)
             iReached = std::max(iReached, kEntry.spNode->DumpActiveChain(kChain, iDepth + 1));
     }
     return iReached;

@@ -22,7 +22,7 @@ NamedTransitions ReadTransitions(const TiXmlElement* pkParent)
         ReadAttribute(pkElement, "Name", kTransition.kName);
         kTransition.kWhere = QmXml::PlaceOf(*pkElement, "Name");
         if (!QmXml::ProbeAttribute(pkElement, "Perc", kTransition.fPercentage))
-            QM_REPORT("No percentage given for transition.\n");
+            QM_REPORT_IN("ProbabilityBehaviorInfo::LoadIndividual", "No percentage given for transition.\n");
     }
     return kTransitions;
 }
@@ -104,7 +104,7 @@ void ProbabilityBehavior::Redirect(Transitions& kTransitions, const ProbabilityB
             kTransition.spNode = m_kEntries[kEntry - kSource.m_kEntries.begin()].spNode;
         else if (kTransition.spNode)
         {
-            QM_REPORT("Old Behavior not found.\n");
+            QM_REPORT_IN("ProbabilityBehavior::ProbabilityBehavior", "Old Behavior not found.\n");
             kTransition.spNode = kTransition.spNode->Clone();
         }
     }
@@ -148,7 +148,6 @@ void ProbabilityBehavior::ReleaseChildren()
 {
     m_spCurrent = nullptr;
     m_kEntries.clear();
-    m_kInitialTransitions.clear();
     ClearChildren();
 }
 

@@ -142,8 +142,8 @@ BehaviorStatus WaitTillOnGround::GetMyStatusOnly()
 BehaviorStatus ProximityToBall::GetMyStatusOnly()
 {
     constexpr float REACH_SQ = 3500.0f;
-    const Ball* pkBall = World().GetFootball();
-    if (!pkBall || engine::DistanceSquared(pkBall->GetWorldPosition(), m_pkOwner->GetPosition()) >= REACH_SQ)
+    const Ball& kBall = *World().GetFootball();
+    if (engine::DistanceSquared(kBall.GetWorldPosition(), m_pkOwner->GetPosition()) >= REACH_SQ)
         return BehaviorStatus::Running;
     Stop();
     return BehaviorStatus::Complete;

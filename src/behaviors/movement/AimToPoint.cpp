@@ -61,7 +61,10 @@ void AimToPoint::ApplyData()
 void AimToPoint::CheckRouteTurn()
 {
     const PlayRoute& kRoute = m_pkOwner->m_kRoute;
-    if (!m_pkOwner->m_kAvoid.bContact || kRoute.iIndex < 0 || kRoute.iIndex >= std::ssize(kRoute.kPoints))
+    if (!m_pkOwner->m_kAvoid.bContact)
+        return;
+    // A leg handed over outside the route, or after it has run out, has no route point to turn at.
+    if (kRoute.iIndex < 0 || kRoute.iIndex >= std::ssize(kRoute.kPoints))
         return;
     const Vec3& kTo = kRoute.kPoints[kRoute.iIndex].kPoint;
     const Vec3& kFrom =
@@ -129,8 +132,7 @@ void AimToTarget::PostChildUpdate(float fDeltaTime)
 
 void AimToBall::PostChildUpdate(float fDeltaTime)
 {
-    if (const Ball* pkBall = World().GetFootball())
-        m_kPoint = pkBall->GetWorldPosition();
+    m_kPoint = World().GetFootball()->GetWorldPosition();
     AimToPoint::PostChildUpdate(fDeltaTime);
     if (m_pkOwner->IsUserControlled())
         m_pkOwner->CheckMoveTriggers();

@@ -27,6 +27,7 @@ void AimToPointRunningBlock::OnCoreStart()
 {
     Behavior::OnCoreStart();
     const Character* pkSafety = World().GetCharacterByPosition(PlayerPosition::S);
+    // A side without its safety on the field leaves the blocker his own spot to lead from.
     m_kGoal =
         World().GetFieldManager()->WorldToFieldCoordCore((pkSafety ? pkSafety : m_pkOwner)->GetPosition());
 
@@ -44,17 +45,24 @@ void AimToPointRunningBlock::OnCoreStart()
 
 void AimToPointRunningBlock::PostChildUpdate(float)
 {
-    bool bBlock = SeesChaser();
+    const bool bChased = SeesChaser();
+    const Ref<Behavior> spBlock = bChased ? AddBlock() : nullptr;
+    Ref<Behavior> spArrivalBlock;
     if (std::abs(m_kGoal.fLongitudinal - m_pkOwner->m_kFieldPosition.fLongitudinal) <= ARRIVAL_DEPTH)
     {
-        bBlock |= std::exchange(m_bSecondLeg, true);
-        m_kGoal.fLongitudinal = m_pkOwner->GetPlayDirection() == DIRECTION_NORTH
-                                    ? NORTH_GOAL_LINE + GOAL_INTO_END_ZONE
-                                    : SOUTH_GOAL_LINE - GOAL_INTO_END_ZONE;
+        if (m_bSecondLeg)
+            spArrivalBlock = AddBlock();
+        else
+        {
+            m_bSecondLeg = true;
+            m_kGoal.fLongitudinal = m_pkOwner->GetPlayDirection() == DIRECTION_NORTH
+                                        ? NORTH_GOAL_LINE + GOAL_INTO_END_ZONE
+                                        : SOUTH_GOAL_LINE - GOAL_INTO_END_ZONE;
+        }
     }
     SteerFor(*m_pkOwner, StepTowardGoal());
-    if (bBlock)
-        StartBlocking();
+    if (const Ref<Behavior>& spStart = spBlock ? spBlock : spArrivalBlock)
+        spStart->Start();
 }
 
 bool AimToPointRunningBlock::SeesChaser() const
@@ -88,13 +96,13 @@ Vec3 AimToPointRunningBlock::StepTowardGoal()
     return kPoint;
 }
 
-void AimToPointRunningBlock::StartBlocking()
+Ref<Behavior> AimToPointRunningBlock::AddBlock()
 {
     const Ref<Behavior> spBlock = LinkNamedBehavior("PursuingBallCarrierPursuers");
     if (!dynamic_cast<AimInterceptTackler*>(spBlock.Get()))
-        return;
+        return nullptr;
     AddChild(spBlock);
-    spBlock->Start();
+    return spBlock;
 }
 
 void AimToPointRunningBlock::RestoreOverrideFlags()

@@ -25,7 +25,8 @@ private:
     bool SeesChaser() const;
     /// The next point on the way to the goal, which also becomes the owner's steering goal.
     Vec3 StepTowardGoal();
-    void StartBlocking();
+    /// Appends the pursuit that blocks a chaser, when the owner has one; answers it.
+    Ref<Behavior> AddBlock();
 
     FieldCoord m_kGoal;
     bool m_bSecondLeg = false;

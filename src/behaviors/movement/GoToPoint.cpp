@@ -18,6 +18,7 @@ float GetArcTurnRate(const Character& kRunner, const Vec3& kPoint, float fTimeFa
     const float fDistance = engine::Unitize(kDirection);
     const float fAngle = engine::SafeAcos(Dot(kRunner.GetForward(), kDirection));
     const float fTime = fDistance * fTimeFactor;
+    // A runner already on its point, or given no time, would turn without end: the least rate does.
     return fTime > 0.0f ? 2.0f * fAngle * kRunner.m_fCurrentSpeed / fTime : 0.0f;
 }
 } // namespace
@@ -157,11 +158,11 @@ GoToPointList::GoToPointList(const GoToPointListInfo& kInfo, Character* pkOwner)
 
 void GoToPointList::OnCoreStart()
 {
+    GoToPoint::OnCoreStart();
     m_uiIndex = 0;
     if (m_kPoints.empty())
         return;
     m_kGoal = m_kPoints.front();
-    GoToPoint::OnCoreStart();
 
     SteeringGoal kGoal;
     kGoal.eMode = SteeringGoal::Mode::PointList;
@@ -221,6 +222,7 @@ void GoToTarget::OnCoreStart()
 
 void GoToTarget::PostChildUpdate(float fDeltaTime)
 {
+    // A definition that names no position, with no man handed to it, has nobody to go to.
     if (!m_pkTarget)
         return;
     m_kGoal.kPoint = m_pkTarget->GetPosition();
