@@ -166,8 +166,10 @@ void PracticeScript::TrickLock(bool bEntered)
             PauseAndSay(SAY_TRICKS_HOLD, ASK_FOR_HOLD);
         break;
     case PRAISE:
-        if (Clicked())
-            GoOnWith(STEP_TRICK_MOVES);
+        if (!Clicked())
+            break;
+        Resume();
+        GoOnWith(STEP_TRICK_MOVES);
         break;
     case BROUGHT_DOWN:
         if (Clicked())

@@ -325,7 +325,9 @@ void PracticeScript::Defense(bool bEntered)
     case DEFENSE_AWAIT_CATCH:
         if (ThePlay().GetState() == PlayState::ReceiverPossession)
             PauseAndSay(SAY_TACKLE, DEFENSE_TACKLE);
-        [[fallthrough]];
+        else if (m_kEvents.bPlayProcessed)
+            m_iSubStep = DEFENSE_PLAYING;
+        break;
     case DEFENSE_PLAYING:
         if (m_kEvents.bPlayProcessed)
             JudgeDefense();

@@ -111,7 +111,7 @@ void PracticeScript::ResumeInto(int iNextSubStep)
 
 void PracticeScript::GoOnWith(PracticeStep eStep)
 {
-    ResumeInto(m_iSubStep);
+    Say(SAY_NOTHING, m_iSubStep);
     SetStep(eStep);
 }
 

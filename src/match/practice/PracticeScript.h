@@ -90,7 +90,7 @@ private:
     void Say(PracticeText eText, int iNextSubStep);
     void PauseAndSay(PracticeText eText, int iNextSubStep);
     void ResumeInto(int iNextSubStep);
-    /// Takes the text down, lets the match run and goes on with another step.
+    /// Takes the text down and goes on with another step; a paused match stays paused.
     void GoOnWith(PracticeStep eStep);
     void StartLesson(Lesson eLesson, bool bResetScore = true, int iSubStep = 0);
     bool IsTyping() const;

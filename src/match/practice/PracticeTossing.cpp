@@ -169,7 +169,6 @@ void PracticeScript::OpenPlaySelection(PracticeText eText, int iNextSubStep, boo
     m_kRules.bForcedPlayPending = false;
     m_kRules.bTwoBlankLines = true;
     m_kEvents.bCategoryChosen = false;
-    Resume();
     Say(eText, iNextSubStep);
 }
 
@@ -307,6 +306,7 @@ void PracticeScript::CatchPoints(bool bEntered)
     case PASS_MISSED:
         return ResumeInto(PASSING);
     case PASS_INCOMPLETE:
+        Resume();
         return GoOnWith(STEP_CHOOSE_PASS);
     case PASS_DONE:
         return GoOnWith(STEP_CHOOSE_RUN);
@@ -359,6 +359,7 @@ void PracticeScript::ChooseRun(bool bEntered)
     case EXPLAIN:
         if (!Clicked())
             break;
+        Resume();
         m_kRules.bLessonTeam = m_kRules.bInputLock = false;
         OpenPlaySelection(SAY_SELECT_RUN, CHOOSE_CATEGORY, !m_kMemory.bSkipSetPlayDead);
         break;
