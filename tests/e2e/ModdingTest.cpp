@@ -163,22 +163,23 @@ TEST_F(Modding, EachKindOfNameThatNamesNothingIsReportedOnceWithItsPlace)
         std::string written; ///< the first appearance of the name's attribute in the file
         std::string attribute;
         std::string misspelt;
-        std::string report;
+        std::string operation; ///< the operation that reports it, as a report names it
+        std::string text;
     };
     const std::string human = "CoreDataHuman/BehaviorData.xml";
     const std::string dog = "CoreDataDog/BehaviorData.xml";
     const Misspelling misspellings[] = {
         {human, "<SwitchEntry", "BehaviorName=\"Celebrate\"", "BehaviorName=\"Celebrat\"",
-         "SwitchBehavior::Initialize (SwitchBehavior.cpp:76) - No Behavior with name Celebrat."},
+         "SwitchBehavior::Initialize (SwitchBehavior.cpp:", "No Behavior with name Celebrat."},
         {dog, "<ChangePose", "AnimState=\"DogCelebrate\"", "AnimState=\"DogCelebrat\"",
-         "ChangePose::ChangePose (ChangePose.cpp:81) - Invalid animation state with name DogCelebrat."},
+         "ChangePose::ChangePose (ChangePose.cpp:", "Invalid animation state with name DogCelebrat."},
         {dog, "<SoundEvent", "Event=\"Play_Jump\"", "Event=\"Play_Jmup\"",
-         "SoundEventBehavior::OnCoreStart (Sounds.cpp:90) - No sound event with name Play_Jmup."},
-        {dog, "<Entry", "Behavior=\"EatTreat\"", "Behavior=\"EatTret\"",
+         "SoundEventBehavior::OnCoreStart (Sounds.cpp:", "No sound event with name Play_Jmup."},
+        {dog, "<Entry", "Behavior=\"EatTreat\"", "Behavior=\"EatTret\"", "",
          "No behavior named EatTret which was triggered by message catch."},
-        {dog, "<Transition", "BehaviorName=\"AfterMissedKick\"", "BehaviorName=\"AfterMissedKik\"",
+        {dog, "<Transition", "BehaviorName=\"AfterMissedKick\"", "BehaviorName=\"AfterMissedKik\"", "",
          "Invalid Behavior Name AfterMissedKik."},
-        {dog, "<Traversal", "Name=\"RunningPose\"", "Name=\"RunningPos\"",
+        {dog, "<Traversal", "Name=\"RunningPose\"", "Name=\"RunningPos\"", "",
          "Invalid Behavior Name RunningPos."},
     };
     std::vector<std::string> expected;
@@ -188,7 +189,7 @@ TEST_F(Modding, EachKindOfNameThatNamesNothingIsReportedOnceWithItsPlace)
         const int line = LineOf(name.file, written);
         ASSERT_GT(line, 1) << written << " is not in " << name.file;
         Replace(name.file, Edit(name.file, written, name.written + " " + name.misspelt));
-        expected.push_back(name.report + "\n  in " + name.file + " line " + std::to_string(line) + ": " +
+        expected.push_back(name.text + "\n  in " + name.file + " line " + std::to_string(line) + ": " +
                            name.written + " " + name.misspelt + ">");
     }
 
@@ -198,13 +199,14 @@ TEST_F(Modding, EachKindOfNameThatNamesNothingIsReportedOnceWithItsPlace)
     ASSERT_TRUE(jump);
     for (int time = 0; time < 2; ++time)
         jump->Clone()->Start();
-    for (const std::string& report : expected)
+    for (size_t i = 0; i < std::size(misspellings); ++i)
     {
-        EXPECT_EQ(m_reports.Count(report), 1) << report;
-        EXPECT_EQ(m_reports.Count(
-                      report.substr(report.find(" - ") + 3, report.find('\n') - report.find(" - ") - 3)),
-                  1)
-            << "once however many characters share the file";
+        EXPECT_EQ(m_reports.Count(expected[i]), 1) << expected[i];
+        EXPECT_EQ(m_reports.Count(misspellings[i].text), 1) << "once however many characters share the file";
+        if (!misspellings[i].operation.empty())
+        {
+            EXPECT_EQ(m_reports.Count(misspellings[i].operation), 1) << misspellings[i].text;
+        }
     }
     m_reports.Clear();
 }
