@@ -171,7 +171,7 @@ TEST_F(Modding, EachKindOfNameThatNamesNothingIsReportedOnceWithItsPlace)
         {human, "<SwitchEntry", "BehaviorName=\"Celebrate\"", "BehaviorName=\"Celebrat\"",
          "SwitchBehavior::Initialize (SwitchBehavior.cpp:76) - No Behavior with name Celebrat."},
         {dog, "<ChangePose", "AnimState=\"DogCelebrate\"", "AnimState=\"DogCelebrat\"",
-         "ChangePose::ChangePose (ChangePose.cpp:81) - Invalid animation state with name DogCelebrat."},
+         "ChangePose::ChangePose (ChangePose.cpp:85) - Invalid animation state with name DogCelebrat."},
         {dog, "<SoundEvent", "Event=\"Play_Jump\"", "Event=\"Play_Jmup\"",
          "SoundEventBehavior::OnCoreStart (Sounds.cpp:90) - No sound event with name Play_Jmup."},
         {dog, "<Entry", "Behavior=\"EatTreat\"", "Behavior=\"EatTret\"",
