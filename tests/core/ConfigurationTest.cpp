@@ -1,4 +1,5 @@
 #include "core/config/GameplayConfiguration.h"
+#include "core/config/Identifiers.h"
 #include "core/config/TuningData.h"
 #include "match/TeamConfiguration.h"
 #include "support/ReportCapture.h"
@@ -164,6 +165,60 @@ TEST_F(Configuration, ACharacterReadsOverridesAndLaunchers)
                                   "Invalid launcher ItemType name ('Tuba') in Who",
                                   "Empty launcher type name", "No launcher ammo file"})
         EXPECT_EQ(m_kReports.Count(pszReport), 1) << pszReport;
+    // Each names the operation that the data went through.
+    EXPECT_EQ(m_kReports.Count("CharacterConfiguration::ParseOverlaySequenceMap ("), 1);
+    EXPECT_EQ(m_kReports.Count("CharacterConfiguration::GetPlayOverrideData ("), 1);
+    EXPECT_EQ(m_kReports.Count("CharacterConfiguration::ParseModelConfigByFile (CharacterConfiguration.cpp"),
+              m_kReports.Count("CharacterConfiguration.cpp") - 2);
+}
+
+TEST_F(Configuration, TheFileIsReadInItsOrderAndEachProblemNamesTheOperationThatMetIt)
+{
+    WriteGameplay(R"(<Home><QBName/></Home><CoinFlipOverride Team="Home" Direction="North"/>
+        <GameType Type="Bogus"/>)");
+    MakeRef<GameplayConfiguration>();
+    const std::vector<std::string>& kLines = m_kReports.Lines();
+    const auto Find = [&kLines](std::string_view kText)
+    {
+        return std::ranges::find_if(kLines, [&](const std::string& kLine)
+                                    { return kLine.find(kText) != std::string::npos; });
+    };
+    ASSERT_NE(Find("Invalid game type.: Bogus"), kLines.end());
+    EXPECT_LT(Find("'Enable' attribute of the 'CoinFlipOverride' node"), Find("Invalid game type.: Bogus"));
+    EXPECT_NE(Find("GameplayConfiguration::ParseTeamData (GameplayConfiguration.cpp"), kLines.end());
+    for (const std::string& kLine : kLines)
+    {
+        if (kLine.find("(GameplayConfiguration.cpp:") == std::string::npos)
+            continue;
+        EXPECT_TRUE((kLine.find("GameplayConfiguration::GameplayConfiguration (") != std::string::npos) ||
+                    (kLine.find("GameplayConfiguration::ParseTeamData (") != std::string::npos))
+            << kLine;
+    }
+}
+
+TEST_F(Configuration, IdentifiersAreLookedUpExactlyAndAnUnknownOneIsReportedByItsLookup)
+{
+    EXPECT_EQ(CharacterIDs::GetIDFromDirString("Husky"), 28);
+    EXPECT_EQ(CharacterIDs::GetIDFromDirString("husky"), CharacterIDs::InvalidID);
+    EXPECT_STREQ(CharacterIDs::GetDirString(CharacterIDs::GetIDFromDisplayString("Poodle")),
+                 "StandardPoodle");
+    EXPECT_EQ(FieldIDs::GetIDFromDirString("GenericField"), 12);
+    EXPECT_EQ(CharacterIDs::GetQBAccessMaskFromID(13), 8192u);
+    for (const int iPosition : {14, -1})
+        EXPECT_STREQ(PlayerPosition::EnumToString(iPosition), "INVALID");
+    EXPECT_EQ(PlayerPosition::StringToEnum("INVALID"), PlayerPosition::INVALID);
+    EXPECT_EQ(m_kReports.Count(), 0);
+
+    EXPECT_STREQ(CharacterIDs::GetDisplayString(34), "");
+    EXPECT_STREQ(CharacterIDs::GetDirString(-1), "");
+    EXPECT_STREQ(FieldIDs::GetDisplayString(13), "");
+    EXPECT_STREQ(FieldIDs::GetDirString(-1), "");
+    for (const char* pszLookup :
+         {"CharacterIDs::GetDisplayString (Identifiers.cpp", "CharacterIDs::GetDirString (Identifiers.cpp",
+          "FieldIDs::GetDisplayString (Identifiers.cpp", "FieldIDs::GetDirString (Identifiers.cpp"})
+        EXPECT_EQ(m_kReports.Count(pszLookup), 1) << pszLookup;
+    EXPECT_EQ(m_kReports.Count("Invalid Character ID."), 2);
+    EXPECT_EQ(m_kReports.Count("Invalid Field ID."), 2);
 }
 
 TEST_F(Configuration, TheEighthBoxIsRefused)

@@ -9,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using enum QmFileLoader::LoadStatus;
 
 namespace
@@ -85,8 +87,9 @@ TEST_F(FileLoader, ChecksAnXmlRootAndLoadsItAllTheSame)
         EXPECT_EQ(kFile.LoadFile(true, 2, 4, "Config"), kCase.bLoads);
         EXPECT_EQ(kFile.GetRoot() != nullptr, kCase.bLoads);
         EXPECT_EQ(m_kReports.Count(kCase.pszReport ? kCase.pszReport : ""), kCase.pszReport ? 1 : 0);
-        if (kCase.bLoads && kCase.pszReport)
+        if (kCase.pszReport)
         {
+            EXPECT_EQ(m_kReports.Count(), 1);
             EXPECT_EQ(m_kReports.Count("QmDOMTool::LoadFile"), 1); // every breach is the loader's
         }
     }
@@ -118,17 +121,22 @@ TEST_F(FileLoader, ABrokenFileIsReportedOnceWhateverTheFlagAndAMissingOneOnlyWhe
                 ElementsAre(testing::EndsWith(" - a.xml line 3, column 1: Error reading end tag.")));
 }
 
-TEST_F(FileLoader, TextBetweenElementsIsReportedOnceAndTheFileIsReadAllTheSame)
+TEST_F(FileLoader, TextBetweenElementsIsPassedOverInSilence)
 {
     m_kMedia.Write("a.xml", "<A Version=\"1\">\n    <B>2</B> [\n    <C/>\n</A>");
-    for (int i = 0; i < 2; ++i)
-    {
-        QmDOMTool kFile("a.xml");
-        EXPECT_TRUE(kFile.LoadFile(false, 1, 1, nullptr));
-        EXPECT_TRUE(QmXml::Child(kFile.GetRoot(), "C"));
-    }
-    EXPECT_THAT(m_kReports.Lines(),
-                ElementsAre(testing::EndsWith(" - a.xml line 2: <A> holds the stray text \"[\"")));
+    QmDOMTool kFile("a.xml");
+    EXPECT_TRUE(kFile.LoadFile(false, 1, 1, nullptr));
+    EXPECT_TRUE(QmXml::Child(kFile.GetRoot(), "C"));
+    EXPECT_EQ(m_kReports.Count(), 0);
+}
+
+TEST_F(FileLoader, AFloatAttributeIsWrittenWithFiveDecimalsAndLargeOnesWhole)
+{
+    TiXmlElement kElement("Rotate");
+    QmDOMTool::SetFloatAttribute(kElement, "Angle", 1.5f);
+    EXPECT_STREQ(kElement.Attribute("Angle"), "1.50000");
+    QmDOMTool::SetFloatAttribute(kElement, "Rate", 3.0e30f);
+    EXPECT_FLOAT_EQ(std::stof(kElement.Attribute("Rate")), 3.0e30f);
 }
 
 TEST_F(FileLoader, AValueThatDoesNotConvertIsReportedOnceWhereItWasWritten)
@@ -296,6 +304,8 @@ TEST_F(FileLoader, SharesTheDataOfCachedThingsButNotTheObjects)
     EXPECT_TRUE(QmFileLoader::LoadActor("Dog/Character.kfm")->GetModel()->FindByName("plain"));
     EXPECT_TRUE(QmFileLoader::LoadActor("Dog/Character.kfm", true, 2)->GetModel()->FindByName("spotted"));
     EXPECT_FALSE(QmFileLoader::LoadActor("Dog/Character.kfm", true, 3));
+    EXPECT_EQ(m_kReports.Count("QmFileLoader::LoadUniqueNIF (QmFileLoader.cpp"), 1);
+    EXPECT_EQ(m_kReports.Count("QmFileLoader::LoadUniqueActor (QmFileLoader.cpp"), 1);
     EXPECT_EQ(m_kReports.Count("base_idle3.nif') could not be loaded"), 1);
 }
 
@@ -350,8 +360,19 @@ TEST_F(FileLoader, RunsBackgroundLoadsOneAtATimeInOrder)
     EXPECT_THAT(Finish(iMissing), ElementsAre(LOAD_FAILED));
     EXPECT_THAT(Finish(iModel), ElementsAre(LOAD_COMPLETE));
     EXPECT_TRUE(m_spRoot->FindByName("plain"));
-    EXPECT_THAT(m_kReports.Lines(),
-                ElementsAre(testing::HasSubstr("Queue full"), testing::HasSubstr("does not exist")));
+    // Each failure names the operation that met it: the start, then the poll that moved the queue on.
+    EXPECT_THAT(m_kReports.Lines(), ElementsAre(AllOf(HasSubstr("QmFileLoader::StartBackgroundLoadNIF ("),
+                                                      HasSubstr("Queue full")),
+                                                AllOf(HasSubstr("QmFileLoader::CheckBackgroundLoadCore ("),
+                                                      HasSubstr("Nothing.nif' does not exist"))));
+}
+
+TEST_F(FileLoader, AQueueWithoutRoomIsReportedAndTakesNoLoad)
+{
+    QmFileLoader::Initialize(0);
+    EXPECT_EQ(m_kReports.Count("Assert (\"iBackgroundQueueSize > 0\") failed!"), 1);
+    EXPECT_EQ(QmFileLoader::StartBackgroundLoadNIF("Dog/base_idle.nif"), QmFileLoader::QUEUE_FULL);
+    EXPECT_EQ(m_kReports.Count("Queue full on load of 'Dog/base_idle.nif'"), 1);
 }
 
 TEST_F(FileLoader, CancellingStartsNoLoadThatIsAlsoCancelled)

@@ -191,8 +191,20 @@ TEST(ExtraData, IsReadOnlyAsItsOwnKind)
     EXPECT_FALSE(Util_ExtractStringExtraData(&kNode, "Sound", kSound));
     EXPECT_FALSE(Util_ExtractVectorExtraData(&kNode, "Offset", kOffset));
     EXPECT_EQ(std::tuple(fRadius, iRadius, kSound), std::tuple(2.5f, -1, "kept"));
+    // Each complaint names the reader that was asked.
     EXPECT_THAT(kReports.Lines(),
-                ElementsAre(testing::HasSubstr("Radius wrong type"), testing::HasSubstr("vector (4)")));
+                ElementsAre(testing::AllOf(testing::HasSubstr("Util_ExtractIntegerExtraData (SceneUtil.cpp"),
+                                           testing::HasSubstr("Radius wrong type")),
+                            testing::AllOf(testing::HasSubstr("Util_ExtractVectorExtraData (SceneUtil.cpp"),
+                                           testing::HasSubstr("vector (4)"))));
+}
+
+TEST(ExtraData, APieceThatIsNotThereHoldsNothingAndHasNothingLeftToPlay)
+{
+    float fRadius = 1.0f;
+    EXPECT_FALSE(Util_ExtractFloatExtraData(nullptr, "Radius", fRadius));
+    EXPECT_EQ(fRadius, 1.0f);
+    EXPECT_TRUE(Util_IsAnimationFinished(nullptr));
 }
 
 TEST(Culling, SkipsAWholeSubtreeThatIsOutOfView)

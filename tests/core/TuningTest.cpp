@@ -287,6 +287,9 @@ TEST_F(TuningFiles, GeneralValuesAreConvertedAndFaultsKeepDefaults)
     EXPECT_EQ(kData.m_kPickupData.m_kBoxes.at(1).m_iDoggieDollarsMax, 30);
     EXPECT_EQ(m_kReports.Count("\"currentElement\") failed!\n  in TuningData.xml line"), 1);
     EXPECT_EQ(m_kReports.Count("out of range"), 1);
+    // Each names the record parser that met it.
+    EXPECT_EQ(m_kReports.Count("HudUIData::Parse (TuningData.cpp"), 1);
+    EXPECT_EQ(m_kReports.Count("PickupData::Parse (TuningData.cpp"), 1);
     EXPECT_EQ(m_kReports.Count("Failed to load"), 1); // the chain stops at the first missing file
 }
 

@@ -16,6 +16,8 @@ namespace
 constexpr int HIGHEST_CONFIG_VERSION = 25;
 constexpr int HIGHEST_TUNING_VERSION = 3;
 constexpr int RANDOM_NUMBER_RANGE = 99;
+/// Each part of the file's reading reports in the name of the whole.
+constexpr const char* PARSING = "CharacterConfiguration::ParseModelConfigByFile";
 /// A character folder's own files, in the order of reading: the configuration and two tuning layers.
 constexpr const char* FOLDER_FILES[] = {"/Config.xml", "/CharacterTuningData.xml",
                                         "/CharacterShellTuning.xml"};
@@ -103,10 +105,10 @@ int ReadLauncherName(std::string_view kName, std::span<const char* const> kTable
 {
     const int iIndex = StringToTableIndex(kName, kTable);
     if (kName.empty())
-        QM_REPORT("Empty launcher %s name in %s config file.\n", pszWhat, kFolder.c_str());
+        QM_REPORT_IN(PARSING, "Empty launcher %s name in %s config file.\n", pszWhat, kFolder.c_str());
     else if (iIndex < 0)
-        QM_REPORT("Invalid launcher %s name ('%s') in %s config file.\n", pszWhat, std::string(kName).c_str(),
-                  kFolder.c_str());
+        QM_REPORT_IN(PARSING, "Invalid launcher %s name ('%s') in %s config file.\n", pszWhat,
+                     std::string(kName).c_str(), kFolder.c_str());
     return iIndex;
 }
 
@@ -115,9 +117,9 @@ std::string ReadLauncherFile(const TiXmlElement* pkElement, const char* pszWhat,
 {
     const std::string kFile(Attribute(pkElement, "File"));
     if (!pkElement)
-        QM_REPORT("No launcher %s file in %s config file.\n", pszWhat, kFolder.c_str());
+        QM_REPORT_IN(PARSING, "No launcher %s file in %s config file.\n", pszWhat, kFolder.c_str());
     else if (kFile.empty())
-        QM_REPORT("Empty launcher %s file name in %s config file.\n", pszWhat, kFolder.c_str());
+        QM_REPORT_IN(PARSING, "Empty launcher %s file name in %s config file.\n", pszWhat, kFolder.c_str());
     return kFile;
 }
 } // namespace
@@ -217,7 +219,7 @@ void CharacterConfiguration::ParseParticleLocators(const TiXmlElement* pkLocator
         std::string kName;
         if (!QmXml::ReadAttribute(pkEntry, "Name", kName))
         {
-            QM_REPORT("Particle Locator without a name!\n");
+            QM_REPORT_IN(PARSING, "Particle Locator without a name!\n");
             continue;
         }
         ParticleLocator& kLocator = m_kModel.m_kParticleLocators[kName] = {};
@@ -260,7 +262,8 @@ void CharacterConfiguration::ParseBehaviorOverrides(const TiXmlElement* pkOverri
     {
         int iSlot = -1;
         if (!QmXml::ProbeAttribute(pkEntry, "Type", iSlot))
-            QM_REPORT("Invalid parse behavior override of %s config file.\n", GetFolder().c_str());
+            QM_REPORT_IN(PARSING, "Invalid parse behavior override of %s config file.\n",
+                         GetFolder().c_str());
         if (!IsOverrideSlot(iSlot))
             continue;
 
@@ -279,7 +282,7 @@ void CharacterConfiguration::ParsePropParts(const TiXmlElement* pkParts)
     for (const TiXmlElement* pkPart : Children(pkParts, "Part"))
     {
         if (Attribute(pkPart, "Name").empty())
-            QM_REPORT("Empty prop part in %s config file.\n", GetFolder().c_str());
+            QM_REPORT_IN(PARSING, "Empty prop part in %s config file.\n", GetFolder().c_str());
         else
             m_kPropParts.emplace_back(Attribute(pkPart, "Name"));
     }
@@ -311,7 +314,7 @@ void CharacterConfiguration::ParseLauncher(const TiXmlElement* pkLauncher)
     for (const TiXmlElement* pkHide : Children(pkLauncher, "HideObject"))
     {
         if (Attribute(pkHide, "Name").empty())
-            QM_REPORT("Empty HideObject node name in %s config file.\n", GetFolder().c_str());
+            QM_REPORT_IN(PARSING, "Empty HideObject node name in %s config file.\n", GetFolder().c_str());
         else
             kLauncher.m_kHiddenObjects.emplace_back(Attribute(pkHide, "Name"));
     }

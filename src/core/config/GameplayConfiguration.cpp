@@ -19,23 +19,28 @@ constexpr const char* GAME_MODES[] = {"Exhibition", "Season", "Practice"};
 
 using Controllers = std::array<int, MAX_NUM_WIIMOTES>;
 
-const TiXmlElement* RequireChild(const TiXmlElement* pkParent, const char* pszName)
+/// The two operations in whose names the file's problems are reported.
+constexpr const char* CONSTRUCTION = "GameplayConfiguration::GameplayConfiguration";
+constexpr const char* TEAM_DATA = "GameplayConfiguration::ParseTeamData";
+
+const TiXmlElement* RequireChild(const char* pszOperation, const TiXmlElement* pkParent, const char* pszName)
 {
     const TiXmlElement* pkChild = Child(pkParent, pszName);
     if (!pkChild)
-        QM_REPORT("No '%s' node\n", pszName);
+        QM_REPORT_IN(pszOperation, "No '%s' node\n", pszName);
     return pkChild;
 }
 
 /// An absent element is quietly passed over; an absent or empty attribute is reported.
 template <class T>
-bool RequireAttribute(const TiXmlElement* pkElement, const char* pszName, T& value)
+bool RequireAttribute(const char* pszOperation, const TiXmlElement* pkElement, const char* pszName, T& value)
 {
     if (!pkElement)
         return false;
     if (!QmXml::Attribute(pkElement, pszName).empty() && QmXml::ReadAttribute(pkElement, pszName, value))
         return true;
-    QM_REPORT("Error getting the '%s' attribute of the '%s' node.\n", pszName, pkElement->Value());
+    QM_REPORT_IN(pszOperation, "Error getting the '%s' attribute of the '%s' node.\n", pszName,
+                 pkElement->Value());
     return false;
 }
 
@@ -43,25 +48,26 @@ bool RequireAttribute(const TiXmlElement* pkElement, const char* pszName, T& val
 int ReadType(const TiXmlElement* pkElement, std::span<const char* const> kTable, const char* pszComplaint)
 {
     std::string kType;
-    if (!RequireAttribute(pkElement, "Type", kType))
+    if (!RequireAttribute(CONSTRUCTION, pkElement, "Type", kType))
         return -1;
     const int iIndex = StringToTableIndex(kType, kTable);
     if (iIndex < 0)
-        QM_REPORT("%s: %s\n", pszComplaint, kType.c_str());
+        QM_REPORT_IN(CONSTRUCTION, "%s: %s\n", pszComplaint, kType.c_str());
     return iIndex;
 }
 
 void ReadCharacterID(const TiXmlElement* pkTeam, const char* pszNode, int& iID)
 {
-    if (std::string kFolder; RequireAttribute(RequireChild(pkTeam, pszNode), "Name", kFolder))
+    if (std::string kFolder;
+        RequireAttribute(TEAM_DATA, RequireChild(TEAM_DATA, pkTeam, pszNode), "Name", kFolder))
         iID = CharacterIDs::GetIDFromDirString(kFolder);
 }
 
 void ReadColor(const TiXmlElement* pkElement, Color& kColor)
 {
-    RequireAttribute(pkElement, "R", kColor.r);
-    RequireAttribute(pkElement, "G", kColor.g);
-    RequireAttribute(pkElement, "B", kColor.b);
+    RequireAttribute(TEAM_DATA, pkElement, "R", kColor.r);
+    RequireAttribute(TEAM_DATA, pkElement, "G", kColor.g);
+    RequireAttribute(TEAM_DATA, pkElement, "B", kColor.b);
 }
 
 void ReadQBItems(const TiXmlElement* pkItems, UI_OutputData::QBItems& aiItems)
@@ -93,7 +99,7 @@ void ReadDogItems(const TiXmlElement* pkFirst, std::array<UI_OutputData::DogItem
     int iWhich = 0;
     const bool bOneEach = QmXml::ReadAttribute(pkFirst, "Which", iWhich);
     if (iWhich != 0)
-        QM_REPORT("First set of dog items must be for Dog A\n");
+        QM_REPORT_IN(TEAM_DATA, "First set of dog items must be for Dog A\n");
     ReadDogItemSet(pkFirst, aaiItems[0]);
     if (!bOneEach)
     {
@@ -104,13 +110,13 @@ void ReadDogItems(const TiXmlElement* pkFirst, std::array<UI_OutputData::DogItem
     const TiXmlElement* pkSecond = pkFirst->NextSiblingElement("DogItems");
     if (!pkSecond)
     {
-        QM_REPORT("Expecting second '%s' node\n", "DogItems");
+        QM_REPORT_IN(TEAM_DATA, "Expecting second '%s' node\n", "DogItems");
         return;
     }
     if (!QmXml::ReadAttribute(pkSecond, "Which", iWhich))
-        QM_REPORT("Missing '%s' attribute on second '%s' node\n", "Which", "DogItems");
+        QM_REPORT_IN(TEAM_DATA, "Missing '%s' attribute on second '%s' node\n", "Which", "DogItems");
     else if (iWhich != 1)
-        QM_REPORT("First set of dog items must be for Dog B\n");
+        QM_REPORT_IN(TEAM_DATA, "First set of dog items must be for Dog B\n");
     aaiItems[1] = {};
     ReadDogItemSet(pkSecond, aaiItems[1]);
 }
@@ -120,7 +126,7 @@ void ReadPlayerAssignments(const TiXmlElement* pkAssignments)
     const std::vector<const TiXmlElement*> kPlayers = QmXml::Children(pkAssignments);
     for (int i = 0; i < std::min<int>(kPlayers.size(), MAX_NUM_WIIMOTES); ++i)
     {
-        if (std::string kSide; RequireAttribute(kPlayers[i], "Side", kSide))
+        if (std::string kSide; RequireAttribute(CONSTRUCTION, kPlayers[i], "Side", kSide))
             GameplayConfiguration::SetControllerAssignment(i, kSide);
     }
 }
@@ -140,7 +146,7 @@ void RemoveController(Controllers& aiControllers, int iControllerID)
 bool IsEnabled(const TiXmlElement* pkElement)
 {
     int iEnable = 0;
-    RequireAttribute(pkElement, "Enable", iEnable);
+    RequireAttribute(CONSTRUCTION, pkElement, "Enable", iEnable);
     return iEnable != 0;
 }
 
@@ -149,7 +155,7 @@ std::optional<int> ReadChoice(const TiXmlElement* pkElement, const char* pszAttr
                               const char* pszFirstWord)
 {
     std::string kWord;
-    if (!RequireAttribute(pkElement, pszAttribute, kWord))
+    if (!RequireAttribute(CONSTRUCTION, pkElement, pszAttribute, kWord))
         return std::nullopt;
     return engine::EqualsNoCase(kWord, pszFirstWord) ? 0 : 1;
 }
@@ -193,43 +199,47 @@ void GameplayConfiguration::LoadFile()
     const TiXmlElement* pkRoot = kFile.GetRoot();
     UI_OutputData& kSettings = UI_OutputData::GetInstance();
 
-    RequireAttribute(RequireChild(pkRoot, "QuarterTime"), "Duration", kSettings.m_fQuarterMinutes);
-    ParseTeamData(RequireChild(pkRoot, "Home"), SIDE_HOME);
-    ParseTeamData(RequireChild(pkRoot, "Away"), SIDE_AWAY);
+    RequireAttribute(CONSTRUCTION, RequireChild(CONSTRUCTION, pkRoot, "QuarterTime"), "Duration",
+                     kSettings.m_fQuarterMinutes);
+    ParseTeamData(RequireChild(CONSTRUCTION, pkRoot, "Home"), SIDE_HOME);
+    ParseTeamData(RequireChild(CONSTRUCTION, pkRoot, "Away"), SIDE_AWAY);
     ParseField(pkRoot);
 
     const int iControlType =
-        ReadType(RequireChild(pkRoot, "ControlType"), CONTROL_TYPES, "Invalid control config.");
+        ReadType(RequireChild(CONSTRUCTION, pkRoot, "ControlType"), CONTROL_TYPES, "Invalid control config.");
     if (iControlType >= 0)
         kSettings.m_iControlType = iControlType;
     ReadPlayerAssignments(Child(pkRoot, "PlayerAssignments"));
+    ParseCoinFlip(Child(pkRoot, "CoinFlipOverride"));
 
     const int iGameMode = ReadType(Child(pkRoot, "GameType"), GAME_MODES, "Invalid game type.");
     if (iGameMode >= 0)
         kSettings.m_eGameMode = static_cast<GameMode>(iGameMode);
-    ParseOverrides(pkRoot);
+    ParseTestMode(pkRoot);
 }
 
 void GameplayConfiguration::ParseField(const TiXmlElement* pkRoot)
 {
-    if (!RequireAttribute(RequireChild(pkRoot, "Field"), "Name", m_kFieldName))
+    if (!RequireAttribute(CONSTRUCTION, RequireChild(CONSTRUCTION, pkRoot, "Field"), "Name", m_kFieldName))
         return;
 
     UI_OutputData::GetInstance().m_iFieldID = FieldIDs::GetIDFromDirString(m_kFieldName);
     if (m_kFieldName.size() > LONGEST_FIELD_NAME)
     {
-        QM_REPORT("Field name too large (%d)\n", static_cast<int>(m_kFieldName.size()) + 1);
+        QM_REPORT_IN(CONSTRUCTION, "Field name too large (%d)\n", static_cast<int>(m_kFieldName.size()) + 1);
         m_kFieldName.resize(LONGEST_FIELD_NAME);
     }
 }
 
-void GameplayConfiguration::ParseOverrides(const TiXmlElement* pkRoot)
+void GameplayConfiguration::ParseCoinFlip(const TiXmlElement* pkCoinFlip)
 {
-    const TiXmlElement* pkCoinFlip = Child(pkRoot, "CoinFlipOverride");
     m_kCoinFlip.m_bEnabled = IsEnabled(pkCoinFlip);
     m_kCoinFlip.m_eTeam = static_cast<TeamSide>(ReadChoice(pkCoinFlip, "Team", "Home").value_or(SIDE_AWAY));
     m_kCoinFlip.m_iDirection = ReadChoice(pkCoinFlip, "Direction", "North").value_or(1);
+}
 
+void GameplayConfiguration::ParseTestMode(const TiXmlElement* pkRoot)
+{
     const TiXmlElement* pkTestMode = Child(pkRoot, "OffensePlaybookTestMode");
     m_bOffensePlaybookTestMode = IsEnabled(pkTestMode);
     if (!m_bOffensePlaybookTestMode && !UI_OutputData::GetInstance().IsPractice())
@@ -237,7 +247,7 @@ void GameplayConfiguration::ParseOverrides(const TiXmlElement* pkRoot)
 
     // These modes skip the kickoff, so the named team must be the one that would have kicked.
     m_kCoinFlip.m_bEnabled = true;
-    if (pkCoinFlip)
+    if (Child(pkRoot, "CoinFlipOverride"))
     {
         m_kCoinFlip.m_eTeam = OtherSide(m_kCoinFlip.m_eTeam);
         m_kCoinFlip.m_iDirection = 1 - m_kCoinFlip.m_iDirection;
@@ -257,9 +267,10 @@ void GameplayConfiguration::ParseTeamData(const TiXmlElement* pkTeam, TeamSide e
     ReadQBItems(Child(pkTeam, "QBItems"), kTeam.m_aiQBItems);
     ReadCharacterID(pkTeam, "DogAName", kTeam.m_aiDogIDs[0]);
     ReadCharacterID(pkTeam, "DogBName", kTeam.m_aiDogIDs[1]);
-    ReadColor(RequireChild(pkTeam, "Primary"), kTeam.m_kPrimaryColor);
-    ReadColor(RequireChild(pkTeam, "Secondary"), kTeam.m_kSecondaryColor);
-    if (int iMask = 0; RequireAttribute(RequireChild(pkTeam, "BreedMask"), "Mask", iMask))
+    ReadColor(RequireChild(TEAM_DATA, pkTeam, "Primary"), kTeam.m_kPrimaryColor);
+    ReadColor(RequireChild(TEAM_DATA, pkTeam, "Secondary"), kTeam.m_kSecondaryColor);
+    if (int iMask = 0;
+        RequireAttribute(TEAM_DATA, RequireChild(TEAM_DATA, pkTeam, "BreedMask"), "Mask", iMask))
         kTeam.m_ucBreedMask = static_cast<std::uint8_t>(iMask);
     ReadDogItems(Child(pkTeam, "DogItems"), kTeam.m_aaiDogItems);
 }

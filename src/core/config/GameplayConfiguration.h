@@ -40,7 +40,9 @@ public:
 private:
     void LoadFile();
     void ParseField(const TiXmlElement* pkRoot);
-    void ParseOverrides(const TiXmlElement* pkRoot);
+    void ParseCoinFlip(const TiXmlElement* pkCoinFlip);
+    /// The test mode, and what it and the practice mode make of the toss.
+    void ParseTestMode(const TiXmlElement* pkRoot);
 
     std::array<Ref<TeamConfiguration>, NUM_SIDES> m_aspTeams;
     std::string m_kFieldName;

@@ -69,22 +69,24 @@ constexpr const char* SIDES[] = {"Home", "Away", "CPU", "Both"};
 constexpr const char* SIZES[] = {"Small",    "Medium",     "Large",        "QBShort",
                                  "QBMedium", "QBTallThin", "QBTallPortly", "NPC"};
 
-Names GetNames(std::span<const Names> kTable, int iID, const char* pszComplaint)
+/// An id outside the table is reported by the lookup that was asked.
+Names GetNames(std::span<const Names> kTable, int iID, const char* pszComplaint,
+               const std::source_location& kCaller)
 {
     if (iID >= 0 && iID < std::ssize(kTable))
         return kTable[iID];
-    QM_REPORT("%s", pszComplaint);
+    QM_REPORT_FOR(kCaller, "%s", pszComplaint);
     return {"", ""};
 }
 
-Names GetCharacterNames(int iID)
+Names GetCharacterNames(int iID, const std::source_location& kCaller = std::source_location::current())
 {
-    return GetNames(CHARACTERS, iID, "Invalid Character ID.\n");
+    return GetNames(CHARACTERS, iID, "Invalid Character ID.\n", kCaller);
 }
 
-Names GetFieldNames(int iID)
+Names GetFieldNames(int iID, const std::source_location& kCaller = std::source_location::current())
 {
-    return GetNames(FIELDS, iID, "Invalid Field ID.\n");
+    return GetNames(FIELDS, iID, "Invalid Field ID.\n", kCaller);
 }
 
 int FindID(std::span<const Names> kTable, const char* Names::*pszName, std::string_view kWanted)
@@ -152,6 +154,7 @@ PlayerPosition::Enum PlayerPosition::StringToEnum(const char* pszName)
 
 const char* PlayerPosition::EnumToString(int iPosition)
 {
+    // A negative position would read a name from before the table.
     return iPosition >= 0 && iPosition < NUM_POSITIONS ? POSITIONS[iPosition] : "INVALID";
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Text.h"
 
 #include <functional>
+#include <source_location>
 
 using QmXml::Child;
 
@@ -33,23 +34,26 @@ void ReadOptional(const TiXmlElement* pkGroup, std::initializer_list<Value> kVal
 }
 
 /// A group may be absent, but one that is there must be complete.
-void ReadRequired(const TiXmlElement* pkGroup, std::initializer_list<Value> kValues)
+/// The reports of these readers name the record parser that called them.
+void ReadRequired(const TiXmlElement* pkGroup, std::initializer_list<Value> kValues,
+                  const std::source_location& kCaller = std::source_location::current())
 {
     if (!pkGroup)
         return;
     for (const Value& kValue : kValues)
     {
         const TiXmlElement* currentElement = Child(pkGroup, kValue.pszName);
-        if (QM_ASSERT(currentElement))
+        if (QM_ASSERT_FOR(kCaller, currentElement))
             QmXml::Read(currentElement, kValue.fTarget);
     }
 }
 
 template <class T>
-void ReadOrComplain(const TiXmlElement* pkGroup, const char* pszName, T& value)
+void ReadOrComplain(const TiXmlElement* pkGroup, const char* pszName, T& value,
+                    const std::source_location& kCaller = std::source_location::current())
 {
     if (!Child(pkGroup, pszName))
-        QM_REPORT("Missing %s\n", pszName);
+        QM_REPORT_FOR(kCaller, "Missing %s\n", pszName);
     QmXml::ReadChild(pkGroup, pszName, value);
 }
 
@@ -113,7 +117,8 @@ void ParseVOTimers(const TiXmlElement* pkElement, VOTimers& kData)
 }
 
 /// The tier is "TopTier" or "LowerTier".
-void ParsePickupItem(const TiXmlElement* pkLevel, const std::string& kTier, PickupData::Item& kItem)
+void ParsePickupItem(const TiXmlElement* pkLevel, const std::string& kTier, PickupData::Item& kItem,
+                     const std::source_location& kCaller)
 {
     constexpr int MASK_BITS = 32;
 
@@ -129,24 +134,25 @@ void ParsePickupItem(const TiXmlElement* pkLevel, const std::string& kTier, Pick
 
     int iNumber = 0;
     if (!QmXml::ReadAttribute(pkLevel, (kTier + "ItemNumber").c_str(), iNumber))
-        QM_REPORT("Missing %sItemNumber", kTier.c_str());
+        QM_REPORT_FOR(kCaller, "Missing %sItemNumber", kTier.c_str());
     // An item number beyond the mask would shift past its bits and mark no item, or any.
     else if (iNumber < 0 || iNumber >= MASK_BITS)
-        QM_REPORT("%sItemNumber %d is out of range\n", kTier.c_str(), iNumber);
+        QM_REPORT_FOR(kCaller, "%sItemNumber %d is out of range\n", kTier.c_str(), iNumber);
     else
         kItem.m_uiMask = 1u << iNumber;
 }
 
-void ParsePickupLevel(const TiXmlElement* pkElement, PickupData::Level& kLevel)
+void ParsePickupLevel(const TiXmlElement* pkElement, PickupData::Level& kLevel,
+                      const std::source_location& kCaller = std::source_location::current())
 {
     constexpr int DEFAULT_ITEM_BOXES = 2;
 
-    ParsePickupItem(pkElement, "TopTier", kLevel.m_kTopTier);
-    ParsePickupItem(pkElement, "LowerTier", kLevel.m_kLowerTier);
+    ParsePickupItem(pkElement, "TopTier", kLevel.m_kTopTier, kCaller);
+    ParsePickupItem(pkElement, "LowerTier", kLevel.m_kLowerTier, kCaller);
 
     kLevel.m_iNumItemBoxes = DEFAULT_ITEM_BOXES;
     if (!QmXml::ReadAttribute(pkElement, "NumItemBoxes", kLevel.m_iNumItemBoxes))
-        QM_REPORT("Missing NumItemBoxes");
+        QM_REPORT_FOR(kCaller, "Missing NumItemBoxes");
 
     for (const TiXmlElement* pkBoxID : QmXml::Children(pkElement, "BoxIDLevel"))
     {
@@ -155,11 +161,14 @@ void ParsePickupLevel(const TiXmlElement* pkElement, PickupData::Level& kLevel)
     }
 }
 
-void ParseGraph(const TiXmlElement* pkElement, GeneralShellData::Graph& kGraph)
+void ParseGraph(const TiXmlElement* pkElement, GeneralShellData::Graph& kGraph,
+                const std::source_location& kCaller = std::source_location::current())
 {
-    ReadRequired(pkElement, {{"PercFullRed", kGraph.m_fPercFullRed},
-                             {"PercFullYellow", kGraph.m_fPercFullYellow},
-                             {"PercFullGreen", kGraph.m_fPercFullGreen}});
+    ReadRequired(pkElement,
+                 {{"PercFullRed", kGraph.m_fPercFullRed},
+                  {"PercFullYellow", kGraph.m_fPercFullYellow},
+                  {"PercFullGreen", kGraph.m_fPercFullGreen}},
+                 kCaller);
 }
 
 /// Loads a tuning file and hands its root to the reader. False when it does not load.

@@ -5,6 +5,12 @@
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 
+namespace
+{
+/// Whichever door a file came in by, its complaints are the loader's.
+constexpr const char* REPORTING_OPERATION = "QmDOMTool::LoadFile";
+} // namespace
+
 QmDOMTool::QmDOMTool(std::string_view kFileName) : m_kFileName(kFileName) {}
 
 QmDOMTool::~QmDOMTool()
@@ -40,46 +46,17 @@ bool QmDOMTool::LoadDocument(bool bReportFailure)
     m_bLoaded = bRead && !m_spDocument->Error() && m_spDocument->RootElement();
     m_kError = !kPath.empty() && !m_bLoaded ? DescribeError() : "";
 
+    const QmDebugSystem::FileScope kScope(m_kFileName);
     if (!m_bLoaded && bReportFailure)
     {
-        const QmDebugSystem::FileScope kScope(m_kFileName);
         QmDebugSystem::NoteDetail(m_kError);
-        QM_REPORT("Failed to load %s!\n", m_kFileName.c_str());
+        QM_REPORT_IN(REPORTING_OPERATION, "Failed to load %s!\n", m_kFileName.c_str());
     }
-    if (m_bLoaded)
-        ReportStrayText(kPath);
-    // A modder's broken file is worth a report even where a missing one is not; once is enough.
-    else if (!m_kError.empty() && ms_kReportedErrors.insert(kPath + m_kError).second)
-    {
-        const QmDebugSystem::FileScope kScope(m_kFileName);
-        QM_REPORT("%s\n", m_kError.c_str());
-    }
+    // A broken file would otherwise be taken for a missing one, and what the modder wrote in it lost without
+    // a word; once is enough.
+    else if (!m_bLoaded && !m_kError.empty() && ms_kReportedErrors.insert(kPath + m_kError).second)
+        QM_REPORT_IN(REPORTING_OPERATION, "%s\n", m_kError.c_str());
     return m_bLoaded;
-}
-
-void QmDOMTool::ReportStrayText(const std::string& kPath) const
-{
-    // Our files never mix text with elements, and nothing reads such text: it is a slip of the keyboard.
-    const auto Walk = [&](const TiXmlElement& kElement, const auto& Recurse) -> void
-    {
-        if (!kElement.FirstChildElement())
-            return;
-        for (const TiXmlNode* pkChild = kElement.FirstChild(); pkChild; pkChild = pkChild->NextSibling())
-        {
-            if (const TiXmlText* pkText = pkChild->ToText())
-            {
-                const std::string kStray =
-                    engine::Format("%s line %d: <%s> holds the stray text \"%s\"", m_kFileName.c_str(),
-                                   pkText->Row(), kElement.Value(), pkText->Value());
-                if (ms_kReportedErrors.insert(kPath + kStray).second)
-                    QM_REPORT("%s\n", kStray.c_str());
-            }
-            else if (const TiXmlElement* pkElement = pkChild->ToElement())
-                Recurse(*pkElement, Recurse);
-        }
-    };
-    if (const TiXmlElement* pkRoot = m_spDocument->RootElement())
-        Walk(*pkRoot, Walk);
 }
 
 std::string QmDOMTool::DescribeError() const
@@ -136,5 +113,6 @@ const TiXmlElement* QmDOMTool::GetRoot() const
 
 void QmDOMTool::SetFloatAttribute(TiXmlElement& kElement, const char* pszName, float fValue)
 {
+    // A large value is written whole: cut to thirty characters it would read back as another number.
     kElement.SetAttribute(pszName, engine::Format("%.5f", fValue).c_str());
 }

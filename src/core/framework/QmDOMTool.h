@@ -39,7 +39,6 @@ private:
     bool ReadDocument(const std::string& kPath);
     std::string DescribeError() const;
     /// Reports text that lies between elements.
-    void ReportStrayText(const std::string& kPath) const;
 
     /// The broken files reported so far, with their errors.
     static inline std::set<std::string> ms_kReportedErrors;

@@ -139,7 +139,8 @@ void QmDebugSystem::Report(const Site& kSite, const char* pszFormat, ...)
     std::string kLine = ToOneLine(GetPrefix(kSite) + engine::FormatList(pszFormat, kArguments));
     va_end(kArguments);
 
-    // A complaint about a value says on its second line where the value was written.
+    // A complaint about the data that does not say where it was written leaves the modder hunting for it, so
+    // it names the file, and on its second line the line where the value was written.
     const std::string kDetail =
         std::exchange(s_bHasPlace, false) ? "in " + s_kPlace.Describe() : std::exchange(s_kDetail, {});
     const std::string kPlace = kDetail.empty() ? "" : "\n  " + kDetail;

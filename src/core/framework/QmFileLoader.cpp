@@ -49,18 +49,21 @@ void CallLoadHook()
 }
 
 /// The full, packed path of a name; nothing, after a report, when it leaves the media root.
-std::optional<std::string> Resolve(std::string_view kFileName)
+std::optional<std::string> Resolve(std::string_view kFileName,
+                                   const std::source_location& kCaller = std::source_location::current())
 {
     std::optional<std::string> kPath = engine::JoinMediaPath(QmFileLoader::GetPackedFileName(kFileName));
     if (!kPath)
-        QM_REPORT("File '%s' is outside the media folder\n", std::string(kFileName).c_str());
+        QM_REPORT_FOR(kCaller, "File '%s' is outside the media folder\n", std::string(kFileName).c_str());
     return kPath;
 }
 
 /// Resolve, for the operations that need the loader started.
-std::optional<std::string> ResolveForLoad(std::string_view kFileName)
+std::optional<std::string>
+ResolveForLoad(std::string_view kFileName,
+               const std::source_location& kCaller = std::source_location::current())
 {
-    return QM_ASSERT(ms_pkLoaderInstance) ? Resolve(kFileName) : std::nullopt;
+    return QM_ASSERT_FOR(kCaller, ms_pkLoaderInstance) ? Resolve(kFileName, kCaller) : std::nullopt;
 }
 
 /// With the stream thread free, the load runs there so that the hook can go on drawing.
@@ -75,23 +78,38 @@ Ref<engine::Node> ReadModel(const std::string& kPath)
     return kStream.GetRoot();
 }
 
-Ref<engine::Node> LoadUniqueNIF(const std::string& kPath, bool bReportMissing)
+/// A name that leaves the media root still takes its turn in the queue, and fails there.
+int StartBackgroundLoad(std::string_view kFileName, std::optional<int> iActorModelIndex,
+                        const std::source_location& kCaller = std::source_location::current())
 {
-    if (!QmAssetFiles::CheckExists(kPath, bReportMissing))
+    if (!QM_ASSERT_FOR(kCaller, ms_pkLoaderInstance))
+        return QmFileLoader::QUEUE_FULL;
+
+    const int iLoadID = ms_pkLoaderInstance->kQueue.Start(Resolve(kFileName, kCaller).value_or(""),
+                                                          iActorModelIndex, kCaller);
+    if (iLoadID == QmFileLoader::QUEUE_FULL)
+        QM_REPORT_FOR(kCaller, "Queue full on load of '%s'\n", std::string(kFileName).c_str());
+    return iLoadID;
+}
+} // namespace
+
+Ref<engine::Node> QmFileLoader::LoadUniqueNIF(const std::string& kPath, bool bReportMissing)
+{
+    if (!QmAssetFiles::CheckExists(kPath, bReportMissing, std::source_location::current()))
         return nullptr;
 
     Ref<engine::Node> spRoot = ReadModel(kPath);
     if (spRoot)
         spRoot->SetName(kPath);
     else
-        QmAssetFiles::ReportUnreadable(kPath);
+        QmAssetFiles::ReportUnreadable(kPath, std::source_location::current());
     CallLoadHook();
     return spRoot;
 }
 
-Ref<engine::Actor> LoadUniqueActor(const std::string& kPath, int iModelIndex)
+Ref<engine::Actor> QmFileLoader::LoadUniqueActor(const std::string& kPath, int iModelIndex)
 {
-    Ref<engine::Actor> spActor = QmAssetFiles::OpenActor(kPath);
+    Ref<engine::Actor> spActor = QmAssetFiles::OpenActor(kPath, std::source_location::current());
     if (!spActor)
         return nullptr;
 
@@ -100,21 +118,21 @@ Ref<engine::Actor> LoadUniqueActor(const std::string& kPath, int iModelIndex)
     // An actor without its body would stand on the field as nothing: it is no actor at all.
     if (!spModel)
     {
-        QmAssetFiles::ReportActorWithoutModel(kModelPath);
+        QmAssetFiles::ReportActorWithoutModel(kModelPath, std::source_location::current());
         return nullptr;
     }
     spActor->SetModel(std::move(spModel));
 
     for (std::size_t i = 0; i < spActor->GetFile().sequences.size(); ++i)
     {
-        QmAssetFiles::LoadSequence(*spActor, i);
+        QmAssetFiles::LoadSequence(*spActor, i, std::source_location::current());
         if (i % SEQUENCES_PER_HOOK_CALL == 0)
             CallLoadHook();
     }
     return spActor;
 }
 
-Ref<engine::Actor> LoadSharedActor(const std::string& kPath)
+Ref<engine::Actor> QmFileLoader::LoadSharedActor(const std::string& kPath)
 {
     Ref<engine::Actor>& spCached = ms_pkLoaderInstance->kActors[kPath];
     if (!spCached)
@@ -123,19 +141,19 @@ Ref<engine::Actor> LoadSharedActor(const std::string& kPath)
     return spCached ? spCached->Clone() : nullptr;
 }
 
-Ref<engine::Texture> LoadUniqueTexture(const std::string& kPath, bool bReportMissing)
+Ref<engine::Texture> QmFileLoader::LoadUniqueTexture(const std::string& kPath, bool bReportMissing)
 {
-    if (!QmAssetFiles::CheckExists(kPath, bReportMissing))
+    if (!QmAssetFiles::CheckExists(kPath, bReportMissing, std::source_location::current()))
         return nullptr;
 
     std::optional<engine::Image> kImage = engine::LoadPicture(kPath);
     if (!kImage)
-        QmAssetFiles::ReportUnreadable(kPath);
+        QmAssetFiles::ReportUnreadable(kPath, std::source_location::current());
     CallLoadHook();
     return kImage ? MakeRef<engine::Texture>(std::move(*kImage)) : nullptr;
 }
 
-Ref<engine::Texture> LoadSharedTexture(const std::string& kPath, bool bReportMissing)
+Ref<engine::Texture> QmFileLoader::LoadSharedTexture(const std::string& kPath, bool bReportMissing)
 {
     Ref<engine::Texture>& spCached = ms_pkLoaderInstance->kTextures[kPath];
     if (!spCached)
@@ -143,24 +161,11 @@ Ref<engine::Texture> LoadSharedTexture(const std::string& kPath, bool bReportMis
     return spCached ? spCached->Clone() : nullptr;
 }
 
-/// A name that leaves the media root still takes its turn in the queue, and fails there.
-int StartBackgroundLoad(std::string_view kFileName, std::optional<int> iActorModelIndex)
-{
-    if (!QM_ASSERT(ms_pkLoaderInstance))
-        return QmFileLoader::QUEUE_FULL;
-
-    const int iLoadID = ms_pkLoaderInstance->kQueue.Start(Resolve(kFileName).value_or(""), iActorModelIndex);
-    if (iLoadID == QmFileLoader::QUEUE_FULL)
-        QM_REPORT("Queue full on load of '%s'\n", std::string(kFileName).c_str());
-    return iLoadID;
-}
-} // namespace
-
 bool QmFileLoader::Initialize(int iBackgroundQueueSize)
 {
     QM_ASSERT(iBackgroundQueueSize > 0);
     s_bPacked = FileExists(PACKED_MARKER);
-    ms_pkLoaderInstance = std::make_unique<Loader>(std::max(iBackgroundQueueSize, 1));
+    ms_pkLoaderInstance = std::make_unique<Loader>(iBackgroundQueueSize);
     return true;
 }
 
@@ -314,7 +319,7 @@ QmFileLoader::LoadStatus QmFileLoader::CheckBackgroundLoadCore(int iLoadID,
 
 bool QmFileLoader::CancelBackgroundLoad(int iLoadID)
 {
-    return CancelBackgroundLoads({&iLoadID, 1});
+    return ms_pkLoaderInstance && ms_pkLoaderInstance->kQueue.Cancel({&iLoadID, 1});
 }
 
 bool QmFileLoader::CancelBackgroundLoads(std::span<const int> paeLoadIDs)

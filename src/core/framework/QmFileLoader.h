@@ -98,4 +98,12 @@ public:
 
     /// The hook runs during and after every foreground load, so that the loading screen can draw.
     static void SetLoadHook(std::function<void()> kHook);
+
+private:
+    /// The loads below the public ones take the full, packed path.
+    static Ref<engine::Node> LoadUniqueNIF(const std::string& kPath, bool bReportMissing);
+    static Ref<engine::Actor> LoadUniqueActor(const std::string& kPath, int iModelIndex);
+    static Ref<engine::Actor> LoadSharedActor(const std::string& kPath);
+    static Ref<engine::Texture> LoadUniqueTexture(const std::string& kPath, bool bReportMissing);
+    static Ref<engine::Texture> LoadSharedTexture(const std::string& kPath, bool bReportMissing);
 };

@@ -3,10 +3,14 @@
 #include "core/framework/QmDebugSystem.h"
 #include "engine/scene/ParticleSystem.h"
 
+#include <source_location>
+
 namespace
 {
+/// The reader that is asked reports a datum of the wrong kind.
 template <class T>
-bool Extract(const engine::SceneObject* pkObject, std::string_view kName, T& value)
+bool Extract(const engine::SceneObject* pkObject, std::string_view kName, T& value,
+             const std::source_location& kCaller = std::source_location::current())
 {
     const engine::ExtraValue* pkDatum = Util_FindExtraData(pkObject, kName);
     if (!pkDatum)
@@ -14,7 +18,7 @@ bool Extract(const engine::SceneObject* pkObject, std::string_view kName, T& val
     if (!std::holds_alternative<T>(*pkDatum))
     {
         const QmDebugSystem::FileScope kScope(pkObject->GetName());
-        QM_REPORT("%s wrong type\n", std::string(kName).c_str());
+        QM_REPORT_FOR(kCaller, "%s wrong type\n", std::string(kName).c_str());
         return false;
     }
     value = std::get<T>(*pkDatum);
@@ -24,6 +28,7 @@ bool Extract(const engine::SceneObject* pkObject, std::string_view kName, T& val
 
 const engine::ExtraValue* Util_FindExtraData(const engine::SceneObject* pkObject, std::string_view kName)
 {
+    // A piece that the scene file lacks holds no data, rather than crash the one who asks it.
     return pkObject ? pkObject->GetExtraData().Find(kName) : nullptr;
 }
 
@@ -89,8 +94,6 @@ std::vector<engine::Node*> Util_CollectChildNodes(std::span<engine::Node* const>
 void Util_SetControllerFlags(engine::SceneObject* pkObject, engine::Controller::Timing eTiming,
                              std::optional<engine::Cycle> eCycle, bool bParticlesOnly)
 {
-    if (!pkObject)
-        return;
     for (engine::SceneObject* pkMember : pkObject->FindAll<engine::SceneObject>())
     {
         if (bParticlesOnly && !dynamic_cast<engine::ParticleSystem*>(pkMember))
@@ -106,6 +109,7 @@ void Util_SetControllerFlags(engine::SceneObject* pkObject, engine::Controller::
 
 bool Util_IsAnimationFinished(engine::SceneObject* pkObject)
 {
+    // An effect without its scene has nothing left to play: the wait on it ends rather than crash.
     if (!pkObject)
         return true;
     bool bFinished = true;
