@@ -93,8 +93,7 @@ bool HorizCircularBound::Find2dIntersection(const Vec3& kHeading, const Vec3& kS
 
     const float fHalfChordSquared = kCircle.m_fRadius * kCircle.m_fRadius -
                                     engine::LengthSquared(kCrossing - OnGround(kCircle.m_kCenter));
-    // A crossing at the chord's very end can land a hair outside the circle: the points meet there, not at
-    // NaN.
+    // A path grazing the circle can cross a hair outside it: the points meet there rather than at NaN.
     const bool bInside = QM_ASSERT_AS(fHalfChordSquared >= 0.0f, "fHalfChordLength >= 0.0f");
     const Vec3 kHalfChord = kDirection * (bInside ? std::sqrt(fHalfChordSquared) : 0.0f);
     const Vec3 kMiddle(kCrossing.x, kCircle.m_kCenter.y, kCrossing.y);
