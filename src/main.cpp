@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     catch (const std::exception&)
     {
         engine::ShowMessageBox("Unable to create application", "Varnel");
+        // A game that could not be created tells whoever started it, rather than passing for a clean run.
         return EXIT_FAILURE;
     }
     if (!spApp)

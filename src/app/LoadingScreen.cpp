@@ -32,21 +32,21 @@ float HintCycle::Update(float fTimeStep)
 
 LoadingScreen::LoadingScreen() : m_spScene(QmFileLoader::LoadNIF(SCENE_FILE))
 {
+    SetUpCamera();
+    ChooseHint();
     if (m_spScene)
-    {
-        SetUpCamera();
-        ChooseHint();
         m_spScene->Update(0.0f);
-    }
     m_dStartTime = engine::GetRealTime();
 }
 
 void LoadingScreen::SetUpCamera()
 {
-    m_spCamera = m_spScene->Find<engine::Camera>(CAMERA_NAME);
+    if (m_spScene)
+        m_spCamera = m_spScene->Find<engine::Camera>(CAMERA_NAME);
     if (!m_spCamera)
     {
-        QM_REPORT("Could not find camera '%s' in '%s'\n", CAMERA_NAME, SCENE_FILE);
+        QM_REPORT_IN("PCVarnelApp::InitLoadingScreen", "Could not find camera '%s' in '%s'\n", CAMERA_NAME,
+                     SCENE_FILE);
         return;
     }
     engine::Frustum kFrustum = m_spCamera->GetFrustum();
@@ -58,7 +58,8 @@ void LoadingScreen::SetUpCamera()
 
 void LoadingScreen::ChooseHint()
 {
-    m_spHintPlane = m_spScene->Find<engine::Mesh>(HINT_PLANE_NAME);
+    if (m_spScene)
+        m_spHintPlane = m_spScene->Find<engine::Mesh>(HINT_PLANE_NAME);
     if (!m_spHintPlane)
         return;
     m_spHintPlane->GetMaterial().alpha = 0.0f;

@@ -35,13 +35,13 @@ QmGameShell::CreationParams PCVarnelApp::GetCreationParams()
 
 std::unique_ptr<PCVarnelApp> PCVarnelApp::Create()
 {
-    auto spLock = std::make_unique<engine::SingleInstance>(INSTANCE_LOCK);
-    if (!spLock->IsFirst())
+    // Held until the process ends, past the application's teardown.
+    static engine::SingleInstance s_kInstanceLock(INSTANCE_LOCK);
+    if (!s_kInstanceLock.IsFirst())
         return nullptr;
 
     auto spApp = std::make_unique<PCVarnelApp>(GetCreationParams());
-    spApp->AnswerKnocks(spLock.get());
-    spApp->m_spInstanceLock = std::move(spLock);
+    spApp->AnswerKnocks(&s_kInstanceLock);
     return spApp;
 }
 
@@ -63,8 +63,7 @@ PCVarnelApp::~PCVarnelApp()
 
 bool PCVarnelApp::Initialize()
 {
-    if (GetParams().eDisplay == engine::Display::Desktop)
-        DetermineAppDataDirectory();
+    DetermineAppDataDirectory();
     SetFullScreen(true);
     if (!QmGameShell::Initialize())
         return false;
@@ -260,13 +259,12 @@ void PCVarnelApp::ApplyPauseState()
 
 bool PCVarnelApp::InitLoadingScreen()
 {
-    if (!QM_ASSERT_AS(GetRenderer(), "pkRenderer"))
-        return false;
-    GetRenderer()->SetBackgroundColor(engine::BLACK);
+    QmFileLoader::SetLoadHook([this] { UpdateLoadingScreen(); });
+    if (QM_ASSERT_AS(GetRenderer(), "pkRenderer"))
+        GetRenderer()->SetBackgroundColor(engine::BLACK);
     m_spLoadingScreen = std::make_unique<LoadingScreen>();
     SetScene(m_spLoadingScreen->GetScene());
     SetCamera(m_spLoadingScreen->GetCamera());
-    QmFileLoader::SetLoadHook([this] { UpdateLoadingScreen(); });
     return true;
 }
 
@@ -278,9 +276,12 @@ bool PCVarnelApp::UpdateLoadingScreen()
     m_spLoadingScreen->Update(GetGameTime(), GetTimeStep());
     SoundManager::GetInstance().Update(GetTimeStep());
     EndUpdate();
-    CullFrame();
-    RenderLoadingScreen();
-    DisplayFrame();
+    if (GetRenderer())
+    {
+        CullFrame();
+        RenderLoadingScreen();
+        DisplayFrame();
+    }
     return true;
 }
 
@@ -300,7 +301,7 @@ void PCVarnelApp::RenderLoadingScreen()
 
 void PCVarnelApp::EndLoadingScreen()
 {
-    while (m_spLoadingScreen && !m_spLoadingScreen->MayEnd() && !IsQuitPosted())
+    while (m_spLoadingScreen && !m_spLoadingScreen->MayEnd())
     {
         WaitForNextFrame();
         UpdateLoadingScreen();

@@ -45,12 +45,12 @@ Ref<engine::MovieManager> PCVarnelApp::DoCoreGFxInit()
         return nullptr;
     }
     auto spManager = MakeRef<engine::MovieManager>(*GetRenderer(), GetParams().bMovieLock);
-    if (!spManager->LoadFontConfig("UI/Localization/fontconfig.txt") ||
-        !spManager->SelectFontConfig("English"))
+    if (!spManager->LoadFontConfig("UI/Localization/fontconfig.txt"))
     {
         QM_REPORT("WARNING: Failed to load GFx fontconfig.txt");
         return nullptr;
     }
+    spManager->SelectFontConfig("English");
     return spManager;
 }
 

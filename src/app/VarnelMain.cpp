@@ -116,7 +116,6 @@ void VarnelMain::RenderScreenOverlays()
 void VarnelMain::Terminate()
 {
     const ManagerLog::EndingScope kEnding;
-    m_bLoading = true;
     WorldManager::Terminate();
     IGUI::UIManager::Destroy();
     HUD::Destroy();

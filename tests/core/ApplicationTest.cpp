@@ -225,8 +225,20 @@ TEST(ApplicationFailure, StartUpFailsCleanlyWithoutItsMedia)
         EXPECT_FALSE(kHarness.IsStarted());
         EXPECT_EQ(kHarness.Finish(), 0);
     }
-    // A folder that is not there fails where an empty one does, at the cursor, whose report names the folder.
-    EXPECT_EQ(kReports.Count("Failed to create a cursor!"), 2);
-    EXPECT_EQ(kReports.Count("nowhere/QmGameShell/Cursors.qtg' does not exist"), 1);
+    // A folder that is not there fails where an empty one does: at the cursor file, which is not looked for
+    // aloud.
+    EXPECT_EQ(kReports.Count("Cursors.qtg"), 0);
+    EXPECT_EQ(kReports.Count("Failed to create a cursor!"), 0);
+    EXPECT_EQ(kReports.Count("QmGameShell::CreateShaderSystem (QmGameShell.cpp:"), 4);
+    EXPECT_EQ(kReports.Count("Unable to load the error texture file (QmGameShell/WhiteTexture.tga)"), 2);
+
+    // A cursor file that is there and holds no picture is told.
+    kReports.Clear();
+    kEmpty.Write("QmGameShell/Cursors.qtg", "not a picture");
+    drive::Harness kHarness({.mediaFolder = kEmpty.GetRoot()});
+    EXPECT_FALSE(kHarness.IsStarted());
+    EXPECT_EQ(kHarness.Finish(), 0);
+    EXPECT_EQ(kReports.Count("QmGameShell::CreateCursor (QmGameShell.cpp:"), 1);
+    EXPECT_EQ(kReports.Count("Failed to create a cursor!"), 1);
 }
 } // namespace

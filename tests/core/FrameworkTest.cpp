@@ -170,6 +170,34 @@ TEST(GroundGeometry, APathMeetsACircleAheadThatItReaches)
     EXPECT_FALSE(HorizCircularBound::Find2dIntersection({0, 0, 1}, {}, kCircle, 90));
     EXPECT_FALSE(HorizCircularBound::Find2dIntersection({0, 0, -1}, {}, kCircle, -1));
     EXPECT_FALSE(HorizCircularBound::Find2dIntersection({0, 0, 1}, {0, 0, 80}, kCircle, -1));
+
+    // A heading within a hair of unit length is taken as it is, with the reach given.
+    ASSERT_TRUE(HorizCircularBound::Find2dIntersection({0, 0, 1.00004f}, {}, kCircle, 200, &kEntry, &kExit));
+    EXPECT_NEAR(kExit.z - kEntry.z, 80.0032f, 1e-3f);
+}
+
+TEST(GroundGeometry, APathAlongTheCirclesEdgeMeetsItAtOnePoint)
+{
+    using QmMath::HorizCircularBound;
+    ReportCapture kReports;
+    int iOutside = 0;
+    for (int i = 1; i <= 200; ++i)
+    {
+        // The centre lies one radius to the side of the path, so that the path grazes the circle.
+        const float fAngle = 0.0137f * static_cast<float>(i);
+        const Vec3 kHeading(std::sin(fAngle), 0, std::cos(fAngle));
+        const Vec3 kSide(kHeading.z, 0, -kHeading.x);
+        const float fRadius = 1.0f + 0.37f * static_cast<float>(i);
+        const HorizCircularBound kCircle{kHeading * (3.1f * fRadius) + kSide * fRadius, fRadius};
+        Vec3 kEntry;
+        Vec3 kExit;
+        if (!HorizCircularBound::Find2dIntersection(kHeading, {}, kCircle, -1, &kEntry, &kExit))
+            continue;
+        iOutside = kReports.Count("fHalfChordLength >= 0.0f");
+        EXPECT_TRUE(std::isfinite(kEntry.x + kEntry.z + kExit.x + kExit.z)) << fRadius;
+        EXPECT_LT(engine::Distance(kEntry, kExit), 0.01f * fRadius) << fRadius;
+    }
+    EXPECT_GT(iOutside, 0) << "no crossing landed outside the circle";
 }
 
 TEST(ExtraData, IsReadOnlyAsItsOwnKind)
@@ -284,7 +312,9 @@ TEST(LoadingScreen, GoesOnWithoutWhatTheMediaLack)
         kNothing.Update(0.0f, 0.1f);
         EXPECT_TRUE(kNothing.MayEnd());
     }
-    EXPECT_EQ(kReports.Count("LoadingScreen/LoadingScreen_01.nif"), 1);
+    // The scene's file and its camera are each told, the camera by the operation that starts the screen.
+    EXPECT_EQ(kReports.Count("LoadingScreen/LoadingScreen_01.nif"), 2);
+    EXPECT_EQ(kReports.Count("PCVarnelApp::InitLoadingScreen (LoadingScreen.cpp:"), 1);
 
     engine::Node kBackdrop;
     kBackdrop.AttachChild(MakeRef<engine::Node>("Hills"));
@@ -298,8 +328,9 @@ TEST(LoadingScreen, GoesOnWithoutWhatTheMediaLack)
     EXPECT_TRUE(kBare.MayEnd());
     EXPECT_EQ(
         kReports.Count("Could not find camera 'Loading_CamShape' in 'LoadingScreen/LoadingScreen_01.nif'"),
-        1);
-    EXPECT_EQ(kReports.Count(), 2);
+        2);
+    EXPECT_EQ(kReports.Count("PCVarnelApp::InitLoadingScreen (LoadingScreen.cpp:"), 2);
+    EXPECT_EQ(kReports.Count(), 3);
 }
 
 TEST(CommandLine, FallsBackOnTheFileOnlyWithoutArguments)

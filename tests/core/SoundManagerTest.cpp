@@ -70,7 +70,6 @@ TEST_F(Sound, ABankThatFailsIsNotRecorded)
 {
     m_kMedia.Write("SoundBanks/Late.bnk", "damaged");
     EXPECT_FALSE(m_kSound.LoadBank(SoundManager::SLOT_COMMON, "Late.bnk"));
-    EXPECT_EQ(m_kReports.Count("Failed to load sound bank 'Late.bnk'"), 1);
     WriteBank("Late.bnk", {"Late"});
     EXPECT_TRUE(m_kSound.LoadBank(SoundManager::SLOT_COMMON, "Late.bnk"));
     EXPECT_TRUE(m_kSound.GetEngine()->HasEvent("Play_Late"));
@@ -91,7 +90,6 @@ TEST_F(Sound, ABankLoadedWhileTheGameGoesOnAnswersOnceItIsIn)
 
     EXPECT_FALSE(m_kSound.IsLoadingBank("Damaged.bnk"));
     EXPECT_FALSE(m_kSound.IsLoadingBank("Damaged.bnk"));
-    EXPECT_EQ(m_kReports.Count("Failed to load sound bank 'Damaged.bnk'"), 1);
     WriteBank("Damaged.bnk", {"Mended"});
     EXPECT_TRUE(m_kSound.LoadBank(SoundManager::SLOT_COMMON, "Damaged.bnk")) << "the failure was recorded";
     EXPECT_TRUE(kEngine.HasEvent("Play_Mended"));

@@ -114,7 +114,6 @@ private:
 
     static inline PCVarnelApp* ms_pkApp = nullptr;
 
-    std::unique_ptr<engine::SingleInstance> m_spInstanceLock;
     std::unique_ptr<NiCommonMaterialLibrary> m_spMaterialLibrary;
     std::unique_ptr<Varnel_UI> m_spFrontEnd;
     std::unique_ptr<VarnelMain> m_spMatch;

@@ -10,7 +10,8 @@ constexpr std::size_t LONGEST_TEXT = 2047;
 
 Qm2DString::Qm2DString(Ref<engine::Font> spFont, unsigned uiFlags, std::string_view kText,
                        const ColorA& kColor)
-    : m_spFont(std::move(spFont)), m_uiFlags(uiFlags), m_kText(kText), m_kColor(kColor)
+    : m_spFont(std::move(spFont)), m_uiFlags(uiFlags), m_kText(kText), m_kColor(kColor),
+      m_bHasElements(!kText.empty())
 {
 }
 
@@ -132,6 +133,9 @@ const std::vector<std::vector<engine::ScreenQuad>>& Qm2DString::UpdateScreenElem
 void Qm2DString::Draw(engine::Renderer* pkRenderer)
 {
     if (m_kText.empty() || !pkRenderer)
+        return;
+    // A string built without text makes its elements at its first draw, which has nothing to show yet.
+    if (!std::exchange(m_bHasElements, true))
         return;
 
     UpdateScreenElements(Vec2(pkRenderer->GetWidth(), pkRenderer->GetHeight()));

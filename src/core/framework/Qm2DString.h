@@ -87,4 +87,5 @@ private:
     bool m_bFrozen = false;
     bool m_bDirty = true;
     std::vector<std::vector<engine::ScreenQuad>> m_kPageQuads;
+    bool m_bHasElements; ///< false until a string built without text is first drawn
 };

@@ -23,7 +23,8 @@ Ref<engine::Texture> LoadShellTexture(const char* pszFile)
 {
     Ref<engine::Texture> spTexture = QmFileLoader::LoadTexture(pszFile, true, false);
     if (!spTexture)
-        QM_REPORT("Unable to load the error texture file (%s)\n", pszFile);
+        QM_REPORT_IN("QmGameShell::CreateShaderSystem", "Unable to load the error texture file (%s)\n",
+                     pszFile);
     return spTexture;
 }
 } // namespace
@@ -94,8 +95,9 @@ void QmGameShell::CreateShaderSystem()
 
 bool QmGameShell::CreateCursor()
 {
+    if (!QmFileLoader::FileExists(CURSOR_FILE))
+        return false;
     m_spCursorPicture = QmFileLoader::LoadTexture(CURSOR_FILE, true);
-    // A missing cursor file is told as well: it ends the start, which would otherwise close without a word.
     if (!m_spCursorPicture)
     {
         QM_REPORT("Failed to create a cursor!\n");

@@ -9,6 +9,8 @@ namespace
 constexpr float PARALLEL_EPSILON = 1e-6f;
 constexpr float COS_45_DEGREES = 0.707f;
 constexpr float OWN_LENGTH_MARGIN = 1.01f;
+/// A heading this close to unit length is taken as it is.
+constexpr float UNIT_LENGTH_TOLERANCE = 0.0001f;
 
 Vec2 OnGround(const Vec3& kPoint)
 {
@@ -66,11 +68,17 @@ bool HorizCircularBound::Find2dIntersection(const Vec3& kHeading, const Vec3& kS
     Vec3 kToCenter = engine::Flatten(kCircle.m_kCenter - kStart);
     const float fDistance = engine::Unitize(kToCenter);
     Vec3 kDirection = engine::Flatten(kHeading);
-    const float fHeadingLength = engine::Unitize(kDirection);
     if (fReach == 0.0f)
-        fReach = fHeadingLength * OWN_LENGTH_MARGIN;
-    else if (fReach < 0.0f)
-        fReach = 2.0f * fDistance;
+    {
+        fReach = engine::Unitize(kDirection) * OWN_LENGTH_MARGIN;
+    }
+    else
+    {
+        if (std::abs(engine::LengthSquared(kDirection) - 1.0f) > UNIT_LENGTH_TOLERANCE)
+            engine::Unitize(kDirection);
+        if (fReach < 0.0f)
+            fReach = 2.0f * fDistance;
+    }
 
     if (engine::Dot(kDirection, kToCenter) < COS_45_DEGREES)
         return false;
@@ -85,6 +93,7 @@ bool HorizCircularBound::Find2dIntersection(const Vec3& kHeading, const Vec3& kS
 
     const float fHalfChordSquared = kCircle.m_fRadius * kCircle.m_fRadius -
                                     engine::LengthSquared(kCrossing - OnGround(kCircle.m_kCenter));
+    // A path grazing the circle can cross a hair outside it: the points meet there rather than at NaN.
     const bool bInside = QM_ASSERT_AS(fHalfChordSquared >= 0.0f, "fHalfChordLength >= 0.0f");
     const Vec3 kHalfChord = kDirection * (bInside ? std::sqrt(fHalfChordSquared) : 0.0f);
     const Vec3 kMiddle(kCrossing.x, kCircle.m_kCenter.y, kCrossing.y);

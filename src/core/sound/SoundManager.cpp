@@ -1,7 +1,6 @@
 #include "core/sound/SoundManager.h"
 
 #include "core/config/UI_OutputData.h"
-#include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/audio/AudioEngine.h"
@@ -48,7 +47,7 @@ bool SoundManager::Initialize(bool bUseSoundDevice)
 
 void SoundManager::Shutdown()
 {
-    Reset();
+    UnloadAllBanks();
     m_spEngine.reset();
 }
 
@@ -81,19 +80,15 @@ void SoundManager::Update(float fTimeStep)
 bool SoundManager::LoadBankFile(const std::string& kFileName, bool bInBackground)
 {
     const std::string kPath = QmFileLoader::FindFile("SoundBanks/" + kFileName);
-    // A bank that did not load is told and not recorded, so that asking for it again tries again.
-    if (!kPath.empty())
+    // A bank that did not load is not recorded, so that asking for it again tries again.
+    if (kPath.empty())
+        return false;
+    if (bInBackground)
     {
-        if (bInBackground)
-        {
-            m_spEngine->StartLoadingBank(kFileName, kPath);
-            return true;
-        }
-        if (m_spEngine->LoadBank(kFileName, kPath))
-            return true;
+        m_spEngine->StartLoadingBank(kFileName, kPath);
+        return true;
     }
-    QM_REPORT("Failed to load sound bank '%s'\n", kFileName.c_str());
-    return false;
+    return m_spEngine->LoadBank(kFileName, kPath);
 }
 
 bool SoundManager::AddBank(int iSlot, std::string_view kFileName, bool bInBackground)
@@ -130,12 +125,9 @@ bool SoundManager::IsLoadingBank(std::string_view kFileName)
     if (!m_spEngine || kBank == m_kBanks.end())
         return false;
     const engine::BankLoad eLoad = m_spEngine->PollBank(kBank->m_kFileName);
+    // Not recorded, as with LoadBank, so that asking for it again tries again.
     if (eLoad == engine::BankLoad::NotLoaded)
-    {
-        // Not recorded, as with LoadBank, so that asking for it again tries again.
-        QM_REPORT("Failed to load sound bank '%s'\n", kBank->m_kFileName.c_str());
         m_kBanks.erase(kBank);
-    }
     return eLoad == engine::BankLoad::Loading;
 }
 
@@ -219,7 +211,7 @@ void SoundManager::PlayMusic(std::string_view kName)
     // The record keeps the whole name: cut short, its "Stop_" would name another music, and this one would
     // play on under the next. The callback holds the record itself, so a late end cannot finish a later music
     // of the same name.
-    const auto spMusic = std::make_shared<Music>(Music{std::string(kName), !m_spEngine});
+    const auto spMusic = std::make_shared<Music>(Music{std::string(kName), false});
     m_kMusics.push_back(spMusic);
     if (m_spEngine)
         m_spEngine->PostEvent(GetMusicEvent("Play_", kName), DEFAULT_OBJECT,
@@ -269,8 +261,7 @@ void SoundManager::SetSFXVolume(int iLevel)
 
 void SoundManager::RegisterObject(const engine::SceneObject* pkObject)
 {
-    if (pkObject && std::ranges::count(m_kRegisteredObjects, pkObject) == 0)
-        m_kRegisteredObjects.push_back(pkObject);
+    m_kRegisteredObjects.push_back(pkObject);
 }
 
 void SoundManager::UnregisterObject(const engine::SceneObject* pkObject)

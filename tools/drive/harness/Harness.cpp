@@ -2,6 +2,7 @@
 
 #include "core/config/UI_OutputData.h"
 #include "core/framework/QmDebugSystem.h"
+#include "core/sound/SoundManager.h"
 #include "drive/harness/GameView.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -185,8 +186,12 @@ int Harness::GetReportCount() const
 int Harness::Finish()
 {
     if (m_app)
+    {
         m_app->Terminate();
-    m_app.reset();
+        m_app.reset();
+        // The next game of this process finds the sound service as a new process would.
+        SoundManager::GetInstance().Reset();
+    }
     m_started = false;
     return RefCounted::GetLiveCount() - m_initialObjects;
 }
