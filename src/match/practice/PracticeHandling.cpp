@@ -140,7 +140,6 @@ void PracticeScript::TrickLock(bool bEntered)
 
     if ((m_iSubStep == ASK_FOR_HOLD || m_iSubStep == HOLDING) && IsRunOver())
         Say(SAY_BE_CAREFUL, BROUGHT_DOWN);
-
     switch (m_iSubStep)
     {
     case INTRO:
