@@ -73,8 +73,7 @@ void Ball::PlaceForPlay()
         engine::RotationY(Field().GetFieldHeading(kMatch.GetLineOfScrimmage(), kMatch.GetAttackDirection()));
     Reset();
     World().AddObjectToWorld(m_spSceneRoot);
-    if (QM_ASSERT(m_pkCollisionNode))
-        World().GetCollisionManager()->AddCollider(this);
+    World().GetCollisionManager()->AddCollider(this);
     ClearContacts(ALL_GROUPS);
     m_fPendingDamage = 0.0f;
 }
@@ -112,7 +111,8 @@ void Ball::Update(float fClock, float fStep)
     m_kPreviousPosition = m_kPosition;
     Integrate(fClock, fStep);
 
-    // The swept test starts from where the scene still stands, at the previous position.
+    // A bounce turns the ball without turning its nose, so the sweep takes the true velocity, not the speed
+    // ahead.
     if (engine::CollisionData* pkCollision =
             m_pkCollisionNode ? m_pkCollisionNode->GetCollisionData() : nullptr)
         pkCollision->localVelocity =
@@ -218,6 +218,7 @@ void Ball::ComputeTrajectory(bool bImmediateStep)
 
     m_kVelocity = engine::Flatten(kWay) / m_fFlightTime;
     m_kLaunchVelocity = WithHeight(m_kVelocity, fClimb);
+    // The nose is +z, which the pitch about x raises: turning x onto the way ahead flew the ball broadside.
     m_kFlightYaw = engine::RotationY(std::atan2(-kWay.x, kWay.z));
     if (bImmediateStep)
         FlightStep(1.0f / GetApp()->GetFrameRate());

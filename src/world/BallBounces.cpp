@@ -71,6 +71,8 @@ bool IsBouncingNPC(int iID)
 }
 
 /// Obstacles and non-player characters stop the ball; players catch it, and it flies through item boxes.
+constexpr const char* HANDLE_OBSTACLE_COLLISION = "Ball::HandleObstacleCollision";
+
 bool StopsBall(const CollisionInfo& kInfo)
 {
     return !kInfo.m_bIntangible &&
@@ -91,7 +93,9 @@ std::optional<Ball::Impact> Ball::GatherImpact(float fClock, float fStep) const
             const CollisionInfo* pkInfo = CollisionManager::GetCollisionInfo(kContact.m_pkOther);
             if (!pkInfo || !StopsBall(*pkInfo))
                 continue;
-            IsBouncingNPC(pkInfo->m_iID) ? QM_ASSERT(iCollGrp == 0) : QM_ASSERT(iCollGrp == 1);
+            IsBouncingNPC(pkInfo->m_iID)
+                ? QM_ASSERT_IN(HANDLE_OBSTACLE_COLLISION, iCollGrp == 0, "iCollGrp == 0")
+                : QM_ASSERT_IN(HANDLE_OBSTACLE_COLLISION, iCollGrp == 1, "iCollGrp == 1");
 
             const float fTime = kContact.m_fTestTime >= 0.0f
                                     ? kContact.m_fTimeOfImpact - (fClock - kContact.m_fTestTime)

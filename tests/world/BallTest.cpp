@@ -158,12 +158,18 @@ TEST_F(BallTest, AnObstacleTurnsTheBallBack)
     EXPECT_TRUE(MatchBall().HasTouchedDown());
     EXPECT_LT(MatchBall().GetVelocity().z, 0.0f);
     EXPECT_LT(MatchBall().GetPosition().z, kTarget.z);
+    EXPECT_LT(MatchBall().GetCollisionNode()->GetWorldVelocity().z, 0.0f) << "swept on into the hurdle";
 }
 
 TEST_F(BallTest, ANonPlayerCharacterTurnsTheBallBackUpToTheLastIdOfTheBallsOwnRange)
 {
-    for (const auto& [iID, bTurnsBack] : {std::pair{15, false}, {16, true}, {3998, true}, {3999, false}})
+    for (const auto& [iID, bTurnsBack] : {std::pair{15, false},
+                                          {16, true},
+                                          {3998, true},
+                                          {3999, false},
+                                          {UniquePlayerTag::FIRST_OBSTACLE, true}})
     {
+        m_reports.Clear();
         ASSERT_NO_FATAL_FAILURE(Release({0.0f, 500.0f, 3000.0f}));
         const auto spCreature = MakeRef<engine::Node>("Creature");
         MatchBall().Throw({0.0f, 500.0f, 3400.0f}, 0.5f, false, false);
@@ -174,8 +180,12 @@ TEST_F(BallTest, ANonPlayerCharacterTurnsTheBallBackUpToTheLastIdOfTheBallsOwnRa
                 {.m_fTestTime = m_fClock, .m_pkOther = spCreature.Get(), .m_kOtherNormal = -engine::UNIT_Z});
         MatchBall().PostUpdate(m_fClock, STEP);
         EXPECT_EQ(MatchBall().GetVelocity().z < 0.0f, bTurnsBack) << "id " << iID;
+        // An obstacle's contact belongs in the obstacle list; it still counts.
+        EXPECT_EQ(m_reports.Count("Ball::HandleObstacleCollision"), iID == UniquePlayerTag::FIRST_OBSTACLE);
+        EXPECT_EQ(m_reports.Count("iCollGrp == 1"), iID == UniquePlayerTag::FIRST_OBSTACLE);
         CollisionManager::RemoveCollisionInfo(spCreature.Get());
     }
+    m_reports.Clear();
 }
 
 TEST(BallWear, ABiteDoesDamageWithinItsRangeWhateverTheRoll)

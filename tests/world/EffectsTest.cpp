@@ -50,8 +50,9 @@ TEST_F(EffectsTest, AnEffectTakesItsPlaceAndItsSceneFromItsEntry)
         <Effect Type="Bare" File="Puff.nif"><KeepResident>TRUE</KeepResident></Effect>
         <Effect/>)");
     EffectManager::GetInstance()->LoadEffectsForField("Park");
-    for (const char* pcMissing : {"No 'Location'", "No 'File'", "No 'Type'"})
-        EXPECT_EQ(m_kReports.Count(pcMissing), 1) << pcMissing;
+    for (const auto& [pcMissing, iCount] :
+         {std::pair{"No 'Location'", 2}, {"No 'File'", 1}, {"No 'Type'", 1}})
+        EXPECT_EQ(m_kReports.Count(pcMissing), iCount) << pcMissing;
 
     const auto* pkPlaced = Start("Placed", "a");
     const auto* pkBare = Start("Bare", "b");
@@ -66,6 +67,42 @@ TEST_F(EffectsTest, AnEffectTakesItsPlaceAndItsSceneFromItsEntry)
     while (EffectManager::GetInstance()->StartEffectInMap(EFFECT_MAP_GLOBAL, "Placed", {}))
         continue;
     EXPECT_EQ(EffectManager::GetInstance()->GetActiveEffectCount(), EffectManager::MAX_ACTIVE_EFFECTS);
+}
+
+TEST_F(EffectsTest, EachEffectTellsWhatItLacksInTurnEvenWhenBothTeamsHaveItsType)
+{
+    WriteList("Park/Effects.xml", R"(<Effect Type="NoModel"/> <Effect File="Puff.nif"/>)");
+    for (const char* pcTeam : {"Home/Effects.xml", "Away/Effects.xml"})
+        WriteList(pcTeam, R"(<Effect Type="Shared" File="Puff.nif"><Location>0, 0, 0</Location></Effect>)");
+    WriteList("Effects.xml", R"(<Effect Type="Shared" File="Puff.nif"/>)");
+    EffectManager& kEffects = *EffectManager::GetInstance();
+    kEffects.LoadEffectsForField("Park");
+    kEffects.LoadEffectsForTeam(0, "Home");
+    kEffects.LoadEffectsForTeam(1, "Away");
+    kEffects.LoadGlobalEffects();
+
+    std::vector<std::string> kMissing;
+    for (const std::string& kLine : m_kReports.Lines())
+    {
+        for (const char* pcItem : {"File", "Type", "Location"})
+        {
+            if (kLine.find(std::string("No '") + pcItem + "'") != std::string::npos)
+                kMissing.emplace_back(pcItem);
+        }
+    }
+    EXPECT_EQ(kMissing, (std::vector<std::string>{"File", "Location", "Type", "Location", "Location"}));
+    EXPECT_EQ(m_kReports.Count(), 5);
+}
+
+TEST_F(EffectsTest, ASharedEffectWhoseModelIsMissingNeverStarts)
+{
+    WriteList("Park/Effects.xml", R"(
+        <Effect Type="Lost" File="Gone.nif"><MultiPlay>TRUE</MultiPlay><Location>0, 0, 0</Location></Effect>)");
+    EffectManager& kEffects = *EffectManager::GetInstance();
+    kEffects.LoadEffectsForField("Park");
+    EXPECT_EQ(m_kReports.Count("Gone.nif"), 1);
+    EXPECT_FALSE(kEffects.StartEffectInMap(EFFECT_MAP_GLOBAL, "Lost", "lost"));
+    EXPECT_EQ(kEffects.GetActiveEffectCount(), 0);
 }
 
 TEST_F(EffectsTest, AStartThatTheFullLoadRingTurnsAwayFailsUntilAWaitingEffectIsStopped)
@@ -95,6 +132,19 @@ TEST_F(EffectsTest, ParticlesWithoutAModelOrACountStartNothing)
         kParticles.StartEffect(0.0f, pcType, {}, "same name");
     EXPECT_EQ(m_kReports.Count("iNumItems > 0"), 1);
     EXPECT_EQ(m_kReports.Count(), 1);
+}
+
+TEST_F(EffectsTest, AParticleTypeWithoutItsFileIsStillDefinedAndShadowsTheGlobalOne)
+{
+    WriteList("Park/Particles.xml", R"(<Effect Type="Dust"/>)");
+    WriteList("Particles.xml", R"(<Effect Type="Dust" File="Puff.nif"/>)");
+    ParticleManager& kParticles = *ParticleManager::GetInstance();
+    kParticles.LoadEffectsForField("Park");
+    kParticles.LoadGlobalEffects();
+    kParticles.StartEffect(0.0f, "Dust", {}, "");
+    EXPECT_EQ(m_kReports.Count("No 'File' attribute on 'Effect' node"), 1);
+    EXPECT_EQ(m_kReports.Count("Effect type Dust already loaded"), 1);
+    EXPECT_EQ(m_kReports.Count(), 2);
 }
 
 TEST_F(EffectsTest, AShadowLeansWithTheGroundAndIsDrawnNearerToTheCamera)

@@ -472,6 +472,13 @@ TEST_F(DamagedMediaTest, AFieldThatCannotLoadLeadsBackToTheMenus)
         {[](const auto& kFolder) { std::filesystem::remove(kFolder / "GenericField/Collision.nif"); },
          "Collision.nif"},
         {[](const auto& kFolder) { PullFromField(kFolder, "QmRfLN35"); }, "QmRfLN35"},
+        // The field's own groups are looked at before its surroundings are loaded.
+        {[](const auto& kFolder)
+         {
+             PullFromField(kFolder, "QmAI_Group");
+             std::filesystem::remove(kFolder / "GenericField/Sky.nif");
+         },
+         "pkAvObj"},
     };
     for (const auto& [fnDamage, pcReport] : CASES)
     {

@@ -147,12 +147,18 @@ void EffectManager::LoadEffectsFromXML(const std::string& kFolder, const std::st
                                        bool bGlobal)
 {
     const EffectList kList(kListFile, kFolder);
-    for (const EffectList::Entry& kEntry : kList.GetEntries())
+    for (const TiXmlElement* pkElement : kList.GetElements())
     {
-        const bool bBothTeamsHaveIt = m_akTemplates[EFFECT_MAP_HOME].contains(kEntry.kType) &&
-                                      m_akTemplates[EFFECT_MAP_AWAY].contains(kEntry.kType);
+        const EffectList::Entry kEntry = kList.ReadEntry(*pkElement);
+        EffectTemplate kTemplate = ReadTemplate(kList, kEntry);
+        // Every item is read so that each one missing is told; an effect without a type or a model is left
+        // out.
+        if (!kEntry.kType || !kEntry.bHasFile)
+            continue;
+        const bool bBothTeamsHaveIt = m_akTemplates[EFFECT_MAP_HOME].contains(*kEntry.kType) &&
+                                      m_akTemplates[EFFECT_MAP_AWAY].contains(*kEntry.kType);
         if (iMap != EFFECT_MAP_GLOBAL || !bBothTeamsHaveIt)
-            LoadEffect(iMap, kEntry.kType, ReadTemplate(kList, kEntry), bGlobal);
+            LoadEffect(iMap, *kEntry.kType, std::move(kTemplate), bGlobal);
     }
 }
 
@@ -183,6 +189,7 @@ bool EffectManager::StartEffectInMap(int iMap, const std::string& kType, const s
         return false;
     }
     const EffectTemplate& kTemplate = m_akTemplates[iMap].at(kType);
+    // A shared model that failed to load leaves nothing to clone, so its start fails.
     if (!m_kActive.HasAvailable() || (kTemplate.bMultiPlay && !kTemplate.spScene))
         return false;
 

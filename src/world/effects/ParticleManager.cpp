@@ -87,11 +87,14 @@ void ParticleManager::LoadGlobalEffects()
 void ParticleManager::LoadEffectsFromXML(const std::string& kFolder, const std::string& kListFile)
 {
     const EffectList kList(kListFile, kFolder);
-    for (const EffectList::Entry& kEntry : kList.GetEntries())
+    for (const TiXmlElement* pkElement : kList.GetElements())
     {
+        const EffectList::Entry kEntry = kList.ReadEntry(*pkElement);
         int iCount = DEFAULT_COUNT;
-        QmXml::ReadAttribute(kEntry.pkElement, "Count", iCount);
-        LoadEffect(kEntry.kType, iCount, kEntry.kModelFile);
+        QmXml::ReadAttribute(pkElement, "Count", iCount);
+        // A particle type without a name could never be started.
+        if (kEntry.kType)
+            LoadEffect(*kEntry.kType, iCount, kEntry.kModelFile);
     }
 }
 

@@ -63,11 +63,14 @@ FieldManager& FieldManager::operator=(FieldManager&&) = default;
 bool FieldManager::Initialize(const std::string& kFieldFolder)
 {
     m_pkConfig = std::make_unique<FieldConfig>(kFieldFolder);
-    if (!LoadScenes())
+    if (!LoadScene(m_pkConfig->fieldFile, m_spFieldScene))
         return false;
     ClassifyFieldGroups();
+    if (!LoadSurroundings())
+        return false;
     CreatePicks();
     CreateFirstDownOverlayMesh(kFieldFolder);
+    // A field without all of its boundary flags cannot be measured, so it fails to load like a missing scene.
     if (!ParseBoundaries())
         return false;
     CreateDebugPillars();
@@ -87,10 +90,9 @@ void FieldManager::Terminate()
     *this = FieldManager();
 }
 
-bool FieldManager::LoadScenes()
+bool FieldManager::LoadSurroundings()
 {
-    return LoadScene(m_pkConfig->fieldFile, m_spFieldScene) &&
-           LoadOptionalScene(m_pkConfig->skyFile, m_spSkyScene) &&
+    return LoadOptionalScene(m_pkConfig->skyFile, m_spSkyScene) &&
            LoadOptionalScene(m_pkConfig->lightingFile, m_spLightingScene) &&
            LoadOptionalScene(m_pkConfig->characterLightingFile, m_spCharacterLightingScene) &&
            LoadOptionalScene(m_pkConfig->waterFile, m_spWaterScene) &&

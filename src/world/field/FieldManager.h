@@ -197,7 +197,7 @@ private:
     End& GetEnd(bool bNorth) { return bNorth ? m_kNorthEnd : m_kSouthEnd; }
     const End& GetEnd(bool bNorth) const { return bNorth ? m_kNorthEnd : m_kSouthEnd; }
 
-    bool LoadScenes();
+    bool LoadSurroundings();
     void ClassifyFieldGroups();
     void AssignGroupRoles(engine::Node& kGroup);
     void CreatePicks();
