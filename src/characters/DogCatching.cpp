@@ -73,10 +73,12 @@ bool Dog::CanActivateTreat() const
         OnOffense())
         return false;
 
-    // The linemen still put on their show until the ball is away.
+    // Only the cover dogs stand off from the start; the others still put on their show until the ball is
+    // away.
     const PlayerPosition::Enum ePosition = GetPlayerPosition();
-    const bool bLineman = ePosition >= PlayerPosition::N && ePosition <= PlayerPosition::LDE;
-    return !bLineman || eState >= PlayState::BallPassed;
+    const bool bCover = ePosition == PlayerPosition::S || ePosition == PlayerPosition::LB ||
+                        ePosition == PlayerPosition::DB1 || ePosition == PlayerPosition::DB2;
+    return bCover || eState >= PlayState::BallPassed;
 }
 
 int Dog::ClassifyCatchDistance() const
@@ -126,13 +128,13 @@ void Dog::PickUpLooseBall()
         return;
 
     TakeBall(false);
-    WorldManager::GetInstance()->SetBallCarrier(this);
     if (!OnOffense())
         TakeDefensePossession(false);
     else if (bPunted)
         kPlay.SetEndOfPlayFlags(EOP_PUNT_FIELDED);
     else
         TakeOffensePossession();
+    WorldManager::GetInstance()->SetBallCarrier(this);
 }
 
 void Dog::TakeOffensePossession()
