@@ -264,6 +264,9 @@ TEST_F(OnTheSpaceField, ADogTakenOutOfTheWorldOverAMesaComesBackDrawnOverIt)
     m_dog->AddToWorld();
     StepAlone(*m_dog);
     EXPECT_EQ(m_dog->GetSceneRoot()->GetParent(), heaven);
+
+    m_dog->ResetToStart(false);
+    EXPECT_EQ(m_dog->GetSceneRoot()->GetParent(), dynamic) << "a reset brings him back among the others";
 }
 
 TEST(Detours, ASphereIsPassedAtItsRadiusPlusTheClearance)
