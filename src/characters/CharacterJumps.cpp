@@ -202,6 +202,7 @@ Vec3 Character::PredictLungePoint(Character& kTarget, float& fLeadTime) const
 
     const float fMaxTime = GetActiveCharacterTuning().kLungeTargeting.fMaxTargetTime;
     Vec3 kPoint = kTarget.GetPosition();
+    // Unbounded, the lead of a rusher who can never close the distance would be stepped on for ever.
     while (fMaxTime != TUNING_UNSET && fLeadTime < fMaxTime &&
            Util_DistanceXZ(GetPosition(), kPoint) > LUNGE_SPEED_FACTOR * m_kMotion.fSpeed * fLeadTime)
     {
