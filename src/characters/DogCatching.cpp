@@ -113,6 +113,7 @@ void Dog::TakeBall(bool bCaught)
     m_pkBubble->ShowBallIcon(true);
 
     const BallWearTuning& kWear = GetBallCarrierTuning().kBallsandLaunchers;
+    // A breed configured with a size class beyond large bites as a large dog, not from outside the table.
     const BallWearTuning::Damage& kBite =
         (bCaught ? kWear.akCatch : kWear.akPickUp)[std::min(GetSize(), SIZE_LARGE)];
     GetBall().AddSpecialTimeDelta(-Ball::RollDamage(kBite.fMinDmg, kBite.fMaxDmg));
