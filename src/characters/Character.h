@@ -161,6 +161,11 @@ public:
 
     // Behaviours
 
+    /// What the character takes up when the play reaches a state; none when the play gives it nothing there.
+    Behavior* GetPlayStateBehavior(PlayState eState) const
+    {
+        return m_aspPlayStateBehaviors[static_cast<int>(eState)].Get();
+    }
     /// Suspends the running behaviour and starts this one in front of it.
     virtual void PushBehavior(Ref<Behavior> spBehavior);
     /// Appends to the main list, or to the script stack in script mode.
@@ -548,7 +553,8 @@ private:
     // CharacterPlaySetup.cpp
     void ResetMotion();
     Ref<Behavior> BuildPlayStateBehavior(const PlayStateOverride& kOverride, float fBarkTime);
-    Ref<Behavior> BuildRouteSwitch(Ref<Behavior> spRoute);
+    /// The route and its input detectors, run alongside the possession behaviour that it takes over.
+    Ref<Behavior> BuildRouteSwitch(Ref<Behavior> spRoute, Ref<Behavior> spPossession);
     bool AddPlayBehavior(Behavior& kSequence, const PlayBehavior& kEntry, bool bRoute);
     static bool IsAtEndLine(const Vec3& kPoint);
     bool TurnLegInward(AimToPointData& kLeg) const;

@@ -185,7 +185,8 @@ const Character::BehaviorInfoData* Character::GetBehaviorInfo(const std::string&
         QmDOMTool kFile(kKey + "/BehaviorData.xml");
         if (kKey.empty() || !kFile.LoadFile(false, 0, HIGHEST_FILE_VERSION, "Behavior"))
         {
-            QM_REPORT("'%s', S %d, Ch %d\n", kFolder.c_str(), eSize, static_cast<int>(eType));
+            const CharacterType eStored = kFolder.empty() ? eType : GetTypeOfSize(eSize, eType);
+            QM_REPORT("'%s', S %d, Ch %d\n", kFolder.c_str(), eSize, static_cast<int>(eStored));
             return nullptr;
         }
 

@@ -302,6 +302,7 @@ Character::Lean Character::GetLeanAngles() const
     const MiscTuning& kLimits = GetActiveCharacterTuning().kMisc;
     const auto LeanAlong = [this](const Vec3& kAxis, float fLimit)
     {
+        // A limit written negative in the tuning still bounds the lean both ways, not flips it.
         return std::clamp(-engine::Dot(m_kGroundPick.kSmoothedNormal, kAxis), -std::abs(fLimit),
                           std::abs(fLimit));
     };

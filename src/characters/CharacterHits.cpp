@@ -91,7 +91,7 @@ float GetKnockChance(const Chances& kChances, const Character& kHitter, const Ch
 
 float Character::ComputeFallChance(const Character& kHitter, const Character& kVictim, bool bSelfFall)
 {
-    // A user's runner gets a moment of grace after the catch.
+    // A user's runner gets a moment of grace after the catch; the play's possession time is its clock.
     const CharacterTuning& kVictimTuning = kVictim.GetActiveCharacterTuning();
     const float fGrace = kVictimTuning.kCollision_CauseFall[CharacterTuning::VS_RESISTANT].kWait.fBeforeKnock;
     if (kVictim.m_bAutoTackle && !kHitter.IsUserControlled() &&

@@ -10,6 +10,7 @@
 #include "world/field/FieldManager.h"
 
 #include <algorithm>
+#include <cfloat>
 
 namespace
 {
@@ -51,15 +52,20 @@ TakeOff PlanJump(const JumpTuning& kJump, float fDistance, float fRise, float fC
         return {fDistance / kJump.fLandFactor / (fUpSpeed / fGravity), fUpSpeed};
     }
 
-    // A far point is reached at the running speed, when that makes a jump of a fitting height.
+    // A far point is reached at the running speed, when that makes a jump of a fitting height. From a
+    // standstill that flight would never end: it goes as high as a stretched jump may.
     if (const float fGroundSpeed = std::min(fCurrentSpeed, kJump.fLowFarGroundSpeed);
-        fDistance > kJump.fMaxLandDistance && fGroundSpeed > 0.0f)
+        fDistance > kJump.fMaxLandDistance)
     {
-        const float fTime = fDistance / fGroundSpeed;
-        const float fUpSpeed = fGravity * fTime / 2.0f + fRise / fTime;
-        fApex = fUpSpeed * fUpSpeed / (2.0f * fGravity);
-        if (fApex >= kJump.fMinHeight && fApex <= kJump.fMaxHeight)
-            return {fGroundSpeed, fUpSpeed};
+        fApex = FLT_MAX;
+        if (fGroundSpeed > 0.0f)
+        {
+            const float fTime = fDistance / fGroundSpeed;
+            const float fUpSpeed = fGravity * fTime / 2.0f + fRise / fTime;
+            fApex = fUpSpeed * fUpSpeed / (2.0f * fGravity);
+            if (fApex >= kJump.fMinHeight && fApex <= kJump.fMaxHeight)
+                return {fGroundSpeed, fUpSpeed};
+        }
     }
 
     fApex = std::max(kJump.fMinHeight, std::min(fApex, MAX_HEIGHT_STRETCH * kJump.fMaxHeight));
@@ -71,6 +77,7 @@ TakeOff PlanJump(const JumpTuning& kJump, float fDistance, float fRise, float fC
 void Character::StartJump(int iBlock, const Vec3* pkLandingPoint)
 {
     const auto& akJumps = GetActiveCharacterTuning().kJumps;
+    // A behaviour file may name any block, and one beyond the four would be read from outside the tuning.
     const JumpTuning& kJump = akJumps[std::clamp(iBlock, 0, CharacterTuning::NUM_JUMPS - 1)];
     TakeOff kTakeOff{kJump.fHighFarGroundSpeed, kJump.fMaxUpSpeed};
     if (pkLandingPoint)
@@ -195,6 +202,7 @@ Vec3 Character::PredictLungePoint(Character& kTarget, float& fLeadTime) const
 
     const float fMaxTime = GetActiveCharacterTuning().kLungeTargeting.fMaxTargetTime;
     Vec3 kPoint = kTarget.GetPosition();
+    // Unbounded, the lead of a rusher who can never close the distance would be stepped on for ever.
     while (fMaxTime != TUNING_UNSET && fLeadTime < fMaxTime &&
            Util_DistanceXZ(GetPosition(), kPoint) > LUNGE_SPEED_FACTOR * m_kMotion.fSpeed * fLeadTime)
     {

@@ -87,6 +87,7 @@ void Character::ResetToStart(bool bPlace)
         SetWorldTransform(m_kStartRotation, m_kStartPosition);
     m_bOnScreen = true;
     SetInHades(false);
+    // Clearing the sky layer's byte alone would leave the dog drawn over the scenery for good.
     SetInHeaven(false);
 }
 
@@ -169,6 +170,11 @@ Ref<Behavior> Character::BuildPlayStateBehavior(const PlayStateOverride& kOverri
 {
     const bool bRoute = kOverride.eState == PlayState::SnapBall && m_bReceiver && OnOffense();
     m_kRoute = {};
+    // The route switch takes the possession behaviour over, so that a catch need not cut the route short.
+    Ref<Behavior> spPossession;
+    if (bRoute)
+        spPossession =
+            std::exchange(m_aspPlayStateBehaviors[static_cast<int>(PlayState::ReceiverPossession)], nullptr);
 
     const Ref<Behavior> spSequence =
         bRoute ? Ref<Behavior>(MakeRef<RouteWrapper>(this)) : Ref<Behavior>(MakeRef<ResumePause>(this));
@@ -187,7 +193,7 @@ Ref<Behavior> Character::BuildPlayStateBehavior(const PlayStateOverride& kOverri
     if (const std::optional<int> kRow = GetReceiverRow())
         m_pkTeam->SetPlayOverlayMeshPositions(*kRow, m_kRoute.kPoints, GetPosition(), GetForward(), fBarkTime,
                                               m_fBaseSpeed);
-    return BuildRouteSwitch(spSequence);
+    return BuildRouteSwitch(spSequence, std::move(spPossession));
 }
 
 // False when the entry has taken the route to an end line, so that nothing may follow it.
@@ -198,8 +204,8 @@ bool Character::AddPlayBehavior(Behavior& kSequence, const PlayBehavior& kEntry,
     Ref<Behavior> spBehavior = pkNamed ? pkNamed->Clone() : nullptr;
     if (!spBehavior)
     {
-        QM_REPORT("No behavior with name '%s' for play config type %i.\n", kOverride.m_kBehavior.c_str(),
-                  kEntry.iType);
+        QM_REPORT_IN("Character::SetupPlay", "No behavior with name '%s' for play config type %i.\n",
+                     kOverride.m_kBehavior.c_str(), kEntry.iType);
         return true;
     }
 
@@ -261,7 +267,7 @@ void Character::AddRoutePoint(const PlayOverrideData& kOverride, const AimToPoin
                                     kLeg.kPoint, GetPlayDirection())});
 }
 
-Ref<Behavior> Character::BuildRouteSwitch(Ref<Behavior> spRoute)
+Ref<Behavior> Character::BuildRouteSwitch(Ref<Behavior> spRoute, Ref<Behavior> spPossession)
 {
     const Ref<UserSwitch> spInput = MakeRef<UserSwitch>(this);
     spInput->AddSwitchBehavior(UserSwitch::USER_ENTRY, MakeRef<UserRouteInputDetect>(this));
@@ -271,10 +277,7 @@ Ref<Behavior> Character::BuildRouteSwitch(Ref<Behavior> spRoute)
     spParallel->AddParallelBehavior(std::move(spRoute), true);
     spParallel->AddParallelBehavior(spInput, false);
 
-    // The switch takes the possession behaviour over, so that a catch need not cut the route short.
-    Ref<Behavior>& spPossession = m_aspPlayStateBehaviors[static_cast<int>(PlayState::ReceiverPossession)];
-    const Ref<Behavior> spSwitch =
-        MakeRef<RunRouteSwitch>(this, spParallel, std::exchange(spPossession, nullptr));
+    const Ref<Behavior> spSwitch = MakeRef<RunRouteSwitch>(this, spParallel, std::move(spPossession));
     spSwitch->SetActivateFlags(OVERRIDE_ACTIVE);
     return spSwitch;
 }

@@ -73,10 +73,12 @@ bool Dog::CanActivateTreat() const
         OnOffense())
         return false;
 
-    // The linemen still put on their show until the ball is away.
+    // Only the cover dogs stand off from the start; the others still put on their show until the ball is
+    // away.
     const PlayerPosition::Enum ePosition = GetPlayerPosition();
-    const bool bLineman = ePosition >= PlayerPosition::N && ePosition <= PlayerPosition::LDE;
-    return !bLineman || eState >= PlayState::BallPassed;
+    const bool bCover = ePosition == PlayerPosition::S || ePosition == PlayerPosition::LB ||
+                        ePosition == PlayerPosition::DB1 || ePosition == PlayerPosition::DB2;
+    return bCover || eState >= PlayState::BallPassed;
 }
 
 int Dog::ClassifyCatchDistance() const
@@ -111,6 +113,7 @@ void Dog::TakeBall(bool bCaught)
     m_pkBubble->ShowBallIcon(true);
 
     const BallWearTuning& kWear = GetBallCarrierTuning().kBallsandLaunchers;
+    // A breed configured with a size class beyond large bites as a large dog, not from outside the table.
     const BallWearTuning::Damage& kBite =
         (bCaught ? kWear.akCatch : kWear.akPickUp)[std::min(GetSize(), SIZE_LARGE)];
     GetBall().AddSpecialTimeDelta(-Ball::RollDamage(kBite.fMinDmg, kBite.fMaxDmg));
@@ -126,13 +129,13 @@ void Dog::PickUpLooseBall()
         return;
 
     TakeBall(false);
-    WorldManager::GetInstance()->SetBallCarrier(this);
     if (!OnOffense())
         TakeDefensePossession(false);
     else if (bPunted)
         kPlay.SetEndOfPlayFlags(EOP_PUNT_FIELDED);
     else
         TakeOffensePossession();
+    WorldManager::GetInstance()->SetBallCarrier(this);
 }
 
 void Dog::TakeOffensePossession()

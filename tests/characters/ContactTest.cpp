@@ -170,6 +170,14 @@ TEST_F(ContactTest, ALungeLeadsTheCarrierWithinItsRangeAndTurn)
 
     Place(Defender(), m_start - UNIT_Z * 600.0f, UNIT_Z);
     EXPECT_EQ(Defender().FindLockOnTarget(direction, turnRate, false), LockOnResult::None);
+
+    // With no bound on the lead, a rusher standing still aims where the carrier is.
+    const_cast<CharacterTuning&>(Defender().GetActiveCharacterTuning()).kLungeTargeting.fMaxTargetTime =
+        TUNING_UNSET;
+    Place(Defender(), m_start - UNIT_Z * 150.0f, UNIT_Z);
+    Defender().SetSpeed(0.0f);
+    ASSERT_EQ(Defender().FindLockOnTarget(direction, turnRate, false), LockOnResult::Found);
+    EXPECT_NEAR(direction.x, 0.0f, 0.001f);
 }
 
 TEST(IDSlotArray, AThirteenthIdIsReportedAndDropped)

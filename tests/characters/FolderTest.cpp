@@ -160,7 +160,7 @@ TEST(BehaviorLayers, LayersThatCannotBeNamedOrReadAreReportedByTheOperation)
     // A file that is there but broken is reported with its line, and the folder that wanted it as well.
     reports.Clear();
     EXPECT_EQ(Character::GetBehaviorInfo("Broken", SIZE_SMALL, CharacterType::CharacterTypeCount), nullptr);
-    EXPECT_EQ(reports.Count("'Broken', S 0, Ch 3"), 1);
+    EXPECT_EQ(reports.Count("'Broken', S 0, Ch 1"), 1) << "a small breed is a dog";
     EXPECT_GT(reports.Count(), 1);
 }
 

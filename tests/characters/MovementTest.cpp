@@ -130,6 +130,20 @@ TEST_F(MovementTest, AJumpReachesItsBlocksHeightOrItsLandingPoint)
     fly();
 }
 
+TEST_F(MovementTest, AStandingDogLeapsForAFarPointAsHighAsAStretchedJumpMay)
+{
+    const JumpTuning& top = m_dog->GetActiveCharacterTuning().kJumps[CharacterTuning::NUM_JUMPS - 1];
+    const float stretchedUpSpeed = std::sqrt(2.0f * top.fGravityConst * 1.5f * top.fMaxHeight);
+    const Vec3 far = m_start + UNIT_Z * (top.fMaxLandDistance + top.fLandShortBy + 100.0f);
+    for (int block : {CharacterTuning::NUM_JUMPS - 1, 9})
+    {
+        SCOPED_TRACE(block);
+        m_dog->SetSpeed(0.0f);
+        m_dog->StartJump(block, &far);
+        EXPECT_NEAR(m_dog->m_kJump.fVerticalSpeed, stretchedUpSpeed, 0.01f);
+    }
+}
+
 TEST_F(MovementTest, ADogNeverRunsOffTheEdgeOfTheGround)
 {
     Place(*m_dog, m_start, engine::Normalize(Vec3(1.0f, 0.0f, 0.6f)));
@@ -264,6 +278,9 @@ TEST_F(OnTheSpaceField, ADogTakenOutOfTheWorldOverAMesaComesBackDrawnOverIt)
     m_dog->AddToWorld();
     StepAlone(*m_dog);
     EXPECT_EQ(m_dog->GetSceneRoot()->GetParent(), heaven);
+
+    m_dog->ResetToStart(false);
+    EXPECT_EQ(m_dog->GetSceneRoot()->GetParent(), dynamic) << "a reset brings him back among the others";
 }
 
 TEST(Detours, ASphereIsPassedAtItsRadiusPlusTheClearance)

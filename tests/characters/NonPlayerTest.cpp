@@ -131,6 +131,7 @@ TEST(NPCConfiguration, DetectionSettingsComeFromTheirElementAndAnUnknownSizeIsRe
     EXPECT_EQ(config.m_uiScaredOfSizes, (1u << SIZE_SMALL) | (1u << NUM_CHARACTER_SIZES));
     EXPECT_EQ(config.m_uiThreatensSizes, 1u << SIZE_QB_SHORT);
     EXPECT_EQ(reports.Count("Invalid size Huge"), 1);
+    EXPECT_EQ(reports.Count("NPCConfiguration::ParseModelConfigByFile ("), 1);
 
     NPCConfiguration plain;
     Parse("<Config><Detection><BallCarrier Active='TRUE'/></Detection></Config>", plain);

@@ -2,7 +2,9 @@
 #include "Soloist.h"
 
 #include "characters/CharacterTuning.h"
+#include "core/config/CharacterConfiguration.h"
 
+#include "match/Practice.h"
 #include "match/ScoreManager.h"
 #include "world/collision/CollisionMessageData.h"
 
@@ -202,6 +204,27 @@ TEST_F(CatchTest, OfTwoDogsThatReachALooseBallAtOnceTheFirstKeepsIt)
         },
         1.0f));
     EXPECT_EQ(World().GetBallCarrier(), &first);
+}
+
+TEST_F(CatchTest, InANoDefenseDrillOnlyTheCoverDogsStandOffBeforeThePass)
+{
+    LineUp();
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    Practice::GetInstance()->GetRules().bNoDefense = true;
+    Dog& dog = DogAt(PlayerPosition::S);
+    PlayerPosition::Enum& position = dog.GetConfig()->m_kModel.m_eDefensePosition;
+    const PlayerPosition::Enum own = position;
+
+    using enum PlayerPosition::Enum;
+    for (PlayerPosition::Enum asked : {S, LB, DB1, DB2, N, RDE, LDE, WR1, INVALID})
+    {
+        SCOPED_TRACE(PlayerPosition::EnumToString(asked));
+        position = asked;
+        const bool cover = asked == S || asked == LB || asked == DB1 || asked == DB2;
+        EXPECT_EQ(dog.CanActivateTreat(), cover);
+    }
+    position = own;
+    Practice::GetInstance()->GetRules().bNoDefense = false;
 }
 
 TEST_F(CatchTest, AHitDuringTheThrowWaitsUntilTheBallIsAway)

@@ -30,7 +30,8 @@ unsigned NPCConfiguration::ParseSizes(const TiXmlElement* pkList) const
         const std::string kName(QmXml::Attribute(pkEntry, "Size"));
         const CharacterSize eSize = StringToCharacterSize(kName);
         if (eSize == NUM_CHARACTER_SIZES)
-            QM_REPORT("Invalid size %s detected in Config for %s.\n", kName.c_str(), GetFolder().c_str());
+            QM_REPORT_IN("NPCConfiguration::ParseModelConfigByFile",
+                         "Invalid size %s detected in Config for %s.\n", kName.c_str(), GetFolder().c_str());
         uiSizes |= 1u << eSize;
     }
     return uiSizes;
