@@ -5,6 +5,9 @@
 #include "InGameUI/UISounds.h"
 #include "core/framework/QmDebugSystem.h"
 
+#include <cstddef>
+#include <source_location>
+
 namespace IGUI
 {
 /// Sends an event that came up the tree back down to the object's children.
@@ -62,9 +65,41 @@ public:
     }
 };
 
+/// The handler that a shared handler's reports name, and the place where it was named.
+struct UIHandlerName
+{
+    static constexpr std::size_t LONGEST = 95;
+
+    // The place is where the name is written: the screen whose handler it is.
+    consteval UIHandlerName(const char* pszName,
+                            std::source_location kWhere = std::source_location::current())
+        : m_iLine(static_cast<int>(kWhere.line()))
+    {
+        Copy(pszName, m_acName);
+        const char* pszFile = kWhere.file_name();
+        for (const char* pszAt = pszFile; *pszAt != '\0'; ++pszAt)
+            if (*pszAt == '/' || *pszAt == '\\')
+                pszFile = pszAt + 1;
+        Copy(pszFile, m_acFile);
+    }
+
+    static consteval void Copy(const char* pszText, char (&acTo)[LONGEST + 1])
+    {
+        std::size_t uiAt = 0;
+        for (; uiAt < LONGEST && pszText[uiAt] != '\0'; ++uiAt)
+            acTo[uiAt] = pszText[uiAt];
+        acTo[uiAt] = '\0';
+    }
+
+    char m_acName[LONGEST + 1] = {};
+    char m_acFile[LONGEST + 1] = {};
+    int m_iLine = 0;
+};
+
 /// Calls an operation of the screen or panel that the handler is registered on. An operation that takes a
-/// button gets the one that the event is about, or null.
-template <auto OPERATION>
+/// button gets the one that the event is about, or null. On another object it reports "pkScreen" as the
+/// handler that it is named for.
+template <auto OPERATION, UIHandlerName NAME>
 class UIEHOScreenOperation : public UIEventHandleObj
 {
 public:
@@ -80,7 +115,9 @@ private:
                      [[maybe_unused]] UIButton* pkButton)
     {
         auto* pkScreen = dynamic_cast<TScreen*>(pkObject);
-        if (QM_ASSERT(pkScreen))
+        const QmDebugSystem::Site kSite{QmDebugSystem::SEVERITY_ERROR, NAME.m_acFile, NAME.m_acName,
+                                        NAME.m_iLine};
+        if (QmDebugSystem::Check(pkScreen != nullptr, "pkScreen", kSite))
             (pkScreen->*pfnOperation)(static_cast<TButton>(pkButton)...);
     }
 };

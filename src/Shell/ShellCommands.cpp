@@ -150,12 +150,14 @@ bool Varnel_UI::IsSliderClosed(OverlaySlot eSlot) const
 void Varnel_UI::OnChooseQB(TeamSide eSide, std::string_view kName)
 {
     const int iQB = CharacterIDs::GetIDFromDisplayString(kName);
-    // A name that is no quarterback's chooses nobody, rather than a team of no one.
-    if (!IsQB(iQB))
-        return;
-    SelectQB(iQB, eSide);
-    m_akSides[eSide].bNewQBVoice = true;
-    PlaceDogs(eSide);
+    // A name that is no quarterback's chooses nobody, rather than a team of no one; the menu is still told
+    // that the choice is done.
+    if (IsQB(iQB))
+    {
+        SelectQB(iQB, eSide);
+        m_akSides[eSide].bNewQBVoice = true;
+        PlaceDogs(eSide);
+    }
     m_kMovies.kMain.Invoke("_root.ProcessingDone");
 }
 

@@ -148,7 +148,7 @@ void Varnel_UI::RemoveFirstOverlay()
 
 void Varnel_UI::UpdateExit()
 {
-    if (!m_kHandOver.bExitStarted || m_kHandOver.iExitCountdown-- >= 0)
+    if (!m_kHandOver.bExitStarted || --m_kHandOver.iExitCountdown >= 0)
         return;
     m_kHandOver.bExitStarted = false;
     GetApp()->StartFadeAndExit();

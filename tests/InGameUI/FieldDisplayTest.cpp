@@ -141,6 +141,20 @@ TEST_F(FieldDisplay, ABarkTakesTheColourOfTheQuarterbackCallingOnlyWhileHisSideH
     }
 }
 
+TEST_F(FieldDisplay, ABarkGoesHomeOnTheFirstFrameAfterItsPopUpEnds)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    Dog& kDog = DogAt(PlayerPosition::WR1);
+    BarkIcon& kIcon = *World().GetBarkIcon();
+    const float fShown = World().GetGameClock();
+    kIcon.ShowOnDog(&kDog, fShown);
+    kIcon.Update(fShown + 0.1f);
+    EXPECT_TRUE(kDog.GetBallAttachNode()->FindByName("polySurface9"));
+    kIcon.Update(fShown + 60.0f);
+    EXPECT_FALSE(kDog.GetBallAttachNode()->FindByName("polySurface9"));
+}
+
 TEST_F(FieldDisplay, TheArfTextsKeepToTheCarriersSideAndAHiddenScoreboardStandsStill)
 {
     ASSERT_TRUE(StartAtDown(SIDE_AWAY));

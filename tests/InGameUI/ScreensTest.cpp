@@ -400,6 +400,20 @@ TEST_F(PauseMenu, AWayOnThatIsAskedOfAnotherScreenIsReportedAndTakenFromTheMenu)
     m_reports.Clear();
 }
 
+TEST_F(CoinFlip, AChoiceSentToAnotherObjectIsReportedAsTheScreensOwnHandler)
+{
+    ASSERT_TRUE(StartAtCoinFlip());
+    UIScreen* pkToss = Screens().GetScreen(SCREEN_COIN_FLIP);
+    UIScreen* pkElsewhere = Screens().GetScreen(SCREEN_PLAY_SELECT);
+    UIEventHandleData kData(pkElsewhere);
+    EXPECT_TRUE((*pkToss->GetEventHandleObj(EVENT_CHOICE))(EVENT_CHOICE, pkElsewhere, kData));
+    EXPECT_THAT(
+        m_reports.Lines(),
+        ElementsAre(AllOf(HasSubstr("Assert (\"pkScreen\") failed!"),
+                          HasSubstr("IGUI::UIEHOCoinFlipAdvanceState::operator() (UICoinFlipScreen.cpp:"))));
+    m_reports.Clear();
+}
+
 namespace
 {
 /// The built media, but for one file of the top folder or of a folder in it: links to everything else, in a

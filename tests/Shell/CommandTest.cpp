@@ -76,7 +76,8 @@ TEST_F(Commands, ControllersAreHandedOverByTheirMasks)
     EXPECT_THAT(HomeInMatch().m_aiControllers, testing::ElementsAre(2, 1, -1, -1));
     EXPECT_THAT(Output().m_akTeams[SIDE_HOME].m_aiControllers, testing::ElementsAre(3, -1, -1, -1));
 
-    m_harness.Step(61);
+    // The countdown starts at 60: the fade begins on the 61st frame.
+    m_harness.Step(60);
     EXPECT_FALSE(GetApp()->IsFading());
     m_harness.Step();
     EXPECT_TRUE(GetApp()->IsFading());

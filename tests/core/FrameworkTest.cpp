@@ -50,6 +50,25 @@ TEST(Reports, OfAHelperNameTheOperationThatCalledIt)
                                          R"re(Assert \("iDown < 5"\) failed!)re")));
 }
 
+namespace Game
+{
+namespace
+{
+struct Whistle
+{
+    bool operator()(int iDown) const { return QM_ASSERT(iDown < 5); }
+};
+} // namespace
+} // namespace Game
+
+TEST(Reports, NameAHandlerInAnUnnamedNamespaceByItsClassAndCall)
+{
+    ReportCapture kReports;
+    EXPECT_FALSE(Game::Whistle()(5));
+    EXPECT_THAT(kReports.Lines(), ElementsAre(MatchesRegex(R"re(.*:  Game::Whistle::operator\(\) )re"
+                                                           R"re(\(FrameworkTest.cpp:[0-9]+\) - .*)re")));
+}
+
 TEST(Reports, RespectTheThresholdAndTheLineLength)
 {
     ReportCapture kReports;

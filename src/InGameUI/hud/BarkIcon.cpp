@@ -51,7 +51,6 @@ bool BarkIcon::Initialize()
         return true;
 
     m_pkMaterial = Util_FindMaterial(m_spCharacterRoot->FindByName("polySurface9"));
-    QM_ASSERT(m_pkMaterial);
     m_spCharacterRoot->SetScale(ICON_SCALE);
     ReturnToWorld(0.0f);
     return true;
@@ -59,6 +58,8 @@ bool BarkIcon::Initialize()
 
 void BarkIcon::ShowOnDog(Character* pkDog, float fTime)
 {
+    // An icon without its scene, or a dog without the node that it rides on, has nowhere to show: the bark
+    // is still signalled.
     if (m_spCharacterRoot && pkDog->GetBallAttachNode())
     {
         if (pkDog != m_pkDog)
@@ -66,6 +67,8 @@ void BarkIcon::ShowOnDog(Character* pkDog, float fTime)
         m_spActor->Reset();
         m_spActor->SetTarget(POP_UP_SEQUENCE);
         m_spActor->Update(fTime);
+        const engine::Sequence* pkPopUp = m_spActor->GetSequence(POP_UP_SEQUENCE);
+        m_fEndTime = fTime + (pkPopUp ? pkPopUp->GetDuration() : 0.0f);
     }
     MessageDispatcher::PostMessage("SignalBark", pkDog);
 }
@@ -74,7 +77,7 @@ void BarkIcon::MoveToDog(Character& kDog)
 {
     m_pkDog = &kDog;
     kDog.GetBallAttachNode()->AttachChild(m_spCharacterRoot);
-    if (m_pkMaterial)
+    if (m_pkMaterial) // an icon whose model lacks its material keeps the model's own colour
         m_pkMaterial->emissive = ChooseColor(kDog);
     m_spCharacterRoot->SetHidden(false);
     kDog.OnAttachmentsChanged();
@@ -85,8 +88,7 @@ void BarkIcon::Update(float fTime)
     if (!m_pkDog)
         return;
 
-    const engine::Sequence* pkPopUp = m_spActor->GetActiveSequence(POP_UP_SEQUENCE);
-    if (pkPopUp && pkPopUp->GetTime() < pkPopUp->GetDuration())
+    if (fTime <= m_fEndTime)
     {
         m_spActor->Update(fTime);
         return;

@@ -35,4 +35,5 @@ private:
     Ref<engine::SceneObject> m_spCharacterRoot;
     engine::Material* m_pkMaterial = nullptr;
     Character* m_pkDog = nullptr; ///< The dog that carries the icon now.
+    float m_fEndTime = 0.0f;      ///< When the pop-up that it plays ends.
 };

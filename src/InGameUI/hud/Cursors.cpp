@@ -131,8 +131,8 @@ void PointerIndicator::Update(float fGameClock, float fGameStep)
     const bool bShown = bConnected && ShouldShow();
     m_spBillboard->SetHidden(!bShown);
     m_spShadow->SetVisible(bShown && m_bFieldMode);
-    m_spActor->Update(fGameClock);
     m_spBillboard->Update(fGameClock);
+    m_spActor->Update(fGameClock);
 }
 
 void PointerIndicator::PlaceOnField(float fGameClock)

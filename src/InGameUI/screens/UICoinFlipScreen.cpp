@@ -95,7 +95,8 @@ public:
     }
 };
 
-using UIEHOCoinFlipAdvanceState = UIEHOScreenOperation<&UICoinFlipScreen::SetPendingButton>;
+using UIEHOCoinFlipAdvanceState =
+    UIEHOScreenOperation<&UICoinFlipScreen::SetPendingButton, "IGUI::UIEHOCoinFlipAdvanceState::operator()">;
 } // namespace
 
 UICoinFlipScreen* UICoinFlipScreen::Create()

@@ -13,7 +13,8 @@ namespace
 constexpr int PRACTICE_RETURN_FRAMES = 2;
 
 using UIEHOConfirmationButtonSelected = UIEHOButtonSelected<>;
-using UIEHOConfirmationHandleEnd = UIEHOScreenOperation<&UIConfirmationScreen::HandleEnd>;
+using UIEHOConfirmationHandleEnd =
+    UIEHOScreenOperation<&UIConfirmationScreen::HandleEnd, "IGUI::UIEHOConfirmationHandleEnd::operator()">;
 } // namespace
 
 UIConfirmationScreen* UIConfirmationScreen::Create()

@@ -25,7 +25,8 @@ constexpr UILayoutParams RightButton(float fInset)
 }
 
 using UIEHOJoinGameButtonSelected = UIEHOButtonSelected<>;
-using UIEHOJoinGameAdvanceState = UIEHOScreenOperation<&UIJoinGameScreen::AdvanceState>;
+using UIEHOJoinGameAdvanceState =
+    UIEHOScreenOperation<&UIJoinGameScreen::AdvanceState, "IGUI::UIEHOJoinGameAdvanceState::operator()">;
 } // namespace
 
 UIJoinGameScreen* UIJoinGameScreen::Create()

@@ -41,7 +41,9 @@ bool* GetPlayerSetting(std::array<bool, MAX_NUM_WIIMOTES>& abSetting, int iContr
 }
 
 using UIEHOJoinOptionsButtonSelected = UIEHOButtonSelected<>;
-using UIEHOJoinOptionsScreenButtonSelected = UIEHOScreenOperation<&UIJoinOptionsScreen::HandleButton>;
+using UIEHOJoinOptionsScreenButtonSelected =
+    UIEHOScreenOperation<&UIJoinOptionsScreen::HandleButton,
+                         "IGUI::UIEHOJoinOptionsScreenButtonSelected::operator()">;
 } // namespace
 
 void UIJoinOptionsScreen::RadioPair::Select(bool bOn) const

@@ -31,7 +31,8 @@ bool AreBothSidesPeople()
     return !GetTeam(SIDE_HOME).IsComputerControlled() && !GetTeam(SIDE_AWAY).IsComputerControlled();
 }
 
-using UIEHOCompleteCheck = UIEHOScreenOperation<&UIPlaySelectScreen::CheckComplete>;
+using UIEHOCompleteCheck =
+    UIEHOScreenOperation<&UIPlaySelectScreen::CheckComplete, "IGUI::UIEHOCompleteCheck::operator()">;
 } // namespace
 
 UIPlaySelectScreen* UIPlaySelectScreen::Create()

@@ -85,9 +85,13 @@ using UIEHOPracticeMenuButtonSelected = UIEHOButtonSelected<>;
 using UIEHOPracExitGameButton = UIEHOButtonSelected<UIMenuScreen::EVENT_EXIT_GAME>;
 using UIEHOPracOptionsButton = UIEHOButtonSelected<UIMenuScreen::EVENT_OPTIONS>;
 using UIEHOPracGoBack = UIEHOButtonAction<GoBackInMenu>;
-using UIEHOPracticeMenuScreenButtonSelected = UIEHOScreenOperation<&UIPracticeMenuScreen::HandleButton>;
-using UIEHOPracExitGame = UIEHOScreenOperation<&UIMenuScreen::OpenConfirmation>;
-using UIEHOPracOptions = UIEHOScreenOperation<&UIMenuScreen::OpenOptions>;
+using UIEHOPracticeMenuScreenButtonSelected =
+    UIEHOScreenOperation<&UIPracticeMenuScreen::HandleButton,
+                         "IGUI::UIEHOPracticeMenuScreenButtonSelected::operator()">;
+using UIEHOPracExitGame =
+    UIEHOScreenOperation<&UIMenuScreen::OpenConfirmation, "IGUI::UIEHOPracExitGame::operator()">;
+using UIEHOPracOptions =
+    UIEHOScreenOperation<&UIMenuScreen::OpenOptions, "IGUI::UIEHOPracOptions::operator()">;
 } // namespace
 
 UIPracticeMenuScreen* UIPracticeMenuScreen::Create()

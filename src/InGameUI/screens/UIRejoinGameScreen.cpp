@@ -14,7 +14,8 @@ constexpr std::array MESSAGE_LINES = {"Communications with the Wii Remote", " ha
 constexpr float LINE_PITCH = 0.05f;
 
 using UIEHORejoinGameButtonSelected = UIEHOButtonSelected<>;
-using UIEHORejoinGameAdvanceState = UIEHOScreenOperation<&UIRejoinGameScreen::HandleRejoin>;
+using UIEHORejoinGameAdvanceState =
+    UIEHOScreenOperation<&UIRejoinGameScreen::HandleRejoin, "IGUI::UIEHORejoinGameAdvanceState::operator()">;
 } // namespace
 
 UIRejoinGameScreen* UIRejoinGameScreen::Create()

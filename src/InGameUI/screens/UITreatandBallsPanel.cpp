@@ -54,7 +54,9 @@ public:
     }
 };
 
-using UIEHOTrickandSpecialBallsAdvanceState = UIEHOScreenOperation<&UITreatandBallsPanel::AdvanceState>;
+using UIEHOTrickandSpecialBallsAdvanceState =
+    UIEHOScreenOperation<&UITreatandBallsPanel::AdvanceState,
+                         "IGUI::UIEHOTrickandSpecialBallsAdvanceState::operator()">;
 
 void SetInUse(UIObject& kObject, bool bInUse)
 {

@@ -46,15 +46,20 @@ std::string GetBaseName(std::string_view kPath)
     return std::string(bShowWhole ? kPath : kPath.substr(uiSeparator + 1));
 }
 
-/// "bool Dog::Bark(int) const" gives "Dog::Bark".
+/// "bool Dog::Bark(int) const" gives "Dog::Bark", and "bool Game::{anonymous}::Whistle::operator()(int)"
+/// gives "Game::Whistle::operator()".
 std::string GetQualifiedName(std::string_view kSignature)
 {
-    kSignature = kSignature.substr(0, kSignature.find('('));
+    constexpr std::string_view CALL = "operator()";
+    const std::size_t uiCall = kSignature.find(CALL);
+    const std::size_t uiNameEnd = uiCall == std::string_view::npos ? 0 : uiCall + CALL.size();
+    kSignature = kSignature.substr(0, kSignature.find('(', uiNameEnd));
     kSignature.remove_prefix(kSignature.find_last_of(" *&") + 1);
+    std::string kName(kSignature);
     constexpr std::string_view UNNAMED = "{anonymous}::";
-    if (kSignature.starts_with(UNNAMED))
-        kSignature.remove_prefix(UNNAMED.size());
-    return std::string(kSignature);
+    for (std::size_t uiAt = kName.find(UNNAMED); uiAt != std::string::npos; uiAt = kName.find(UNNAMED, uiAt))
+        kName.erase(uiAt, UNNAMED.size());
+    return kName;
 }
 
 void ReportForEngine(const std::string& kMessage)
