@@ -324,7 +324,7 @@ TEST_F(WorldTest, UnderTheRemoteSchemesTheCameraFollowsBehindTheCarrier)
     ASSERT_TRUE(drive::StartMatch(*m_harness, PlainSetup()));
     EXPECT_EQ(InputManager::GetInstance().GetControlScheme(), CONTROL_SCHEME_IR);
 
-    ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+    ASSERT_NO_FATAL_FAILURE(LineUp("Short Leash", "Short Pass"));
     ASSERT_TRUE(RunToState(PlayState::ReceiverPossession));
     Step(FRAMES_TO_SETTLE);
     m_harness->Shoot("ReceiverView");
