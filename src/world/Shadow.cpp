@@ -75,9 +75,10 @@ void Shadow::SetRingColorSet(int iIndex, bool bScaled)
     m_bColorSetRing = iIndex >= 0;
     if (!m_bColorSetRing)
         return SetLook(false, true, m_fSize, engine::BLACK);
-    // A shadow without a ring marks its character with a blob in the controller's colour.
+    // A shadow without a ring keeps its blob as it is, now in the controller's colour.
     const CursorData& kCursors = GetCursorData();
-    SetLook(true, !m_spRing, bScaled ? m_fSize * kCursors.m_fShadowScale : m_fSize,
+    SetLook(true, !m_spRing && m_spBlob && !m_spBlob->IsHidden(),
+            bScaled ? m_fSize * kCursors.m_fShadowScale : m_fSize,
             kCursors.m_akColorSets.at(iIndex).m_kDiffuse);
 }
 

@@ -196,7 +196,7 @@ TEST_F(EffectsTest, ARingPulsesAndTheBlobComesBackAtItsOwnSize)
     TuningData::Terminate();
 }
 
-TEST_F(EffectsTest, AShadowWithoutARingHidesItsBlobUnderTheHoldingRingButNotUnderAColourSet)
+TEST_F(EffectsTest, AShadowWithoutARingHidesItsBlobUnderTheHoldingRingAndAColourSetLeavesItAsItIs)
 {
     m_kMedia.Write("Cursors/Shadow.NIF",
                    engine::EncodePictureModel(engine::Image::Filled(2, 2, {0, 0, 0, 255})));
@@ -217,6 +217,9 @@ TEST_F(EffectsTest, AShadowWithoutARingHidesItsBlobUnderTheHoldingRingButNotUnde
     EXPECT_FALSE(kBlob.IsHidden());
     EXPECT_EQ(kBlob.AsMesh()->GetMaterial().emissive,
               TuningData::GetInstance()->m_kGeneral.m_kCursorData.m_akColorSets[1].m_kDiffuse);
+    spShadow->SetRingVisible(true);
+    spShadow->SetRingColorSet(1, false);
+    EXPECT_TRUE(kBlob.IsHidden());
     kShadows.Terminate();
     TuningData::Terminate();
 }

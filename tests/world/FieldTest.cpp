@@ -37,6 +37,13 @@ Vec3 Tapered(FieldCoord kAt)
     return {kPoint.x * (1.0f - fAlong / 2.0f), 0.0f, kPoint.z + kPoint.x * fAlong / 5.0f};
 }
 
+/// With its marks turned ever so slightly further from end to end: they are all but parallel.
+Vec3 Askew(FieldCoord kAt)
+{
+    const Vec3 kPoint = Straight(kAt);
+    return {kPoint.x, 0.0f, kPoint.z + kPoint.x * kAt.fLongitudinal / FIELD_LENGTH / 1000.0f};
+}
+
 constexpr const char* MARKS[] = {"SG10", "SG5", "SG0", "S5", "S10", "S15", "S20", "S25", "S30",
                                  "S35",  "S40", "S45", "50", "N45", "N40", "N35", "N30", "N25",
                                  "N20",  "N15", "N10", "N5", "NG0", "NG5", "NG10"};
@@ -126,7 +133,7 @@ TEST_P(FieldShapeTest, YardsGoToTheWorldAndBack)
 {
     PlantFlags(GetParam());
     ASSERT_TRUE(Load());
-    for (const float fLateral : {-10.0f, 0.0f, 13.0f, 26.75f, 53.5f, 60.0f})
+    for (const float fLateral : {-26.75f, -26.5f, -10.0f, 0.0f, 13.0f, 26.75f, 53.5f, 60.0f})
     {
         for (const float fYard : {0.0f, 2.0f, 45.0f, 47.5f, 60.0f, 88.3f, 119.0f})
         {
@@ -142,7 +149,7 @@ TEST_P(FieldShapeTest, YardsGoToTheWorldAndBack)
     EXPECT_EQ(m_kReports.Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FieldShapeTest, testing::Values(Straight, Bent, Tapered));
+INSTANTIATE_TEST_SUITE_P(Shapes, FieldShapeTest, testing::Values(Straight, Bent, Tapered, Askew));
 
 TEST_F(FieldTest, BeyondTheLinesYardsAreSqueezedAndThenRunOut)
 {

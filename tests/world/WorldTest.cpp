@@ -353,6 +353,11 @@ TEST_F(WorldTest, TheFirstDownLineLiesAcrossTheFieldJustAboveTheGround)
         EXPECT_LT(glm::distance(kLine.GetGeometry().positions[iColumn], kGround + 10.0f * engine::UNIT_Y),
                   0.5f);
     }
+    // Seen from the stands: either its first triangle turns its drawn side up, or both sides are drawn.
+    const engine::Geometry& kStrip = kLine.GetGeometry();
+    const auto Corner = [&](size_t uiIndex) { return kStrip.positions[kStrip.indices[uiIndex]]; };
+    const bool bFacesUp = engine::Cross(Corner(1) - Corner(0), Corner(2) - Corner(0)).y > 0.0f;
+    EXPECT_TRUE(bFacesUp || kLine.GetMaterial().twoSided);
 }
 
 TEST_F(WorldTest, ParticlesTakeOverTheOldestOfAFullPoolAndClearThemselvesAway)

@@ -230,7 +230,7 @@ void CameraManager::FollowDeflection(const Character& kReceiver)
     constexpr float DISTANCE_SCALE = 0.7f;
     constexpr float UPWARD_SHARE = 0.35f;
 
-    Vec3 kHeading = GetDownfieldDirection(kReceiver);
+    Vec3 kHeading = engine::Normalize(GetDownfieldDirection(kReceiver) * Tuning().m_fDogDownfieldDist);
     if (kReceiver.GetTeam() && kReceiver.GetTeam()->IsOnDefense())
         kHeading = WithHeight(-kHeading, kHeading.y);
     m_kTarget = {GetDogViewLocation(kReceiver.GetPosition(), kHeading, DISTANCE_SCALE),

@@ -38,6 +38,7 @@ double SolveAcross(double dA, double dB, double dC)
 
     if (dB == 0.0)
         return dA != 0.0 && -dC / dA > 0.0 ? std::sqrt(-dC / dA) : NO_SOLUTION;
+    // The root near the line, not -b/a far off the field: points by the sideline were placed miles away.
     if (std::abs(4.0 * dA * dC) / (dB * dB) <= NEARLY_LINEAR)
         return -dC / dB;
 

@@ -66,6 +66,7 @@ void FieldManager::CreateFirstDownOverlayMesh(const std::string& kFieldFolder)
     kMaterial.apply = engine::ApplyMode::Replace;
     kMaterial.blend = engine::BlendMode::Alpha;
     kMaterial.depthWrite = false;
+    // Both sides: which way the strip faces depends on how the field runs, and facing down it was not seen.
     kMaterial.twoSided = true;
 }
 
