@@ -281,8 +281,10 @@ float Character::ComputeTurnAngle(const Vec3& kDirection)
 void Character::TurnToward(Vec3& kDirection, float fMaxStep)
 {
     const float fSign = ComputeTurnAngle(kDirection);
-    const bool bReached = std::abs(m_kTurn.fAngle) <= fMaxStep;
-    m_kTurn.fYawStep = fSign * (bReached ? std::abs(m_kTurn.fAngle) : fMaxStep);
+    const float fAngle = std::abs(m_kTurn.fAngle);
+    const bool bReached = fAngle <= fMaxStep;
+    // Turned by its angle as it stands, a dog would spin away from a goal behind it: end the short way round.
+    m_kTurn.fYawStep = fSign * (bReached ? std::min(fAngle, engine::TWO_PI - fAngle) : fMaxStep);
     if (bReached)
         kDirection = engine::ZERO;
 }

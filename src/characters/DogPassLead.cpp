@@ -112,6 +112,8 @@ PassSolution Dog::PredictReceiverPath(const Vec3& kThrower, const ThrowTable& kT
     }
 
     RouteRunner kRunner(*this);
+    // Before the first step the flight time is 0, ahead of any throw, so a dog at hand is thrown to at once.
+    bool bWasEarly = true;
     for (float fTime = SOLVER_STEP;; fTime += SOLVER_STEP)
     {
         kRunner.Step();
@@ -119,11 +121,13 @@ PassSolution Dog::PredictReceiverPath(const Vec3& kThrower, const ThrowTable& kT
         const float fDistance = Util_DistanceXZ(kThrower, kPoint);
         const int iType = ChooseThrowType(kThrows, iLowestType, fDistance);
 
-        // The first moment that the hardest throw can make is the earliest meeting.
         const float fFastestTime = fDistance / kThrows[iType].fHorizontalSpeed;
-        const bool bOutOfRange = fDistance >= fLongestRange;
-        if (fTime >= fFastestTime || fDistance > fLongestRange || fTime > fLongestTime)
-            return {{kPoint.x, kPoint.z}, bOutOfRange ? fFastestTime : fTime, iType};
+        const float fSoftestTime = fFastestTime / SOFTEST_THROW;
+        const bool bInWindow = fFastestTime <= fTime && fTime <= fSoftestTime;
+        const bool bSteppedOver = bWasEarly && fTime > fSoftestTime;
+        if (bInWindow || bSteppedOver || fDistance > fLongestRange || fTime > fLongestTime)
+            return {{kPoint.x, kPoint.z}, fDistance >= fLongestRange ? fFastestTime : fTime, iType};
+        bWasEarly = fTime < fFastestTime;
     }
 }
 

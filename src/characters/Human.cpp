@@ -40,7 +40,10 @@ Human::~Human() = default;
 bool Human::Initialize(CharacterConfiguration* pkConfig)
 {
     if (!Character::Initialize(pkConfig))
+    {
+        SetActivateFlagsOf("QBScramble", OVERRIDE_ACTIVE);
         return false;
+    }
 
     QM_ASSERT(GetBallAttachNode());
     SetDesiredSpeed(m_fBaseSpeed, false);

@@ -88,6 +88,20 @@ TEST_F(MovementTest, ADogSteersOnlyWhileItMovesButCanAlwaysBeToldToFace)
     EXPECT_LT(engine::Distance(m_dog->GetForward(), -UNIT_X), 0.001f);
 }
 
+TEST_F(MovementTest, AQuickTurnLandsOnAGoalOnEitherSideBehindOrAhead)
+{
+    m_dog->SetSpeed(0.0f);
+    for (const float degrees : {-150.0f, -100.0f, -30.0f, 30.0f, 100.0f, 150.0f, 180.0f})
+    {
+        Place(*m_dog, m_start, UNIT_Z);
+        const Vec3 goal = engine::RotationY(engine::ToRadians(degrees)) * UNIT_Z;
+        m_dog->m_kTurn.fDesiredRate = 1000.0f;
+        m_dog->m_kRequest.kFacing = goal;
+        StepAlone(*m_dog);
+        EXPECT_LT(engine::Distance(m_dog->GetForward(), goal), 0.001f) << degrees;
+    }
+}
+
 TEST_F(MovementTest, ATurnLockHoldsForItsSpan)
 {
     SetRunning(m_dog->m_fBaseSpeed);

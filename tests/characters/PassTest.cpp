@@ -39,6 +39,17 @@ TEST_F(PassLeadTest, AWaitingDogGetsTheFlattestThrowThatCarries)
     EXPECT_FLOAT_EQ(Solve(9000.0f).fFlightTime, 9000.0f / m_throws[4].fHorizontalSpeed);
 }
 
+TEST_F(PassLeadTest, ADogAtHandIsThrownToAtOnce)
+{
+    m_dog->m_kRoute = {.kPoints = {{.fDelay = 100.0f}}, .iIndex = 0};
+    for (const float distance : {1.0f, 20.0f, 35.0f})
+    {
+        const PassSolution pass = Solve(distance);
+        EXPECT_NEAR(pass.fFlightTime, 1.0f / 30.0f, 0.001f) << distance;
+        EXPECT_EQ(pass.iThrowType, 1) << distance;
+    }
+}
+
 TEST_F(PassLeadTest, ARunnerIsLedRoundTheCornerOfItsRoute)
 {
     SetRunning(m_dog->m_fBaseSpeed);
