@@ -38,11 +38,6 @@ const ProximityEntry* FindNearest(const ProximityList& kList, float fRange)
     return !kList.empty() && kList.front().fDistance < fRange ? &kList.front() : nullptr;
 }
 
-float RollPercent()
-{
-    return RandomUnit() * 100.0f;
-}
-
 int RollBetween(int iLowest, int iHighest)
 {
     return iLowest + engine::Random() % (iHighest - iLowest + 1);

@@ -7,6 +7,7 @@
 #include "core/framework/QmDebugSystem.h"
 #include "engine/base/Random.h"
 #include "match/GameStateManager.h"
+#include "match/MatchContext.h"
 #include "match/PlayManager.h"
 #include "match/TeamManager.h"
 #include "world/WorldManager.h"
@@ -47,8 +48,7 @@ Vec3 GetDownfield(const Character& kCharacter);
 /// The first entry when it is closer than that, else null.
 const ProximityEntry* FindNearest(const ProximityList& kList, float fRange);
 
-/// Any number from 0 to 100.
-float RollPercent();
+using ::RollPercent;
 /// A whole number, both ends included.
 int RollBetween(int iLowest, int iHighest);
 

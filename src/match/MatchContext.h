@@ -91,7 +91,7 @@ bool IsAnyEffectActive();
 /// Takes the announcement off the screen if it is of that kind.
 void HideAnnouncement(IGUI::UIARFBonusScreen::Kind eKind);
 
-/// 0 to 100.
+/// Any number from 0 to 100, for a chance given in percent.
 float RollPercent();
 
 /// The ball carrier's side; the offense while nobody has the ball.

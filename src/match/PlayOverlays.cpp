@@ -141,7 +141,7 @@ RouteTrace TraceRoute(std::span<const RoutePoint> kRoute, const Vec3& kStart, Ve
         if (Util_DistanceSquaredXZ(kFrom, kTo) > 0.0f)
             kTrace.kCorners.push_back(kTo);
     }
-    kTrace.kBarkPoint = kBarkPoint.value_or(kTrace.kCorners.back());
+    kTrace.kBarkPoint = engine::Flatten(kBarkPoint.value_or(kTrace.kCorners.back()));
     return kTrace;
 }
 

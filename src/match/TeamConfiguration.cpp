@@ -45,7 +45,7 @@ void TeamConfiguration::CreateCharacterConfigurations()
             i, iBreedSlot, iID, CharacterIDs::GetDirString(iID), ROSTER[i].eOffense, ROSTER[i].eDefense);
         m_aspCharacters[i]->LoadConfigFile();
     }
-    InitializePerBallTuning(GetQuarterbackDirString(), m_kTeamData.m_iQBID);
+    InitializePerBallTuning(CharacterIDs::GetDirString(m_kTeamData.m_iQBID), m_kTeamData.m_iQBID);
 }
 
 void TeamConfiguration::InitializePerBallTuning(const std::string& kFolder, int iQuarterbackID)

@@ -64,13 +64,14 @@ bool TeamManager::HasController(int iController) const
 
 void TeamManager::AddController(int iController)
 {
-    // Only a real controller takes a slot, and only while one is free.
-    if (m_iControllerCount == MAX_NUM_WIIMOTES || iController < 0 || iController >= MAX_NUM_WIIMOTES)
+    // A fifth controller, or one past the four the game knows, would be written beyond the team's slots and
+    // options.
+    if (m_iControllerCount == MAX_NUM_WIIMOTES || iController < NO_CONTROLLER ||
+        iController >= MAX_NUM_WIIMOTES)
         return;
     m_aiControllers[m_iControllerCount++] = iController;
-    RefreshControllerAssignments();
-    m_kPendingControllers.clear();
-    ReleaseController(iController);
+    if (iController != NO_CONTROLLER)
+        ReleaseController(iController);
     AssignPendingControllers();
 }
 
@@ -85,7 +86,10 @@ int TeamManager::RotateControllers()
 void TeamManager::RefreshControllerAssignments()
 {
     for (int iController : std::span(m_aiControllers).first(m_iControllerCount))
-        m_abAutoSwap[iController] = TheSettings().m_kOptions.m_abAutoSwap[iController];
+    {
+        if (iController != NO_CONTROLLER)
+            m_abAutoSwap[iController] = TheSettings().m_kOptions.m_abAutoSwap[iController];
+    }
 }
 
 void TeamManager::RefreshUserControl(int iController)
@@ -100,7 +104,10 @@ void TeamManager::AssignControllers()
     BuildControlCandidates(true);
     m_kPendingControllers.clear();
     for (int iController : std::span(m_aiControllers).first(m_iControllerCount))
-        ReleaseController(iController);
+    {
+        if (iController != NO_CONTROLLER)
+            ReleaseController(iController);
+    }
     AssignPendingControllers();
 }
 
@@ -229,9 +236,8 @@ void TeamManager::FollowTransfer()
     }
     else if (pkReceiver && !pkReceiver->IsUserControlled() && pkReceiver->GetTeam() == this)
     {
-        const int iUser = pkQuarterback->GetControllingUser();
         pkQuarterback->SetControllingUser(NO_USER, true);
-        pkReceiver->SetControllingUser(iUser, true);
+        pkReceiver->SetControllingUser(GetFirstController(), true);
     }
 }
 

@@ -101,12 +101,11 @@ std::array<float, NUM_TREAT_KINDS> GetPreferences(const TreatSituation& kNow, co
 
 TreatKind DrawKind(const TreatSituation& kNow, const TreatSet& kKinds)
 {
-    if (kKinds.none())
-        return TREAT_NONE;
-
     const std::array afWeights = GetPreferences(kNow, kKinds);
-    const float fShare =
-        (100.0f - std::reduce(afWeights.begin(), afWeights.end())) / static_cast<float>(kKinds.count());
+    // With no kind left there is nothing to share out, and no kind is chosen whatever the draw.
+    const float fShare = kKinds.none() ? 0.0f
+                                       : (100.0f - std::reduce(afWeights.begin(), afWeights.end())) /
+                                             static_cast<float>(kKinds.count());
     float fRoll = RollPercent();
     for (size_t i = 0; i < afWeights.size(); ++i)
     {

@@ -160,7 +160,9 @@ TEST_F(Team, GivesEachUserTheBestFreeCharacterAndLetsThemTakeTurns)
     for (int iController : {2, 0, 7, -1})
         Offense().AddController(iController);
     Defense().AddController(1);
-    EXPECT_EQ(Offense().GetControllerCount(), 2);
+    // Nobody takes a slot too, but no character; a controller the game does not know is turned away.
+    EXPECT_EQ(Offense().GetControllerCount(), 3);
+    EXPECT_EQ(Offense().GetController(2), NO_CONTROLLER);
     EXPECT_EQ(GetPositionOfUser(2), QB);
     EXPECT_EQ(GetPositionOfUser(0), FindReceiverOfRank(1));
     EXPECT_EQ(GetPositionOfUser(1), S);
@@ -254,6 +256,8 @@ TEST_F(Team, SomebodyWhoJoinsDuringAPlayTakesAFreeDogAndLeavesTheOthersTheirs)
 {
     LineUp();
     Defense().AddController(1);
+    // His options are read when he leaves the join options.
+    Defense().RefreshControllerAssignments();
     // The ball is caught far from the user's dog, so the ball's turn gives him another.
     Place(DogAt(WR2), DogAt(DB2).GetPosition() + DogAt(DB2).GetForward() * 150.0f, -DogAt(DB2).GetForward());
     World().SetBallCarrier(&DogAt(WR2));

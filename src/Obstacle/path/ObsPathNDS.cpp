@@ -178,7 +178,9 @@ std::optional<ObsSideHit> ObsPathNDS::FindSideHit(const Vec3& kOrigin, const Vec
 
 bool ObsPathNDS::TestJoin(ObsSideHit& kHit, const Character& kCharacter, bool bAlwaysJoin) const
 {
-    const ObsPathSegment& kSegment = m_kSegmentList.at(kHit.iSegmentIndex);
+    if (!QM_ASSERT_AS(kHit.iSegmentIndex >= 0 && kHit.iSegmentIndex < std::ssize(m_kSegmentList), "pkSeg"))
+        return false;
+    const ObsPathSegment& kSegment = m_kSegmentList[kHit.iSegmentIndex];
     const float fAlong = engine::Dot(kSegment.GetDirection(), kCharacter.GetForward());
     kHit.bJoin = std::abs(fAlong) >= std::cos(m_kPath.GetMaxJoinAngle());
     kHit.bForward = !kHit.bJoin || fAlong >= 0.0f;
