@@ -67,17 +67,24 @@ ObstacleMesa::InitBuildMesaPointList(const ObstacleInitList& kInitList) const
     std::vector<MesaPoint> kPoints;
     for (const engine::Node* pkNode : ObsUtil_CollectChildNodes(kInitList))
     {
-        MesaPoint kPoint{.kPosition = pkNode->GetWorldTranslate()};
-        QM_ASSERT_AS(Util_ExtractIntegerExtraData(pkNode, "ID", kPoint.iID), "bExtRes");
-        if (kPoint.iID == OBS_MARKER_ID)
-            continue;
-        if (kPoint.iID < 0)
-            QM_REPORT("Mesa '%s': point '%s': invalid ID %d\n", m_kName.c_str(), pkNode->GetName().c_str(),
-                      kPoint.iID);
-        QM_ASSERT_AS(Util_ExtractIntegerExtraData(pkNode, "Next", kPoint.iNext), "bExtRes");
-        kPoints.push_back(kPoint);
+        int iID = -1;
+        QM_ASSERT_AS(Util_ExtractIntegerExtraData(pkNode, "ID", iID), "bExtRes");
+        if (iID != OBS_MARKER_ID)
+            kPoints.push_back(ReadMesaPoint(*pkNode));
     }
     return kPoints;
+}
+
+ObstacleMesa::MesaPoint ObstacleMesa::ReadMesaPoint(const engine::Node& kNode) const
+{
+    static constexpr const char* POINT = "MesaPoint::MesaPoint";
+    MesaPoint kPoint{.kPosition = kNode.GetWorldTranslate()};
+    QM_ASSERT_IN(POINT, Util_ExtractIntegerExtraData(&kNode, "ID", kPoint.iID), "bExtRes");
+    if (kPoint.iID < 0)
+        QM_REPORT_IN(POINT, "Mesa '%s': point '%s': invalid ID %d\n", m_kName.c_str(),
+                     kNode.GetName().c_str(), kPoint.iID);
+    QM_ASSERT_IN(POINT, Util_ExtractIntegerExtraData(&kNode, "Next", kPoint.iNext), "bExtRes");
+    return kPoint;
 }
 
 bool ObstacleMesa::InitLinkMesaPoints(const std::vector<MesaPoint>& kPoints)

@@ -41,6 +41,7 @@ private:
 
     // ObstacleMesa.cpp
     std::vector<MesaPoint> InitBuildMesaPointList(const ObstacleInitList& kInitList) const;
+    MesaPoint ReadMesaPoint(const engine::Node& kNode) const;
     bool InitLinkMesaPoints(const std::vector<MesaPoint>& kPoints);
     bool IsInRegion(const Character& kCharacter) const;
     void AssignDefenders(TeamManager& kDefense) const;

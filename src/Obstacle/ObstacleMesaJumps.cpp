@@ -21,6 +21,10 @@ constexpr float GAP_REACH_MARGIN = 1.1f;
 constexpr float GAP_EDGE_MARGIN = 10.0f;
 /// A jump comes down within this many times its distance to the peak.
 constexpr float JUMP_LENGTH_FACTOR = 1.5f;
+/// A jump across a gap must reach this far past its far edge.
+constexpr float GAP_LANDING_ROOM = 30.0f;
+/// Room a dog that was sent onto a top needs beyond his reach to stay on it.
+constexpr float ARRIVAL_ROOM = 50.0f;
 
 /// How far ahead of a dog his next jump leaves the ground.
 float GetReach(const Character& kDog)
@@ -33,6 +37,12 @@ float GetReach(const Character& kDog)
 float GetRunningRoom(const Character& kDog)
 {
     return GetReach(kDog) + OBS_FOOTING + EDGE_MARGIN + OBS_RECOVERY_TIME * kDog.m_fBaseSpeed;
+}
+
+/// Whether a dog sent onto a top that leaves him this much clear ground can stay on it.
+bool HasRoomOnArrival(const Character& kDog, float fClearLength)
+{
+    return fClearLength >= GetReach(kDog) + ARRIVAL_ROOM + OBS_RECOVERY_TIME * kDog.m_fBaseSpeed;
 }
 
 bool IsTooNarrow(const MesaIntersection& kTop)
@@ -126,7 +136,7 @@ void ObstacleMesa::JumpAcross(Character& kDog, const MesaIntersection& kGap)
     std::optional<Vec3> kLanding;
     if (kGap.bHasExit)
     {
-        const float fSpan = kGap.fChordLength + OBS_FOOTING;
+        const float fSpan = kGap.fChordLength + GAP_LANDING_ROOM;
         const int iReaching = ObsUtil_ChooseJumpBlock(kDog, kGap.kExitPoint.y - kGap.kEntryPoint.y, fSpan);
         iBlock = iReaching == NO_JUMP_BLOCK ? JUMP_SMALL : iReaching;
         if (m_bMustClear && JUMP_LENGTH_FACTOR * ObsUtil_GetJump(kDog, iBlock).fMaxDistanceAtPeak < fSpan)
@@ -199,7 +209,7 @@ void ObstacleMesa::ForceEnter(Character* pkCharacter)
     const ObstacleHitInfo kArrival = kDog.m_kTraversal.kForcedEntry;
     const Vec3 kFarPoint = kArrival.kLandingPoint + kDog.GetForward() * OBS_FAR_AHEAD;
     ObstacleEntryList kList(*this, kDog);
-    if (kArrival.fClearLength >= GetRunningRoom(kDog))
+    if (HasRoomOnArrival(kDog, kArrival.fClearLength))
     {
         kList.Land(kFarPoint);
         kList.Add(ObsEntry_Code9());

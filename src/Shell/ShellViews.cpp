@@ -151,7 +151,8 @@ void Varnel_UI::LoadQBView(TeamSide eSide)
 void Varnel_UI::LoadDogView(TeamSide eSide, DogSlot eDog)
 {
     CharacterView& kView = GetDogView(eSide, eDog);
-    RequestModels(kView, GetTeam(eSide).m_aiDogIDs[eDog]);
+    if (RequestModels(kView, GetTeam(eSide).m_aiDogIDs[eDog]))
+        m_akSides[eSide].bLoading = true;
     PlaceView(kView);
 }
 

@@ -64,6 +64,7 @@ TEST_F(Props, BadExtraDataIsReportedOrSkipped)
         std::vector<Ref<engine::Node>> kNodes;
         size_t uiBuilt;
         const char* pcReport;
+        int iReports = 1;
     } CASES[] = {
         {{MakeNode("NoType", ZERO, {{"ID", 1}}), MakeNode("BadType", ZERO, {{"ObstacleType", 9}, {"ID", 2}}),
           MakeObstacle(Basic, -1, ZERO, {})},
@@ -91,6 +92,8 @@ TEST_F(Props, BadExtraDataIsReportedOrSkipped)
         {{MakeObstacle(Mesa, 1, ZERO, {}, {Corner({{"ID", 0}}), Corner({{"ID", 1}, {"Next", 0}})})},
          1,
          "bExtRes"},
+        {{MakeObstacle(Mesa, 1, ZERO, {}, {Corner({{"Next", -1}})})}, 1, "bExtRes", 2},
+        {{MakeObstacle(Mesa, 1, ZERO, {}, {Corner({{"Next", -1}})})}, 1, "invalid ID -1"},
         {{MakeObstacle(Mesa, 1, ZERO, {},
                        {Corner({{"ID", 0}, {"Next", 1}}), Corner({{"ID", 1}, {"Next", 7}})})},
          0,
@@ -101,7 +104,7 @@ TEST_F(Props, BadExtraDataIsReportedOrSkipped)
         SCOPED_TRACE(&kCase - CASES);
         Build(kCase.kNodes);
         EXPECT_EQ(Obstacles().GetObstacles().size(), kCase.uiBuilt);
-        EXPECT_EQ(m_reports.Count(kCase.pcReport ? kCase.pcReport : ""), kCase.pcReport ? 1 : 0);
+        EXPECT_EQ(m_reports.Count(kCase.pcReport ? kCase.pcReport : ""), kCase.pcReport ? kCase.iReports : 0);
         m_reports.Clear();
     }
 }

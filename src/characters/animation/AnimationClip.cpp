@@ -59,18 +59,20 @@ AnimationClip::~AnimationClip()
 void AnimationClip::Activate()
 {
     ChooseCompanion();
-    if (!m_pkAnimation || m_spActor->GetCurrent() != m_kInfo.iAnimID ||
-        m_spActor->GetTarget() != engine::NO_SEQUENCE)
+    const int iTarget = m_spActor->GetTarget();
+    const bool bCurrent = m_spActor->GetCurrent() == m_kInfo.iAnimID && iTarget == engine::NO_SEQUENCE;
+    if (!m_pkAnimation || (!bCurrent && iTarget != m_kInfo.iAnimID))
     {
         m_ePhase = Phase::Requested;
         m_spActor->SetTarget(m_kInfo.iAnimID);
         return;
     }
 
-    // A loop carries on without a hitch; a one-shot that has played out must play again.
+    // A loop carries on without a hitch; a one-shot that has played out must play again. One that is the
+    // target already starts from its beginning.
     StartPlaying();
-    m_bRewind =
-        m_pkAnimation->GetCycle() == engine::Cycle::Clamp && GetTimeLeft(*m_pkAnimation) < PLAYED_OUT_SECONDS;
+    m_bRewind = bCurrent && m_pkAnimation->GetCycle() == engine::Cycle::Clamp &&
+                GetTimeLeft(*m_pkAnimation) < PLAYED_OUT_SECONDS;
 }
 
 void AnimationClip::StartPlaying()
@@ -108,12 +110,12 @@ void AnimationClip::ChooseCompanion()
 
 void AnimationClip::StartCompanion(int iTimeSyncID)
 {
-    m_spActor->ActivateExtra(m_iCompanionID, {.timeSyncId = iTimeSyncID, .frequency = m_kInfo.fPlayRate});
+    m_spActor->ActivateExtra(m_iCompanionID, {.timeSyncId = iTimeSyncID});
 }
 
 void AnimationClip::Update(float fDeltaTime, bool bMachineWaiting)
 {
-    if (m_ePhase != Phase::Playing)
+    if (!m_spActor || !m_spActor->GetActiveSequence(m_kInfo.iAnimID))
         return;
     if (std::exchange(m_bRewind, false))
     {
