@@ -324,12 +324,21 @@ TEST_F(WorldTest, UnderTheRemoteSchemesTheCameraFollowsBehindTheCarrier)
     ASSERT_TRUE(drive::StartMatch(*m_harness, PlainSetup()));
     EXPECT_EQ(InputManager::GetInstance().GetControlScheme(), CONTROL_SCHEME_IR);
 
-    ASSERT_NO_FATAL_FAILURE(LineUp("Short Leash", "Short Pass"));
-    ASSERT_TRUE(RunToState(PlayState::ReceiverPossession));
-    Step(FRAMES_TO_SETTLE);
-    m_harness->Shoot("ReceiverView");
-    Step();
-    ASSERT_EQ(Play().GetState(), PlayState::ReceiverPossession);
+    // A pass is filmed from behind its catcher only while he keeps it: a play whose catch is missed, or whose
+    // catcher is brought down at once, is played again.
+    constexpr int TRIES = 6;
+    bool bFilmed = false;
+    for (int iTry = 0; iTry < TRIES && !bFilmed; ++iTry)
+    {
+        ASSERT_NO_FATAL_FAILURE(LineUp("Fetch!", "Long Pass"));
+        if (!RunToState(PlayState::ReceiverPossession))
+            continue;
+        Step(FRAMES_TO_SETTLE);
+        m_harness->Shoot("ReceiverView");
+        Step();
+        bFilmed = Play().GetState() == PlayState::ReceiverPossession;
+    }
+    ASSERT_TRUE(bFilmed) << "no catcher kept the ball in " << TRIES << " passes";
     const Character& kCarrier = *World().GetBallCarrier();
     const Vec3 kAhead = kCarrier.GetRotation() * engine::UNIT_Z;
     const CameraPose& kPose = Cameras().GetPose();
