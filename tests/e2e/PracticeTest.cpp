@@ -359,7 +359,7 @@ TEST_F(Lessons, ChosenWhileTheHandlerLessonHoldsTheMatchDoNotKeepItHeld)
     }
 }
 
-TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutBeforeAnyTip)
+TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutAndBeginAgainWithTheDogReady)
 {
     Enter();
     ASSERT_TRUE(Choose(LESSON_FOLLOW_BONE));
@@ -374,9 +374,17 @@ TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutBeforeAnyTip)
     FieldCoord beyond = Field().WorldToFieldCoordCore(carrier.GetPosition());
     beyond.fLateral = -2.0f;
     Place(carrier, Field().FieldToWorld(beyond), {1.0f, 0.0f, 0.0f});
+    // The tip that was due comes first; the word on the dog follows it.
     EXPECT_TRUE(PlayUntil(
-        idler, [] { return GetText() == SAY_OUT_OF_BOUNDS; }, 10))
+        idler, [] { return GetText() == SAY_KEEP_BONE_UP; }, 10))
         << "at text " << GetText();
+    EXPECT_TRUE(PlayUntil(
+        pupil, [] { return GetText() == SAY_OUT_OF_BOUNDS; }, 10))
+        << "at text " << GetText();
+    EXPECT_TRUE(PlayUntil(
+        pupil, [] { return GetText() == SAY_DOG_READY; }, 30))
+        << "at text " << GetText();
+    EXPECT_EQ(Practice::GetInstance()->GetCurrentLesson(), LESSON_FOLLOW_BONE);
 }
 
 TEST_F(Lessons, OfPlaysRunThePlaysThatTheUserChose)

@@ -125,7 +125,9 @@ private:
     void StartComputerPass(int iNextSubStep);
     void WatchTouchdown();
     void WatchPlayEnd();
-    void WatchFirstLessonMishap();
+    /// The first lesson's watchers: the dog out of bounds, and a pass that falls before he has the ball.
+    void WatchOutOfBounds();
+    void WatchIncompletePass();
     /// Pauses for the text the first time; after that, true when it is clicked away.
     bool ShowMishap(PracticeText eText);
 
