@@ -65,6 +65,9 @@ private:
         bool bMishapShown = false;
         bool bIncompleteSeen = false;
         bool bBarkShown = false;
+        bool bTooLateShown = false;
+        /// While set, a receiver's bark gets no text; the throwing lesson clears it as its play begins.
+        bool bBarkTextHeld = false;
         bool bHoldReminderShown = false;
         bool bMissedThrowShown = false;
         bool bFirstDownShown = false;
