@@ -408,7 +408,7 @@ TEST_F(Lessons, OfPlaysRunThePlaysThatTheUserChose)
     EXPECT_EQ(chosen()->GetType(), PlayType::Run) << chosen()->GetName();
 }
 
-TEST_F(Lessons, OfPlaysSayNothingOfThePlayListToSomebodyWhoHasChosenAlready)
+TEST_F(Lessons, OfPlaysShowThePlayListNoteToSomebodyWhoHasChosenAlreadyAndGoOn)
 {
     Enter();
     ASSERT_TRUE(Choose(LESSON_PLAYS));
@@ -425,7 +425,7 @@ TEST_F(Lessons, OfPlaysSayNothingOfThePlayListToSomebodyWhoHasChosenAlready)
                               return GetText() == SAY_RECEIVER_PATHS;
                           }));
     ASSERT_TRUE(chosenWhileAsked);
-    EXPECT_FALSE(listExplained);
+    EXPECT_TRUE(listExplained);
 }
 
 TEST_F(Lessons, OfKickingLetTheKickoffTextBeReadOutAndGoOnToDefenseAfterTheKickoff)

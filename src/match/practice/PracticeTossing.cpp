@@ -223,12 +223,6 @@ void PracticeScript::ChoosePass(bool bEntered)
 
 void PracticeScript::IntroducePlayList(PracticeText eText, bool bReading)
 {
-    // Somebody who has chosen his play before the text was out needs no word about the list.
-    if (!bReading && m_kEvents.bCategoryChosen && !IsChoosingPlay())
-    {
-        m_iSubStep += 2;
-        return;
-    }
     if (IsTyping())
         return;
     if (bReading)
