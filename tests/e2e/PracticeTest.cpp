@@ -488,6 +488,7 @@ TEST_F(Lessons, OfExploringBeginAgainAfterATouchdownBeforeTheFirstClick)
     EXPECT_EQ(GameStateManager::GetInstance()->GetDown(), 0) << "the lesson began again";
     EXPECT_FALSE(DrillEvents().bStepEnded);
     EXPECT_EQ(GetText(), SAY_EXPLORE);
+    EXPECT_TRUE(Practice::GetInstance()->GetRules().bKeepBallSpot) << "the ball stays where it lies";
 }
 
 TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)
