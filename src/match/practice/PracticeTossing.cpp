@@ -52,7 +52,7 @@ void PracticeScript::Throw(bool bEntered)
     case GET_READY:
         if (!IsTyping())
             m_kRules.bInputLock = false;
-        if (ePlay >= PlayState::Cadence && !m_kRules.bInputLock)
+        if (ePlay >= PlayState::Cadence)
         {
             ClearPlayEvents();
             m_kEvents.bFumble = m_kEvents.bIncompletion = false;
