@@ -491,6 +491,28 @@ TEST_F(Lessons, OfExploringBeginAgainAfterATouchdownBeforeTheFirstClick)
     EXPECT_TRUE(Practice::GetInstance()->GetRules().bKeepBallSpot) << "the ball stays where it lies";
 }
 
+TEST_F(Lessons, OfDownsTellADownTheyHaveNoTextForAsTheNearestOne)
+{
+    Enter();
+    for (const auto& [down, text] : {std::pair{0, SAY_NOTHING}, std::pair{7, SAY_FOURTH_DOWN}})
+    {
+        SCOPED_TRACE(testing::Message() << "down " << down);
+        ASSERT_TRUE(Choose(LESSON_DOWNS));
+        drive::Pupil pupil(1);
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return GetText() == SAY_GO_FOR_FIRST_DOWN; }, 120));
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return !drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }, 120));
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }, 120));
+        GameStateManager::GetInstance()->SetDown(down);
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return !drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }, 120));
+        Step(2);
+        EXPECT_EQ(GetText(), text);
+    }
+}
+
 TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)
 {
     Enter();

@@ -47,6 +47,7 @@ constexpr std::array DEFENSE_CHANCES = {SAY_DEFEND_FIRST_DOWN, SAY_DEFEND_SECOND
 
 size_t GetDownIndex()
 {
+    // A down outside the four would read past the lessons' texts: it is told as the nearest of them.
     return std::clamp(TheMatch().GetDown(), 1, GameStateManager::LAST_DOWN) - 1;
 }
 
