@@ -221,7 +221,10 @@ void Practice::ResetDrill(int iLesson)
     const LessonRecord& kLesson = LESSONS[iLesson];
     const bool bDrill = iLesson != LESSON_FREE_PLAY && iLesson != LESSON_FULL_PRACTICE;
     // All of them, so that no drill of an earlier lesson carries its quarterback's clock into free play.
+    const bool bKeepBallSpot = m_kRules.bKeepBallSpot;
     m_kRules = {};
+    // Unless the lesson places it, the ball stays where it lies.
+    m_kRules.bKeepBallSpot = bKeepBallSpot;
     TheWorld().SetPracticeStarted();
     m_kRules.bNoDefense = kLesson.Has(NO_DEFENSE);
     m_kRules.bInputLock = kLesson.Has(INPUT_LOCK);

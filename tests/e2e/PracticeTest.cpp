@@ -359,7 +359,7 @@ TEST_F(Lessons, ChosenWhileTheHandlerLessonHoldsTheMatchDoNotKeepItHeld)
     }
 }
 
-TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutBeforeAnyTip)
+TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutAndBeginAgainWithTheDogReady)
 {
     Enter();
     ASSERT_TRUE(Choose(LESSON_FOLLOW_BONE));
@@ -374,9 +374,17 @@ TEST_F(Lessons, OfFollowingTheBoneSayThatTheDogWentOutBeforeAnyTip)
     FieldCoord beyond = Field().WorldToFieldCoordCore(carrier.GetPosition());
     beyond.fLateral = -2.0f;
     Place(carrier, Field().FieldToWorld(beyond), {1.0f, 0.0f, 0.0f});
+    // The tip that was due comes first; the word on the dog follows it.
     EXPECT_TRUE(PlayUntil(
-        idler, [] { return GetText() == SAY_OUT_OF_BOUNDS; }, 10))
+        idler, [] { return GetText() == SAY_KEEP_BONE_UP; }, 10))
         << "at text " << GetText();
+    EXPECT_TRUE(PlayUntil(
+        pupil, [] { return GetText() == SAY_OUT_OF_BOUNDS; }, 10))
+        << "at text " << GetText();
+    EXPECT_TRUE(PlayUntil(
+        pupil, [] { return GetText() == SAY_DOG_READY; }, 30))
+        << "at text " << GetText();
+    EXPECT_EQ(Practice::GetInstance()->GetCurrentLesson(), LESSON_FOLLOW_BONE);
 }
 
 TEST_F(Lessons, OfPlaysRunThePlaysThatTheUserChose)
@@ -400,7 +408,7 @@ TEST_F(Lessons, OfPlaysRunThePlaysThatTheUserChose)
     EXPECT_EQ(chosen()->GetType(), PlayType::Run) << chosen()->GetName();
 }
 
-TEST_F(Lessons, OfPlaysSayNothingOfThePlayListToSomebodyWhoHasChosenAlready)
+TEST_F(Lessons, OfPlaysShowThePlayListNoteToSomebodyWhoHasChosenAlreadyAndGoOn)
 {
     Enter();
     ASSERT_TRUE(Choose(LESSON_PLAYS));
@@ -417,7 +425,7 @@ TEST_F(Lessons, OfPlaysSayNothingOfThePlayListToSomebodyWhoHasChosenAlready)
                               return GetText() == SAY_RECEIVER_PATHS;
                           }));
     ASSERT_TRUE(chosenWhileAsked);
-    EXPECT_FALSE(listExplained);
+    EXPECT_TRUE(listExplained);
 }
 
 TEST_F(Lessons, OfKickingLetTheKickoffTextBeReadOutAndGoOnToDefenseAfterTheKickoff)
@@ -480,6 +488,29 @@ TEST_F(Lessons, OfExploringBeginAgainAfterATouchdownBeforeTheFirstClick)
     EXPECT_EQ(GameStateManager::GetInstance()->GetDown(), 0) << "the lesson began again";
     EXPECT_FALSE(DrillEvents().bStepEnded);
     EXPECT_EQ(GetText(), SAY_EXPLORE);
+    EXPECT_TRUE(Practice::GetInstance()->GetRules().bKeepBallSpot) << "the ball stays where it lies";
+}
+
+TEST_F(Lessons, OfDownsTellADownTheyHaveNoTextForAsTheNearestOne)
+{
+    Enter();
+    for (const auto& [down, text] : {std::pair{0, SAY_NOTHING}, std::pair{7, SAY_FOURTH_DOWN}})
+    {
+        SCOPED_TRACE(testing::Message() << "down " << down);
+        ASSERT_TRUE(Choose(LESSON_DOWNS));
+        drive::Pupil pupil(1);
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return GetText() == SAY_GO_FOR_FIRST_DOWN; }, 120));
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return !drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }, 120));
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }, 120));
+        GameStateManager::GetInstance()->SetDown(down);
+        ASSERT_TRUE(PlayUntil(
+            pupil, [] { return !drive::IsScreenShown(IGUI::SCREEN_PLAY_SELECT); }, 120));
+        Step(2);
+        EXPECT_EQ(GetText(), text);
+    }
 }
 
 TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)

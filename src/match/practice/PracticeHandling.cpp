@@ -89,13 +89,14 @@ void PracticeScript::FollowBone(bool bEntered)
         m_kRules.bDrillA = true;
     }
 
+    // While the dog is out, the user gets a moment to see what went wrong.
+    const bool bAwaitingCatch = m_iSubStep == AWAIT_CATCH;
+    RunTimer(m_fTaskTimer, m_kEvents.bOutOfBounds || (bAwaitingCatch && m_kMemory.bIncompleteSeen));
     switch (m_iSubStep)
     {
     case AWAIT_CATCH:
         if (IsUserCarrying())
             PauseAndSay(SAY_DOG_HAS_BALL, HAS_BALL);
-        else
-            WatchFirstLessonMishap();
         break;
     case HAS_BALL:
     case KEEP_UP:
@@ -109,16 +110,17 @@ void PracticeScript::FollowBone(bool bEntered)
         break;
     case RUN:
     case RUN_ON:
-        // Once the dog is out, a tip would take the place of the text that says so.
-        if (m_fDelayTimer == 0.0f && !m_kEvents.bOutOfBounds)
+        if (m_fDelayTimer == 0.0f)
             PauseAndSay(m_iSubStep == RUN ? SAY_KEEP_BONE_UP : SAY_HOLD_FOR_HELP, m_iSubStep + 1);
-        WatchFirstLessonMishap();
+        WatchOutOfBounds();
         break;
     case RUN_HOME:
         WatchTouchdown();
-        WatchFirstLessonMishap();
+        WatchOutOfBounds();
         break;
     }
+    if (bAwaitingCatch)
+        WatchIncompletePass();
 }
 
 void PracticeScript::TrickLock(bool bEntered)
@@ -301,18 +303,20 @@ void PracticeScript::WatchPlayEnd()
         StartLesson(m_eStep == STEP_THROW ? LESSON_THROW : LESSON_TRICKS);
 }
 
-void PracticeScript::WatchFirstLessonMishap()
+void PracticeScript::WatchOutOfBounds()
 {
     if (ThePlay().GetState() == PlayState::Safety)
         m_kEvents.bOutOfBounds = true;
+    if (m_kEvents.bOutOfBounds && m_fTaskTimer == 0.0f && ShowMishap(SAY_OUT_OF_BOUNDS))
+        StartLesson(LESSON_FOLLOW_BONE, true, BONE_DOG_READY);
+}
+
+void PracticeScript::WatchIncompletePass()
+{
     if (ThePlay().GetState() == PlayState::Incomplete)
         m_kMemory.bIncompleteSeen = true;
-
-    // The user gets a moment to see what went wrong.
-    if (!RunTimer(m_fTaskTimer, m_kEvents.bOutOfBounds || m_kMemory.bIncompleteSeen))
-        return;
-    if (m_kMemory.bIncompleteSeen ? ShowMishap(SAY_INCOMPLETE) : ShowMishap(SAY_OUT_OF_BOUNDS))
-        StartLesson(LESSON_FOLLOW_BONE, true, m_kMemory.bIncompleteSeen ? BONE_WELCOME : BONE_DOG_READY);
+    if (m_kMemory.bIncompleteSeen && m_fTaskTimer == 0.0f && ShowMishap(SAY_INCOMPLETE))
+        StartLesson(LESSON_FOLLOW_BONE);
 }
 
 bool PracticeScript::ShowMishap(PracticeText eText)

@@ -47,6 +47,7 @@ constexpr std::array DEFENSE_CHANCES = {SAY_DEFEND_FIRST_DOWN, SAY_DEFEND_SECOND
 
 size_t GetDownIndex()
 {
+    // A down outside the four would read past the lessons' texts: it is told as the nearest of them.
     return std::clamp(TheMatch().GetDown(), 1, GameStateManager::LAST_DOWN) - 1;
 }
 
@@ -126,8 +127,10 @@ void PracticeScript::AnswerDownsText()
         return Say(SAY_GO_FOR_FIRST_DOWN, DOWNS_GO);
     case DOWNS_PRAISE:
         return ResumeInto(DOWNS_AWAIT_NEXT_SELECTION);
-    default:
+    case DOWNS_GO:
         m_kRules.bInputLock = false;
+        return Say(SAY_NOTHING, DOWNS_PLAYING);
+    default:
         return ResumeInto(DOWNS_PLAYING);
     }
 }
@@ -395,6 +398,5 @@ void PracticeScript::FreePlay(bool bEntered)
     m_kRules.bNoFriendlyHits = m_kRules.bForbidInterception = m_kRules.bKeepPossession = false;
     m_kRules.bDrillEndsAtPlayEnd = false;
     // The play under way was started by the drill's rules; the free game begins with a fresh one.
-    if (TheMatch().GetState() == MatchState::PlayInProgress)
-        CutPlayShort();
+    CutPlayShort();
 }

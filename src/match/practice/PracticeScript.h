@@ -65,6 +65,9 @@ private:
         bool bMishapShown = false;
         bool bIncompleteSeen = false;
         bool bBarkShown = false;
+        bool bTooLateShown = false;
+        /// While set, a receiver's bark gets no text; the throwing lesson clears it as its play begins.
+        bool bBarkTextHeld = false;
         bool bHoldReminderShown = false;
         bool bMissedThrowShown = false;
         bool bFirstDownShown = false;
@@ -125,7 +128,9 @@ private:
     void StartComputerPass(int iNextSubStep);
     void WatchTouchdown();
     void WatchPlayEnd();
-    void WatchFirstLessonMishap();
+    /// The first lesson's watchers: the dog out of bounds, and a pass that falls before he has the ball.
+    void WatchOutOfBounds();
+    void WatchIncompletePass();
     /// Pauses for the text the first time; after that, true when it is clicked away.
     bool ShowMishap(PracticeText eText);
 

@@ -222,6 +222,7 @@ std::string NameColor(std::string kText, int iController)
 
 int Practice::GetPracticeMessageCount(int eSit)
 {
+    // A situation beyond the table would read past its end: it has no lines to show.
     return eSit >= 0 && eSit < NUM_PRACTICE_TEXTS ? 1 : 0;
 }
 

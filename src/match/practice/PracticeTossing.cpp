@@ -52,10 +52,11 @@ void PracticeScript::Throw(bool bEntered)
     case GET_READY:
         if (!IsTyping())
             m_kRules.bInputLock = false;
-        if (ePlay >= PlayState::Cadence && !m_kRules.bInputLock)
+        if (ePlay >= PlayState::Cadence)
         {
             ClearPlayEvents();
             m_kEvents.bFumble = m_kEvents.bIncompletion = false;
+            m_kMemory.bBarkTextHeld = false;
             m_fTaskTimer = HIKE_TEXT_TIME;
             Say(SAY_HIKE, HIKE);
         }
@@ -88,7 +89,8 @@ void PracticeScript::Throw(bool bEntered)
 
 void PracticeScript::WatchBark()
 {
-    if (IsQuarterbackHoldingBall() && m_kEvents.bBark && !std::exchange(m_kMemory.bBarkShown, true))
+    if (IsQuarterbackHoldingBall() && m_kEvents.bBark && !m_kMemory.bBarkTextHeld &&
+        !std::exchange(m_kMemory.bBarkShown, true))
     {
         m_fTaskTimer = INCOMPLETE_TEXT_DELAY_AFTER_BARK;
         m_kEvents.bBark = false;
@@ -100,7 +102,7 @@ void PracticeScript::WatchBark()
 void PracticeScript::WatchThrow()
 {
     if (IsQuarterbackHoldingBall() && IsTooLateToThrow(BEFORE_HE_RUNS) &&
-        !(m_kEvents.bFumble && m_kEvents.bPlayEnded))
+        !(m_kEvents.bFumble && m_kEvents.bPlayEnded) && !std::exchange(m_kMemory.bTooLateShown, true))
         PauseToRestart(m_kEvents.iFumbles % 2 == 0 ? SAY_TOO_LATE : SAY_TOO_LATE_AGAIN);
 }
 
@@ -109,7 +111,7 @@ void PracticeScript::WatchAfterThrow()
     m_kMemory.bIncompleteSeen |= m_kEvents.bIncompletion;
     if (m_kEvents.bIncompletion && m_kEvents.bPlayProcessed)
         PauseToRestart(m_kEvents.iIncompletions % 2 == 0 ? SAY_THREE_CHANCES : SAY_BARK_SIGNAL);
-    else if (m_kMemory.bIncompleteSeen && RunTimerWhileHeld(m_fTaskTimer))
+    if (m_kMemory.bIncompleteSeen && RunTimerWhileHeld(m_fTaskTimer))
         PauseToRestart(SAY_INCOMPLETE);
 
     if (!IsTriggered(SPECIAL_MODIFIER))
@@ -133,10 +135,8 @@ void PracticeScript::WatchAfterThrow()
 
 void PracticeScript::PauseToRestart(PracticeText eText)
 {
-    if (std::exchange(m_kMemory.bRestartOnResume, true))
-        return;
     Pause();
-    m_kMemory.bClickResumes = true;
+    m_kMemory.bClickResumes = m_kMemory.bRestartOnResume = true;
     Show(eText);
 }
 
@@ -223,12 +223,6 @@ void PracticeScript::ChoosePass(bool bEntered)
 
 void PracticeScript::IntroducePlayList(PracticeText eText, bool bReading)
 {
-    // Somebody who has chosen his play before the text was out needs no word about the list.
-    if (!bReading && m_kEvents.bCategoryChosen && !IsChoosingPlay())
-    {
-        m_iSubStep += 2;
-        return;
-    }
     if (IsTyping())
         return;
     if (bReading)
