@@ -81,6 +81,8 @@ TEST(BehaviorDefinition, FaultyElementsAreReportedAndLeftOut)
         {"Type='Probability'><Probability/>", "needs initial transitions"},
         {"Type='Route'><Route><Behavior Type='Wait'/></Route>", "Wrong data created."},
         {"Type='ManCoverage'><ManCoverage><Behavior Type='Wait'/></ManCoverage>", "Wrong data created."},
+        {"Type='FallBack'><ManCoverage><Behavior Type='Wait'/></ManCoverage>",
+         "FallBackInfo::LoadIndividual (ManCoverage.cpp"},
     };
     for (const auto& [text, report] : cases)
     {

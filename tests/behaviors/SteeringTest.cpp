@@ -304,8 +304,16 @@ TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)
 
     node->SetData(DefineData("<Data Type='AimToPoint'/>"));
     EXPECT_EQ(m_dog->m_pkTarget, man);
-    EXPECT_THAT(m_reports.Lines(), testing::Contains(testing::HasSubstr("Invalid data type.")));
+    EXPECT_THAT(m_reports.Lines(),
+                testing::Contains(testing::HasSubstr("BehaviorManCoverage::SetData (ManCoverage.cpp")));
     m_reports.Clear();
+
+    // A copy of the node covers the man its own data names, and finds its steps without a word.
+    m_dog->m_pkTarget = nullptr;
+    const Ref<Behavior> copy = node->Clone();
+    copy->SetData(DefineData("<Data Type='ManCoverage'><ManCoverageData Position='WR1'/></Data>"));
+    EXPECT_EQ(m_dog->m_pkTarget, WorldManager::GetInstance()->GetCharacterByPosition(PlayerPosition::WR1));
+    EXPECT_THAT(m_reports.Lines(), testing::IsEmpty());
 }
 
 // A timed turn may end unfinished; a later one without a time still ends only facing its point.
