@@ -316,6 +316,21 @@ TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)
     EXPECT_THAT(m_reports.Lines(), testing::IsEmpty());
 }
 
+TEST_F(BehaviorSteering, ACoverageSwitchWhoseComputerEntryNamesNothingStillStarts)
+{
+    const Ref<Behavior> node =
+        Build(*m_dog,
+              "<Behavior Type='ManCoverageUserSwitch'><Switch><SwitchEntry BehaviorName='StandingIdle'/>"
+              "<SwitchEntry BehaviorName='Nobody'/></Switch></Behavior>")
+            .front();
+    node->SetData(DefineData("<Data Type='ManCoverage'><ManCoverageData Position='WR2'/></Data>"));
+    m_dog->StopMainBehaviors();
+    m_dog->PushBehavior(node);
+    StepAlone(*m_dog);
+    EXPECT_THAT(m_reports.Lines(), testing::Contains(testing::HasSubstr("Nobody")));
+    m_reports.Clear();
+}
+
 // A timed turn may end unfinished; a later one without a time still ends only facing its point.
 TEST_F(BehaviorSteering, ATurnWithoutATimeEndsFacingItsPointAlsoAfterATimedOne)
 {
