@@ -284,6 +284,17 @@ TEST_F(BehaviorSteering, NodesWithNobodyToGoToOrNoRoutePointStandTheirGround)
     EXPECT_TRUE(m_dog->m_kAvoid.bContact);
     EXPECT_TRUE(std::isfinite(engine::Length(m_dog->GetPosition())));
     m_reports.Clear();
+
+    m_dog->m_pkTarget = nullptr;
+    Give(*m_dog, "TurnToTarget", "<TurnToPoint TurnRate='4'/>");
+    StepAlone(*m_dog);
+    // Raised by the turn itself, under the name of the step that found no target.
+    EXPECT_THAT(m_reports.Lines(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(
+        m_reports.Lines(),
+        testing::Each(testing::AnyOf(testing::HasSubstr("TurnToTarget::PostChildUpdate (TurnToPoint.cpp"),
+                                     testing::HasSubstr("TurnToTarget::GetMyStatusOnly (TurnToPoint.cpp"))));
+    m_reports.Clear();
 }
 
 TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)
