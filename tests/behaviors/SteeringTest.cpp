@@ -286,6 +286,14 @@ TEST_F(BehaviorSteering, NodesWithNobodyToGoToOrNoRoutePointStandTheirGround)
     m_reports.Clear();
 
     m_dog->m_pkTarget = nullptr;
+    const Vec3 stand = m_dog->GetPosition();
+    Give(*m_dog, "FollowTarget",
+         GoTo() + "<GoToTarget/><FollowTarget DeactiveAnimName='DogIdle' DeactiveDist='3'/>");
+    for (int frame = 0; frame < 3; ++frame)
+        StepAlone(*m_dog);
+    EXPECT_LT(Util_DistanceXZ(m_dog->GetPosition(), stand), YARD);
+    m_reports.Clear();
+
     Give(*m_dog, "TurnToTarget", "<TurnToPoint TurnRate='4'/>");
     StepAlone(*m_dog);
     // Raised by the turn itself, under the name of the step that found no target.
