@@ -231,13 +231,27 @@ void PlayOverlays::SetReceiver(int iRow, float fBarkTime, int iRank)
 
 float PlayOverlays::GetLastBarkTime() const
 {
-    return std::ranges::max_element(m_akRows, {}, &Row::fBarkTime)->fBarkTime;
+    constexpr float NONE_YET = -1.0f;
+    float fLast = NONE_YET;
+    for (const Row& kRow : m_akRows)
+        fLast = std::max(fLast, kRow.fBarkTime);
+    return fLast;
+}
+
+float PlayOverlays::GetFirstBarkTime() const
+{
+    // A bark this late in the play counts as none for the order.
+    constexpr float NONE_YET = 100.0f;
+    float fFirst = NONE_YET;
+    for (const Row& kRow : m_akRows)
+        fFirst = std::min(fFirst, kRow.fBarkTime);
+    return fFirst;
 }
 
 int PlayOverlays::GetBarkOrder(int iRow) const
 {
     const float fBarkTime = m_akRows.at(iRow).fBarkTime;
-    if (fBarkTime == std::ranges::min_element(m_akRows, {}, &Row::fBarkTime)->fBarkTime)
+    if (fBarkTime == GetFirstBarkTime())
         return 0;
     return fBarkTime == GetLastBarkTime() ? NUM_ROWS - 1 : 1;
 }

@@ -46,6 +46,7 @@ public:
     /// What the coming play asks of a receiver.
     void SetReceiver(int iRow, float fBarkTime, int iRank);
     float GetLastBarkTime() const;
+    float GetFirstBarkTime() const;
     /// 0 for the first to bark, 2 for the last, else 1.
     int GetBarkOrder(int iRow) const;
 

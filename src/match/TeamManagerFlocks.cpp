@@ -14,14 +14,16 @@ void InsertAfter(Character& kLeader, Character& kNewcomer)
 }
 
 /// Puts the two into one flock.
-void Join(Character& kFirst, Character& kSecond)
+/// Answers whether the rings changed.
+bool Join(Character& kFirst, Character& kSecond)
 {
     Character* pkFirstLeader = kFirst.GetFlockLeader();
     Character* pkSecondLeader = kSecond.GetFlockLeader();
     if (pkFirstLeader && pkSecondLeader)
     {
-        if (pkFirstLeader != pkSecondLeader)
-            pkFirstLeader->MergeFlock(*pkSecondLeader);
+        if (pkFirstLeader == pkSecondLeader)
+            return false;
+        pkFirstLeader->MergeFlock(*pkSecondLeader);
     }
     else if (pkSecondLeader)
     {
@@ -36,6 +38,7 @@ void Join(Character& kFirst, Character& kSecond)
         }
         InsertAfter(*pkFirstLeader, kSecond);
     }
+    return true;
 }
 
 /// The members of a ring of flock links or of requests, from the first on.
@@ -144,11 +147,14 @@ void TeamManager::SortPreCollisions(float fTime)
 void TeamManager::MergeFlockRequests(Character& kCharacter) const
 {
     if (!kCharacter.m_kFlock.pkRequest)
+    {
         kCharacter.CheckFlockDistance();
+        CheckFlocks();
+        return;
+    }
     for (Character* pkOther : CollectRing(kCharacter.m_kFlock.pkRequest, &FlockState::pkRequest))
     {
-        if (pkOther != &kCharacter)
-            Join(kCharacter, *pkOther);
+        if (pkOther != &kCharacter && Join(kCharacter, *pkOther))
+            CheckFlocks();
     }
-    CheckFlocks();
 }

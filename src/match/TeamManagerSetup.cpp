@@ -154,7 +154,9 @@ void TeamManager::RecordReceivers()
 
 void TeamManager::SetupPlayers()
 {
-    float fEarliestBark = FLT_MAX;
+    // A pre-bark time of this or more picks no barking dog.
+    constexpr float LATEST_PRE_BARK = 10000.0f;
+    float fEarliestBark = LATEST_PRE_BARK;
     for (const PlayerDescription& kDescription : m_pkChosenPlay->GetPlayers())
     {
         Character& kPlayer = *GetLineup()[kDescription.ePosition % PLAYERS_ON_FIELD];

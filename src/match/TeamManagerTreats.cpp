@@ -174,8 +174,6 @@ void TeamManager::WithdrawTreat()
 void TeamManager::UpdateTreatBall(float fTime, float fStep) const
 {
     engine::Node* pkModel = m_spTreatBall->GetSceneRoot();
-    if (!pkModel)
-        return;
     pkModel->SetHidden(false);
     pkModel->SetScale(TREAT_SCALE);
     if (engine::Mesh* pkMesh = pkModel->Find<engine::Mesh>("ball:Treat_01Shape"))

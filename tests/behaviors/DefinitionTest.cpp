@@ -1,4 +1,5 @@
 #include "behaviors/Definitions.h"
+#include "behaviors/dog/DropBackCoverage.h"
 #include "behaviors/flow/Waits.h"
 #include "behaviors/movement/Intercept.h"
 #include "support/ReportCapture.h"
@@ -81,6 +82,8 @@ TEST(BehaviorDefinition, FaultyElementsAreReportedAndLeftOut)
         {"Type='Probability'><Probability/>", "needs initial transitions"},
         {"Type='Route'><Route><Behavior Type='Wait'/></Route>", "Wrong data created."},
         {"Type='ManCoverage'><ManCoverage><Behavior Type='Wait'/></ManCoverage>", "Wrong data created."},
+        {"Type='FallBack'><ManCoverage><Behavior Type='Wait'/></ManCoverage>",
+         "FallBackInfo::LoadIndividual (ManCoverage.cpp"},
     };
     for (const auto& [text, report] : cases)
     {
@@ -90,6 +93,18 @@ TEST(BehaviorDefinition, FaultyElementsAreReportedAndLeftOut)
         EXPECT_TRUE(info->GetChildren().empty());
         EXPECT_THAT(Written(*info), testing::Not(testing::HasSubstr("Nap")));
     }
+}
+
+TEST(BehaviorDefinition, ADropBackWithoutItsElementKeepsItsSideAndOneWithItReadsAnAbsentSideAsFalse)
+{
+    const ReportCapture reports;
+    const Ref<BehaviorInfo> bare = Define("<Behavior Type='DropBackCoverage'/>");
+    EXPECT_EQ(reports.Count("DropBackCoverage requires DropBackCoverage node."), 1);
+    EXPECT_TRUE(dynamic_cast<const BehaviorDropBackCoverageInfo&>(*bare).m_bSide);
+
+    const Ref<BehaviorInfo> given =
+        Define("<Behavior Type='DropBackCoverage'><DropBackCoverage CushionDistance='2'/></Behavior>");
+    EXPECT_FALSE(dynamic_cast<const BehaviorDropBackCoverageInfo&>(*given).m_bSide);
 }
 
 TEST(BehaviorDefinition, ReferencesAreFoundRenamedAndChecked)

@@ -253,6 +253,20 @@ TEST_F(BehaviorPlay, TheLineHoldsForItsTimeAndThenTheQuarterbackIsSacked)
     EXPECT_TRUE(Quarterback().IsBallCarrier());
 }
 
+TEST_F(BehaviorPlay, ANoseWhoseLineNeverSetUpStillBreaksAwayWhenTheCenterLetsHimGo)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUpUser("Off the Leash", "Long Pass"));
+    Dog& nose = DogAt(N);
+    nose.m_iLineState = LINE_NOT_IN_PLAY;
+    Click();
+    Click();
+    ASSERT_TRUE(RunToState(PlayState::QBPossession, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return DogAt(C).m_iLineState == LINE_DUEL_OVER; }, 10.0f));
+    Step(2);
+    EXPECT_THAT(nose.GetAnimMachine()->GetCurrentStateName(),
+                testing::AnyOf("DogJukeLeft", "DogJukeRight", "DogRunning"));
+}
+
 TEST_F(BehaviorPlay, TheUserShufflesInThePocketAndThrowsToTheDogThatBarks)
 {
     ASSERT_NO_FATAL_FAILURE(Snap("Snack Right", "Long Pass"));

@@ -284,6 +284,25 @@ TEST_F(BehaviorSteering, NodesWithNobodyToGoToOrNoRoutePointStandTheirGround)
     EXPECT_TRUE(m_dog->m_kAvoid.bContact);
     EXPECT_TRUE(std::isfinite(engine::Length(m_dog->GetPosition())));
     m_reports.Clear();
+
+    m_dog->m_pkTarget = nullptr;
+    const Vec3 stand = m_dog->GetPosition();
+    Give(*m_dog, "FollowTarget",
+         GoTo() + "<GoToTarget/><FollowTarget DeactiveAnimName='DogIdle' DeactiveDist='3'/>");
+    for (int frame = 0; frame < 3; ++frame)
+        StepAlone(*m_dog);
+    EXPECT_LT(Util_DistanceXZ(m_dog->GetPosition(), stand), YARD);
+    m_reports.Clear();
+
+    Give(*m_dog, "TurnToTarget", "<TurnToPoint TurnRate='4'/>");
+    StepAlone(*m_dog);
+    // Raised by the turn itself, under the name of the step that found no target.
+    EXPECT_THAT(m_reports.Lines(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(
+        m_reports.Lines(),
+        testing::Each(testing::AnyOf(testing::HasSubstr("TurnToTarget::PostChildUpdate (TurnToPoint.cpp"),
+                                     testing::HasSubstr("TurnToTarget::GetMyStatusOnly (TurnToPoint.cpp"))));
+    m_reports.Clear();
 }
 
 TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)
@@ -304,7 +323,30 @@ TEST_F(BehaviorSteering, AManDefenderHandedDataOfAnotherKindKeepsHisMan)
 
     node->SetData(DefineData("<Data Type='AimToPoint'/>"));
     EXPECT_EQ(m_dog->m_pkTarget, man);
-    EXPECT_THAT(m_reports.Lines(), testing::Contains(testing::HasSubstr("Invalid data type.")));
+    EXPECT_THAT(m_reports.Lines(),
+                testing::Contains(testing::HasSubstr("BehaviorManCoverage::SetData (ManCoverage.cpp")));
+    m_reports.Clear();
+
+    // A copy of the node covers the man its own data names, and finds its steps without a word.
+    m_dog->m_pkTarget = nullptr;
+    const Ref<Behavior> copy = node->Clone();
+    copy->SetData(DefineData("<Data Type='ManCoverage'><ManCoverageData Position='WR1'/></Data>"));
+    EXPECT_EQ(m_dog->m_pkTarget, WorldManager::GetInstance()->GetCharacterByPosition(PlayerPosition::WR1));
+    EXPECT_THAT(m_reports.Lines(), testing::IsEmpty());
+}
+
+TEST_F(BehaviorSteering, ACoverageSwitchWhoseComputerEntryNamesNothingStillStarts)
+{
+    const Ref<Behavior> node =
+        Build(*m_dog,
+              "<Behavior Type='ManCoverageUserSwitch'><Switch><SwitchEntry BehaviorName='StandingIdle'/>"
+              "<SwitchEntry BehaviorName='Nobody'/></Switch></Behavior>")
+            .front();
+    node->SetData(DefineData("<Data Type='ManCoverage'><ManCoverageData Position='WR2'/></Data>"));
+    m_dog->StopMainBehaviors();
+    m_dog->PushBehavior(node);
+    StepAlone(*m_dog);
+    EXPECT_THAT(m_reports.Lines(), testing::Contains(testing::HasSubstr("Nobody")));
     m_reports.Clear();
 }
 

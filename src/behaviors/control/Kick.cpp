@@ -209,11 +209,11 @@ void UserHumanControlKick::UpdateSweep(float fDeltaTime)
 void UserHumanControlKick::UpdateSwing()
 {
     ShowOnMeter(KickMeter::PHASE_POWER, 0.0f);
-    const InputSystem* pkInput = InputManager::GetInstance().GetInputSystem();
-    if (!pkInput || !m_pkOwner->CheckInputEvent(PLAYER_PUNT))
+    if (!m_pkOwner->CheckInputEvent(PLAYER_PUNT))
         return;
     ShowOnMeter(KickMeter::PHASE_POWER_SET, 0.0f);
-    const Vec3& kMovement = pkInput->GetDataBuffer(m_pkOwner->GetControllingUser()).m_kMovement;
+    const InputSystem& kInput = *InputManager::GetInstance().GetInputSystem();
+    const Vec3& kMovement = kInput.GetDataBuffer(m_pkOwner->GetControllingUser()).m_kMovement;
     if (HUD* pkHUD = HUD::GetInstance())
         pkHUD->GetKickMeter().SetSwing(std::abs(kMovement.x), std::abs(kMovement.y));
     m_fPower = RollSwingPower(kMovement);
@@ -287,11 +287,9 @@ void AIHumanControlKick::OnCoreStart()
     // Started again once the ball is snapped (after a knock, or on taking over from the user), the kicker
     // must not call for a second snap, just as the user's meter calls for none then.
     if (IsBeforeSnap(Play().GetState()))
-    {
         RequestUnlessKickoff(PlayState::SnapMotion);
-        if (Match().IsSpecialScrimmagePlay())
-            ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "PuntLoop"));
-    }
+    if (Match().IsSpecialScrimmagePlay())
+        ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "PuntLoop"));
     ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
 }
 

@@ -281,11 +281,8 @@ void AIHumanControlScramble::PostChildUpdate(float fDeltaTime)
 {
     m_fElapsed += fDeltaTime;
     if (std::exchange(m_pkOwner->m_bDecideNow, false) || m_fElapsed > m_fDelay)
-    {
         Play().RequestState(m_eDecision);
-        return;
-    }
-    if (m_bDodged)
+    else if (m_bDodged)
         UpdateDodge(fDeltaTime);
     else
         WatchForRusher();
@@ -335,6 +332,8 @@ void AIHumanControlScramble::CheckPressure()
 {
     const auto& kChecks = m_pkOwner->GetActiveCharacterTuning().kDSDD_Checks.kQuarterback;
     m_bPressureChecked = FindNearest(m_pkOwner->m_kOpponentsEngaged, kChecks.fThreatRadius) != nullptr;
-    if (m_bPressureChecked && RollPercent() < kChecks.fPercThrow)
-        Play().RequestState(PlayState::PossessionToPassed);
+    if (!m_bPressureChecked || RollPercent() >= kChecks.fPercThrow)
+        return;
+    Play().RequestState(PlayState::PossessionToPassed);
+    m_pkOwner->m_bDecideNow = false;
 }

@@ -84,6 +84,7 @@ void BehaviorCoverage::RunToBall()
 
 void CoverageUserSwitch::OnCoreStart()
 {
+    // A computer entry that names no behaviour of the dog's has nobody to take the play's coverage.
     if (m_spData && m_kEntries[COMPUTER_ENTRY])
         m_kEntries[COMPUTER_ENTRY]->SetData(m_spData);
     UserSwitch::OnCoreStart();

@@ -112,8 +112,7 @@ void BehaviorLine::SetUpDuel()
     m_bSetUp = true;
 }
 
-/// The six linemen pass through one another for as long as they duel.
-void BehaviorLine::PairUp()
+void BehaviorLine::FindLinemen()
 {
     for (int i = 0; i < NUM_PLACES; ++i)
     {
@@ -121,7 +120,12 @@ void BehaviorLine::PairUp()
         m_apkDefense[i] = World().GetCharacterByPosition(DEFENSE_POSITIONS[i]);
     }
     m_pkQuarterback = World().GetCharacterByPosition(PlayerPosition::QB);
+}
 
+/// The six linemen pass through one another for as long as they duel.
+void BehaviorLine::PairUp()
+{
+    FindLinemen();
     const bool bOffense = m_pkOwner->OnOffense();
     const Linemen& apkOwnLine = bOffense ? m_apkOffense : m_apkDefense;
     const auto iPlace = std::ranges::find(apkOwnLine, m_pkOwner) - apkOwnLine.begin();
@@ -276,9 +280,13 @@ void BehaviorLine::EndDuel()
 void BehaviorLine::UpdateDefense()
 {
     const int iState = m_pkOwner->m_iLineState;
-    // One that never lined up knows no quarterback to rush past the linemen at: he waits for his next play.
-    if (iState == LINE_DUEL_OVER && m_bSetUp)
+    if (iState == LINE_DUEL_OVER)
+    {
+        // One who never lined up would not know the quarterback he breaks away at.
+        if (!m_bSetUp)
+            FindLinemen();
         BreakAway();
+    }
     if (iState < LINE_ANGRY)
         return;
 

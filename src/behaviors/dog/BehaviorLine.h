@@ -27,6 +27,7 @@ private:
 
     void SetUpDuel();
     void PairUp();
+    void FindLinemen();
     void UpdateOffense(float fDeltaTime);
     bool IsStepDue() const;
     bool IsDuelOn() const;

@@ -14,7 +14,10 @@ void BehaviorDropBackCoverageInfo::LoadIndividual(const TiXmlElement& kElement)
     BehaviorInfo::LoadIndividual(kElement);
     const TiXmlElement* pkCoverage = Child(&kElement, "DropBackCoverage");
     if (!pkCoverage)
+    {
         QM_REPORT("DropBackCoverage requires DropBackCoverage node.\n");
+        return;
+    }
     ReadAttribute(pkCoverage, "ActiveAnimName", m_kActiveAnimName);
     ReadAttribute(pkCoverage, "DeactiveAnimName", m_kDeactiveAnimName);
     m_bSide = ReadInt(pkCoverage, "Side", 0) != 0;
@@ -137,7 +140,7 @@ bool BehaviorDropBackCoverage::TryToRushKick()
         return false;
     const Ref<Behavior> spRush = RequireNamedBehavior("PursueAndTackle");
     if (!spRush)
-        return false;
+        return true;
 
     m_pkOwner->m_pkTarget = World().GetCharacterByPosition(
         Match().IsConversionKickPlay() ? PlayerPosition::RB : PlayerPosition::QB);

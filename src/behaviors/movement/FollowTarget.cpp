@@ -54,6 +54,7 @@ void FollowTarget::OnCoreStart()
 void FollowTarget::PostChildUpdate(float fDeltaTime)
 {
     m_bComplete = m_bContinuousFollow && Play().IsBallInTransfer();
+    // A play may name a man who is not on the field: the dog then has nobody to follow and stands.
     if (m_bComplete || !m_pkTarget || TryToRush())
         return;
 
@@ -114,7 +115,7 @@ void FollowTarget::AdjustSpeed()
         Run(*m_pkOwner);
         if (m_pkOwner->m_bCatchUp)
             m_pkOwner->MatchTargetSpeed(
-                *m_pkTarget, Util_DistanceXZ(m_pkOwner->GetPosition(), m_pkTarget->GetPosition()), true);
+                *m_pkTarget, engine::Distance(m_pkOwner->GetPosition(), m_pkTarget->GetPosition()), true);
     }
     else if (!IsInAnimation(*m_pkOwner, m_pkDeactiveState))
     {

@@ -94,13 +94,13 @@ void TurnToPoint::RestoreOverrideFlags()
     Behavior::RestoreOverrideFlags();
 }
 
-void TurnToTarget::TrackTarget()
+void TurnToTarget::TrackTarget(const std::source_location& kCaller)
 {
     m_kPoint.reset();
     if (m_pkTarget)
         m_kPoint = m_pkTarget->GetPosition();
     else
-        QM_REPORT("TurnToTarget: Can't turn to NULL target.\n");
+        QM_REPORT_FOR(kCaller, "TurnToTarget: Can't turn to NULL target.\n");
 }
 
 void TurnToTarget::PostChildUpdate(float fDeltaTime)

@@ -4,6 +4,7 @@
 #include "behaviors/Behavior.h"
 
 #include <optional>
+#include <source_location>
 
 class TurnToPointInfo : public BehaviorInfo
 {
@@ -57,5 +58,5 @@ protected:
     BehaviorStatus GetMyStatusOnly() override;
 
 private:
-    void TrackTarget();
+    void TrackTarget(const std::source_location& kCaller = std::source_location::current());
 };
