@@ -90,7 +90,8 @@ std::optional<int> ParseInt(std::string_view text)
     return ParseNumber<int>(text);
 }
 
-std::optional<int> ParseIntAnyBase(std::string_view text)
+/// Skips the blanks before a number and its one sign: whether the sign was a minus, or nothing for a second.
+static std::optional<bool> TakeSign(std::string_view& text)
 {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     const bool negative = text.starts_with('-');
@@ -98,6 +99,15 @@ std::optional<int> ParseIntAnyBase(std::string_view text)
         text.remove_prefix(1);
     if (text.starts_with('-') || text.starts_with('+'))
         return std::nullopt;
+    return negative;
+}
+
+std::optional<int> ParseIntAnyBase(std::string_view text)
+{
+    const std::optional<bool> sign = TakeSign(text);
+    if (!sign)
+        return std::nullopt;
+    const bool negative = *sign;
 
     int base = 10;
     const bool hexadecimal = text.size() > 2 && text[0] == '0' && Lower(text[1]) == 'x' &&
@@ -131,12 +141,10 @@ std::optional<float> ParseFloatSaturating(std::string_view text)
 {
     if (const std::optional<float> number = ParseFloat(text))
         return number;
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+'))
-        text.remove_prefix(1);
-    if (text.starts_with('-') || text.starts_with('+'))
+    const std::optional<bool> sign = TakeSign(text);
+    if (!sign)
         return std::nullopt;
+    const bool negative = *sign;
     double magnitude = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (error == std::errc::invalid_argument || (error == std::errc() && !std::isfinite(magnitude)))
