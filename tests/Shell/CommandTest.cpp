@@ -10,7 +10,21 @@
 namespace
 {
 
-using Commands = MenuFixture;
+class Commands : public MenuFixture
+{
+protected:
+    /// Sends the main movie's four controller masks, however it writes them, and starts the match: masks of
+    /// 100 and 2 give the match controllers 2 and 1, and 1 and 16 hand controller 3 to the menus.
+    void PlayWithMasks(std::initializer_list<const char*> kMasks)
+    {
+        Click({"quickMatch"});
+        for (const char* pcText : kMasks)
+            SendInt(pcText);
+        Shell().OnButtonRelease("buttonrelease", "PlayGame");
+        EXPECT_THAT(HomeInMatch().m_aiControllers, testing::ElementsAre(2, 1, -1, -1));
+        EXPECT_THAT(Output().m_akTeams[SIDE_HOME].m_aiControllers, testing::ElementsAre(3, -1, -1, -1));
+    }
+};
 
 TEST_F(Commands, MalformedOnesAreIgnored)
 {
@@ -69,12 +83,7 @@ TEST_F(Commands, MalformedOnesAreIgnored)
 
 TEST_F(Commands, ControllersAreHandedOverByTheirMasks)
 {
-    Click({"quickMatch"});
-    for (const char* text : {"WM0_100", "WM1_2", "WM2_1", "WM3_16"})
-        SendInt(text);
-    Shell().OnButtonRelease("buttonrelease", "PlayGame");
-    EXPECT_THAT(HomeInMatch().m_aiControllers, testing::ElementsAre(2, 1, -1, -1));
-    EXPECT_THAT(Output().m_akTeams[SIDE_HOME].m_aiControllers, testing::ElementsAre(3, -1, -1, -1));
+    PlayWithMasks({"WM0_100", "WM1_2", "WM2_1", "WM3_16"});
 
     // The countdown starts at 60: the fade begins on the 61st frame.
     m_harness.Step(60);
@@ -98,12 +107,7 @@ TEST_F(Commands, AClickAsTheMatchFadesInIsForgottenByTheMenusThatFollowIt)
 
 TEST_F(Commands, TheMainMovieMayWriteItsNumbersInOctalOrHexadecimal)
 {
-    Click({"quickMatch"});
-    for (const char* text : {"WM0_0x64", "WM1_0x2", "WM2_01", "WM3_020"})
-        SendInt(text);
-    Shell().OnButtonRelease("buttonrelease", "PlayGame");
-    EXPECT_THAT(HomeInMatch().m_aiControllers, testing::ElementsAre(2, 1, -1, -1));
-    EXPECT_THAT(Output().m_akTeams[SIDE_HOME].m_aiControllers, testing::ElementsAre(3, -1, -1, -1));
+    PlayWithMasks({"WM0_0x64", "WM1_0x2", "WM2_01", "WM3_020"});
 }
 
 TEST_F(Commands, NoButtonWorksWhileTheSettingsAreOpen)
