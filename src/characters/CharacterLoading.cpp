@@ -41,14 +41,20 @@ float GetHoldSetback(CharacterSize eSize)
     return eSize == SIZE_SMALL ? 8.0f : eSize == SIZE_MEDIUM ? 10.0f : 12.0f;
 }
 
-Behavior* FindRegistered(const Character& kCharacter, const Character::BehaviorInfoData::Registration& kName)
+Behavior* FindNamed(const Character& kCharacter, const Character::BehaviorInfoData::Registration& kName)
 {
-    if (!kName)
-        return nullptr;
-    Behavior* pkNamed = kCharacter.GetNamedBehavior(kName->kName);
-    // A misspelt name would leave the job undone without a word.
-    if (!pkNamed && QmXml::NoteFirstComplaint(kName->kWhere))
-        QM_REPORT_IN("Character::RegisterBehaviors", "Invalid Behavior Name %s.\n", kName->kName.c_str());
+    return kName ? kCharacter.GetNamedBehavior(kName->kName) : nullptr;
+}
+
+/// The behaviour that a slot names, for the operation that fills the slot.
+Behavior* FindRegistered(const Character& kCharacter, const Character::BehaviorInfoData::Registration& kName,
+                         const char* pcOperation)
+{
+    Behavior* pkNamed = FindNamed(kCharacter, kName);
+    // A misspelt name would leave the job undone without a word. Every character of a folder shares the
+    // file, so its place is told once.
+    if (kName && !pkNamed && QmXml::NoteFirstComplaint(kName->kWhere))
+        QM_REPORT_IN(pcOperation, "Invalid Behavior Name %s.\n", kName->kName.c_str());
     return pkNamed;
 }
 } // namespace
@@ -199,10 +205,15 @@ void Character::InitializeBehaviorStates()
     for (const Ref<BehaviorInfo>& spDefinition : kInfo.kDefinitions)
         m_kCreatedBehaviors.push_back(spDefinition->CreateBehavior(this));
 
-    m_kRegistered.pkTraversal = FindRegistered(*this, kInfo.kTraversal);
-    m_kRegistered.pkDefault = FindRegistered(*this, kInfo.kDefault);
+    m_kRegistered.pkTraversal =
+        FindRegistered(*this, kInfo.kTraversal, "Character::InitializeBehaviorStates");
+    m_kRegistered.pkDefault = FindNamed(*this, kInfo.kDefault);
     if (!m_kRegistered.pkDefault)
+    {
+        if (kInfo.kDefault)
+            QmDebugSystem::NotePlace(kInfo.kDefault->kWhere);
         QM_REPORT("Def. behavior null '%s', %d\n", GetModelString(), m_iUniqueID);
+    }
 
     for (const Ref<Behavior>& spBehavior : m_kCreatedBehaviors)
         spBehavior->Initialize();
@@ -211,12 +222,14 @@ void Character::InitializeBehaviorStates()
 void Character::RegisterBehaviors()
 {
     const BehaviorInfoData& kInfo = *m_pkBehaviorInfo;
+    // These slots are filled as the character is loaded, so their reports are the loading's.
+    constexpr const char* OPERATION = "Character::Initialize";
     const auto Find = [this](const BehaviorInfoData::Registration& kName)
-    { return FindRegistered(*this, kName); };
+    { return FindRegistered(*this, kName, OPERATION); };
     std::ranges::transform(kInfo.akHits, m_kRegistered.apkHits.begin(), Find);
     std::ranges::transform(kInfo.akKnockbacks, m_kRegistered.apkKnockbacks.begin(), Find);
     std::ranges::transform(kInfo.akObstacleBehaviors, m_kRegistered.apkObstacle.begin(), Find);
-    m_kRegistered.pkPrepare = FindRegistered(*this, kInfo.kPrepare);
+    m_kRegistered.pkPrepare = FindRegistered(*this, kInfo.kPrepare, OPERATION);
 
     // Known now, where a misspelt name would otherwise wait for its message, which may never come.
     for (const auto& [kMessage, kTrigger] : kInfo.kMsgTriggeredBehs)
@@ -232,7 +245,8 @@ void Character::InitializePlayStateBehaviorTransitions()
     for (int iState = 0; iState < NUM_PLAY_STATES; ++iState)
     {
         const BehaviorInfoData::Registration& kName = m_pkBehaviorInfo->akTransitions[iState];
-        m_aspPlayStateBehaviors[iState] = kName ? GetNamedBehavior(kName->kName) : nullptr;
+        m_aspPlayStateBehaviors[iState] = FindNamed(*this, kName);
+        // Every character of a folder shares the file: a misspelt name is told once, with its place.
         if (kName && !m_aspPlayStateBehaviors[iState] && QmXml::NoteFirstComplaint(kName->kWhere))
             QM_REPORT("Invalid Behavior Name %s.\n", kName->kName.c_str());
     }

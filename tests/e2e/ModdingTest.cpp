@@ -155,6 +155,23 @@ TEST_F(Modding, ACutOptionalTuningFileIsReportedOnceAndTheMatchGoesOnWithoutIt)
 
 } // namespace
 
+TEST_F(Modding, ADefaultBehaviorThatNamesNothingIsToldOnceForEachCharacterWithItsPlace)
+{
+    const std::string dog = "CoreDataDog/BehaviorData.xml";
+    const std::string written = "<DefaultBehavior Name=\"StandingIdle\"";
+    const int line = LineOf(dog, written);
+    ASSERT_GT(line, 1) << written << " is not in " << dog;
+    Replace(dog, Edit(dog, written, "<DefaultBehavior Name=\"StandingIdl\""));
+
+    ASSERT_NO_FATAL_FAILURE(StartMatch(SmallDogs()));
+    const std::string place =
+        "\n  in " + dog + " line " + std::to_string(line) + ": <DefaultBehavior Name=\"StandingIdl\">";
+    EXPECT_EQ(m_reports.Count("Def. behavior null '"), 14) << "one for each dog of the two rosters";
+    EXPECT_EQ(m_reports.Count(place), 14);
+    EXPECT_EQ(m_reports.Count("Invalid Behavior Name"), 0);
+    m_reports.Clear();
+}
+
 TEST_F(Modding, EachKindOfNameThatNamesNothingIsReportedOnceWithItsPlace)
 {
     struct Misspelling
