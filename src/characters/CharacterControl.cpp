@@ -43,7 +43,7 @@ void Character::SetControllingUser(int iUser, bool bDelayCursor)
 {
     if (!IsUserControlled() && iUser != NO_USER)
         PostToSelf("CharacterSelected");
-    if (GetUserCharacter(m_iControllingUser) == this)
+    if (IsUserControlled())
         ms_apkUserCharacter[m_iControllingUser] = nullptr;
 
     m_iControllingUser = iUser;
@@ -55,7 +55,7 @@ void Character::SetControllingUser(int iUser, bool bDelayCursor)
         m_kControl.fCursorDelay = bDelayCursor ? kAutoSwap.kDelay.fCursorDelay : 0.0f;
         m_kControl.fCursorDelayTimer = m_kControl.fCursorDelay;
     }
-    else
+    else if (m_pkTeam)
     {
         m_kControl.fNoSwapTimer = m_kControl.fCursorDelayTimer = 0.0f;
     }
@@ -78,10 +78,7 @@ void Character::RefreshAutoTackle()
 bool Character::CheckInputEvent(InputTriggerID eTrigger) const
 {
     if (!IsUserControlled())
-    {
         QM_REPORT("Calling CheckInputEvent on AI Controlled Character.\n");
-        return false;
-    }
     const InputManager& kInput = InputManager::GetInstance();
     const bool bAlsoOnBack = eTrigger == PLAYER_PASS || eTrigger == PLAYER_SNAP;
     return kInput.IsTriggered(m_iControllingUser, eTrigger) ||
