@@ -122,6 +122,7 @@ TEST_F(AnimationTest, ALinkAfterAWildcardThatCoversItReplacesTheWildcardsHop)
 
     Build(states, Link("***", "B", "Y") + Link("A", "B", "X"));
     EXPECT_EQ(Named("Y")->NextHop(Named("B")), Named("X"));
+    EXPECT_EQ(Named("***"), nullptr) << "a state asked for by name is one to play; the wildcard is none";
 }
 
 TEST_F(AnimationTest, OnlyAForceOrAnExitTimeCutsAClipShort)

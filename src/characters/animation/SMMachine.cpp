@@ -117,6 +117,8 @@ SMMachine::StatePattern SMMachine::ResolvePattern(std::string_view kName) const
 
 SMState* SMMachine::GetStateByName(std::string_view kName) const
 {
+    // The wildcard "***" is no state that could be played or entered: only the links read it, through
+    // ResolvePattern, so a pose or an idle that the data names "***" finds none instead of a bogus state.
     const auto kEntry = m_kStatesByName.find(kName);
     return kEntry != m_kStatesByName.end() ? kEntry->second : nullptr;
 }
