@@ -173,6 +173,7 @@ TEST(Pickup, DollarsAreFivesWithinTheRangeEvenWhenItIsUpsideDown)
     };
     EXPECT_THAT(rolls(10, 22), ElementsAre(10, 15, 20));
     EXPECT_THAT(rolls(50, 20), ElementsAre(20));
+    EXPECT_THAT(rolls(25, 20), ElementsAre(20));
     EXPECT_THAT(rolls(0, 0), ElementsAre(0));
 }
 

@@ -24,6 +24,7 @@ constexpr int DOLLAR_STEP = 5;
 
 bool IsRealItem(const PickupData::Item& kItem)
 {
+    // An item of a kind that the data misspelt names no slot of the owned masks, which it would read past.
     return kItem.m_uiMask != 0 && kItem.m_iType >= 0 && kItem.m_iType < PickupData::UNKNOWN_ITEM_TYPE;
 }
 
@@ -98,6 +99,7 @@ std::vector<Pickup::Contents> Pickup::ChooseContents(const PickupData& kData, co
     for (int i = 0; i < iPlainBoxes && !kLevel.m_kBoxIDs.empty(); ++i)
     {
         const size_t uiBox = kLevel.m_kBoxIDs[i % kLevel.m_kBoxIDs.size()];
+        // A box id that names no box in the data would be read past the end of the boxes: no box for it.
         if (uiBox < kData.m_kBoxes.size())
             kContents.emplace_back(kData.m_kBoxes[uiBox]);
     }
@@ -111,6 +113,7 @@ void Pickup::CreateAll(NPCManager& kManager, SceneObjectSpan kPlacement)
 
     const UI_OutputData& kSettings = UI_OutputData::GetInstance();
     const PickupData& kData = TuningData::GetInstance()->m_kGeneral.m_kPickupData;
+    // The match number comes from the stored profile; one outside the season would read past the levels.
     const int iLevel = std::clamp(kSettings.m_iSeasonGameNumber, 1, NUM_SEASON_GAMES) - 1;
     const std::vector<Contents> kContents =
         ChooseContents(kData, kData.m_akLevels[iLevel], GetUserTeamData(), kSettings.m_bSeasonCompleted);
@@ -131,6 +134,7 @@ int Pickup::RollDollars(const PickupData::Box& kBox)
     const int iMost = kBox.m_iDoggieDollarsMax / DOLLAR_STEP;
     if (iMost <= 0)
         return 0;
+    // A box whose minimum lies above its maximum has no range to roll in: it gives its maximum.
     return std::clamp(iLeast + engine::Random() % std::max(iMost - iLeast + 1, 1), 1, iMost) * DOLLAR_STEP;
 }
 
