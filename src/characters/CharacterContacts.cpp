@@ -34,6 +34,7 @@ void ForEachTouch(const Character& kCharacter, float fTime, Visitor Visit)
         for (const Contact& kContact : kCharacter.m_akContactLists[iGroup])
         {
             const CollisionInfo* pkInfo = CollisionManager::GetCollisionInfo(kContact.m_pkOther);
+            // A contact with something that has left the collision world since the test is no contact.
             if (!pkInfo || pkInfo->m_bIntangible || pkInfo->m_iID < 0 ||
                 kCharacter.m_kCollisionIgnoreIDs.Contains(pkInfo->m_iID))
                 continue;
@@ -209,6 +210,7 @@ Character::ContactResult Character::ProcessCollisions(float fTime, float fDeltaT
 void Character::RunIntoObstacle(const Contact& kContact, int iID)
 {
     Obstacle* pkObstacle = ObstacleManager::GetInstance()->FindObstacle(iID);
+    // An id in the obstacles' range that no obstacle of the field bears has no record for the message.
     if (!pkObstacle || pkObstacle->GetType() == ObstacleType::Trigger)
         return;
 

@@ -256,6 +256,8 @@ void Character::Update(float fTime, float fDeltaTime)
 
 bool Character::IsRiding() const
 {
+    // A ride whose driver lends no platform node (its model has none, or its obstacle gives no footing)
+    // has nothing to stand on: the rider keeps to his own feet.
     return IsOnObstacle() && m_kTraversal.pkRideDriver && m_kTraversal.pkArtificialTerrainObject &&
            (m_kTraversal.uiPathFlags & PF_RIDING);
 }

@@ -35,6 +35,7 @@ Handicap GetHandicap(const Character& kCharacter)
     const NerfingTuning::Role& kRole = kCharacter.IsBallCarrier()    ? kNerfing.kIfSelfBC
                                        : kCharacter.OnTeamWithBall() ? kNerfing.kIfAllyBC
                                                                      : kNerfing.kIfOpponentBC;
+    // The stages count from the catch, the play's possession time, as the tackles' grace does.
     const auto Stage = [&](float fWait, float fFactor)
     { return kPlay.GetPossessionTime() > fWait ? fFactor : 1.0f; };
     return {kRole.fMoveSpeedModifier * Stage(kRole.fWaitBeforeModifierNo2, kRole.fMoveSpeedModifierNo2) *
@@ -46,6 +47,8 @@ Handicap GetHandicap(const Character& kCharacter)
 /// How much of a slope's effect applies, 0 to 1, for a slope beyond the lower bound.
 float GetSlopeShare(float fSlope, float fMin, float fMax)
 {
+    // Bounds tuned equal make a step, not a ramp: past it the whole effect applies, where the share would be
+    // no number and take the runner's speed with it.
     return fMax > fMin ? (std::min(fSlope, fMax) - fMin) / (fMax - fMin) : 1.0f;
 }
 } // namespace

@@ -67,6 +67,13 @@ TEST_F(MovementTest, SlopesCountFromTheLowerBoundToTheUpperOne)
     EXPECT_FLOAT_EQ(targetOn(-speed.fUphillMinAffectAngle), 100.0f);
     EXPECT_FLOAT_EQ(targetOn(-0.9f), 100.0f * speed.fRunUphillSpeedModifier);
     EXPECT_FLOAT_EQ(targetOn(0.9f), 100.0f * speed.fRunDownhillSpeedModifier);
+
+    // Bounds tuned equal are a step: past it the whole effect applies.
+    SpeedTuning& tuned = const_cast<SpeedTuning&>(speed);
+    const SpeedTuning kept = tuned;
+    tuned.fUphillMaxAffectAngle = tuned.fUphillMinAffectAngle;
+    EXPECT_FLOAT_EQ(targetOn(-0.9f), 100.0f * speed.fRunUphillSpeedModifier);
+    tuned = kept;
 }
 
 TEST_F(MovementTest, ADogSteersOnlyWhileItMovesButCanAlwaysBeToldToFace)
