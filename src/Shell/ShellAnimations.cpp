@@ -111,8 +111,7 @@ void Varnel_UI::RefillSplashAnims(float fTime)
 void Varnel_UI::LoadNewSplashAnim(int iSlot, int iQB)
 {
     SplashAnim& rkAnimData = m_kScene.akSplashAnims[iSlot];
-    if (!QM_ASSERT(!rkAnimData.m_bIsAttached))
-        return;
+    QM_ASSERT(!rkAnimData.m_bIsAttached);
     rkAnimData.m_spRoot.Reset();
     rkAnimData.m_eLoadedAnimID = iQB;
     rkAnimData.m_iLoadID = KeepLoadID(QmFileLoader::StartBackgroundLoadNIF(
@@ -154,6 +153,7 @@ bool Varnel_UI::MonitorSplashAnimLoad(float fTime)
 void Varnel_UI::ApplyAnimCustomizations(int iSlot)
 {
     const SplashAnim& rkAnimData = m_kScene.akSplashAnims[iSlot];
+    // Without a scene or a quarterback there is nothing to dress, and his tables would be read out of range.
     if (!QM_ASSERT(rkAnimData.m_spRoot) || !QM_ASSERT(rkAnimData.m_eLoadedAnimID != CharacterIDs::InvalidID))
         return;
 

@@ -22,9 +22,6 @@ bool Detach(BackgroundScene& kBackground)
 
 void Varnel_UI::LoadBackgroundScene(BackgroundSlot eSlot, bool bAttach, bool bImmediate)
 {
-    if (eSlot == BACKGROUND_FIELD && !IsField(m_iSelectedField))
-        return;
-
     BackgroundScene& kBackground = m_kScene.akBackgrounds[eSlot];
     const bool bOtherField = eSlot == BACKGROUND_FIELD &&
                              std::exchange(m_kScene.iBackgroundField, m_iSelectedField) != m_iSelectedField;

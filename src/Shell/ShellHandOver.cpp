@@ -160,6 +160,7 @@ void Varnel_UI::ReadBackControllers()
         for (const TeamSide eSide : {SIDE_AWAY, SIDE_HOME})
         {
             const int iController = UI_OutputData::GetInstance().m_akTeams[eSide].m_aiControllers[iPlace];
+            // A controller number from a damaged hand-over would mark a place of no controller.
             if (iController >= 0 && iController < MAX_NUM_WIIMOTES)
                 AssignController(iController, eSide, iPlace);
         }
@@ -185,7 +186,7 @@ void Varnel_UI::ReadBackSeasonMatch()
 {
     const UI_OutputData& kOutput = UI_OutputData::GetInstance();
     LoadProfile(kOutput.m_iProfile);
-    // The profile menu shows how long a profile has played, so each season match adds its time.
+    // Nothing else counts the time played: without this, every profile would show 0:00 in the profile menu.
     GetProfile().m_iPlaySeconds +=
         static_cast<int>(engine::GetCalendarSeconds() - m_kHandOver.lMatchStartTime);
 

@@ -10,7 +10,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/base/Text.h"
 
-#include <cstdlib>
+#include <charconv>
 
 namespace
 {
@@ -21,21 +21,30 @@ constexpr float CAMERA_FILE_UNIT = 100.0f;
 constexpr int HIGHEST_TUNING_VERSION = 3;
 constexpr int NOT_A_DOG = -1;
 
-void ReadColorPair(const TiXmlElement* pkPair, std::span<ColorPair> kPairs)
+/// "0x" and hex digits, as far as they go; anything else leaves the colour as it was.
+void ReadColor(const char* pszValue, unsigned& uiColor)
+{
+    const std::string_view kValue(pszValue);
+    if (kValue.starts_with("0x"))
+        std::from_chars(kValue.data() + 2, kValue.data() + kValue.size(), uiColor, 16);
+}
+
+void ReadColorPair(const TiXmlElement* pkPair, std::span<ColorPair> kPairs,
+                   const std::source_location& kReader)
 {
     int iPair = -1;
     QmXml::ReadAttribute(pkPair, "id", iPair);
+    // A pair of a number that the table has no room for would be written past its row.
     if (iPair < 0 || iPair >= std::ssize(kPairs))
     {
-        QM_REPORT("Invalid colour pair id %d in %s\n", iPair, COLORS_FILE);
+        QM_REPORT_FOR(kReader, "Invalid colour pair id %d in %s\n", iPair, COLORS_FILE);
         return;
     }
     for (const TiXmlElement* pkColor : QmXml::Children(pkPair))
     {
         const bool bPrimary = std::string_view(pkColor->Value()) == "Primary";
-        if (const char* pszValue = ShellXml::RequireValue(pkColor, COLORS_FILE))
-            (bPrimary ? kPairs[iPair].uiPrimary : kPairs[iPair].uiSecondary) =
-                std::strtoul(pszValue, nullptr, 16);
+        if (const char* pszValue = ShellXml::RequireValue(pkColor, COLORS_FILE, kReader))
+            ReadColor(pszValue, bPrimary ? kPairs[iPair].uiPrimary : kPairs[iPair].uiSecondary);
     }
 }
 } // namespace
@@ -117,6 +126,7 @@ void Varnel_UI::ReadQBColors()
     for (const TiXmlElement* pkQB : QmXml::Children(kDocument.GetRoot(), "QB"))
     {
         const std::string kName(QmXml::Attribute(pkQB, "Name"));
+        // A fifteenth row would be written past the table.
         if (iRow == NUM_QBS)
         {
             QM_REPORT("No row left for QB '%s' in %s\n", kName.c_str(), COLORS_FILE);
@@ -125,7 +135,7 @@ void Varnel_UI::ReadQBColors()
         if (!IsQB(CharacterIDs::GetIDFromDisplayString(kName)))
             QM_REPORT("Invalid QB '%s'\n", kName.c_str());
         for (const TiXmlElement* pkPair : QmXml::Children(pkQB))
-            ReadColorPair(pkPair, m_kData.kColors[iRow]);
+            ReadColorPair(pkPair, m_kData.kColors[iRow], std::source_location::current());
         ++iRow;
     }
 }
@@ -205,6 +215,7 @@ void Varnel_UI::LoadBallTuning(int iQB)
         for (int iState = 0; iState < ShellData::NUM_TUNED_BALL_STATES; ++iState)
         {
             CharacterTuning& kTuning = m_kData.aakBallTuning[iQB][iSlot][iState];
+            // Each visit starts from a clean record, or the files would change the last visit's values again.
             kTuning = {};
             const std::string kFile = GetBallTuningFile(iQB, iSlot, iState);
             if (const TiXmlElement* pkRoot =

@@ -123,6 +123,7 @@ void Varnel_UI::ApplySeasonResults()
         ApplySeasonWin();
 
     PrepareBoxScenes();
+    // A count from a damaged hand-over would read past the match's boxes.
     for (int iBox = 0; iBox < std::min(kResults.m_iNumBoxesCollected, NUM_COLLECTION_BOXES); ++iBox)
         ApplyCollectionBox(kResults.m_akBoxes[iBox]);
 }

@@ -20,6 +20,13 @@ constexpr const char* SHOP_FILE = "UI/ShopData.xml";
 constexpr int FULL_PERCENT = 100;
 constexpr int FIRST_SPECIAL_BALL = 1;
 
+/// A value that is not a number leaves the one before, as a number that cannot be read does.
+void ReadNumber(const char* pszText, int& iValue)
+{
+    if (const std::optional<int> oValue = engine::ParseInt(pszText))
+        iValue = *oValue;
+}
+
 /// A customisation slot of which the shop sells the items iFirst to iLast.
 struct Shelf
 {
@@ -76,7 +83,8 @@ void ReadShelves(const ShellMovie& kMovie, std::span<const Shelf> kShelves, std:
     }
 }
 
-void ReadPrices(const TiXmlElement* pkSection, std::span<int> kPrices)
+/// Each reader reports for the operation that reads the file.
+void ReadPrices(const TiXmlElement* pkSection, std::span<int> kPrices, const std::source_location& kReader)
 {
     std::size_t uiItem = 0;
     for (const TiXmlElement* pkTab : QmXml::Children(pkSection, "Tab"))
@@ -85,38 +93,45 @@ void ReadPrices(const TiXmlElement* pkSection, std::span<int> kPrices)
         {
             for (const TiXmlElement* pkValue : QmXml::Children(pkItem))
             {
-                const char* pszValue = ShellXml::RequireValue(pkValue, SHOP_FILE);
+                const char* pszValue = ShellXml::RequireValue(pkValue, SHOP_FILE, kReader);
                 if (pszValue && uiItem < kPrices.size())
-                    kPrices[uiItem] = engine::ParseInt(pszValue).value_or(0);
+                    ReadNumber(pszValue, kPrices[uiItem]);
             }
             ++uiItem;
         }
     }
 }
 
-void ReadTreatMaximums(const TiXmlElement* pkSection, std::span<int> kMaximums)
+/// The treats keep their places in the file's order, so a broken one leaves only its own maximum as it was.
+void ReadTreatMaximums(const TiXmlElement* pkSection, std::span<int> kMaximums,
+                       const std::source_location& kReader)
 {
     std::size_t uiTreat = 0;
     for (const TiXmlElement* pkTreat : QmXml::Children(pkSection, "Treat"))
     {
-        ShellXml::RequireAttribute(pkTreat, "Name", "TreatMaximums", SHOP_FILE);
-        const char* pszMaximum = ShellXml::RequireAttribute(pkTreat, "Max", "TreatMaximums", SHOP_FILE);
+        ShellXml::RequireAttribute(pkTreat, "Name", "TreatMaximums", SHOP_FILE, kReader);
+        const char* pszMaximum =
+            ShellXml::RequireAttribute(pkTreat, "Max", "TreatMaximums", SHOP_FILE, kReader);
         if (pszMaximum && uiTreat < kMaximums.size())
-            kMaximums[uiTreat++] = engine::ParseInt(pszMaximum).value_or(0);
+            ReadNumber(pszMaximum, kMaximums[uiTreat]);
+        ++uiTreat;
     }
 }
 
-void ReadAdoptionPrices(const TiXmlElement* pkSection, std::span<int> kPrices)
+void ReadAdoptionPrices(const TiXmlElement* pkSection, std::span<int> kPrices,
+                        const std::source_location& kReader)
 {
     for (const TiXmlElement* pkDog : QmXml::Children(pkSection, "Dog"))
     {
-        const char* pszName = ShellXml::RequireAttribute(pkDog, "Name", "AdoptionPrices", SHOP_FILE);
-        const char* pszPrice = ShellXml::RequireAttribute(pkDog, "Price", "AdoptionPrices", SHOP_FILE);
+        const char* pszName = ShellXml::RequireAttribute(pkDog, "Name", "AdoptionPrices", SHOP_FILE, kReader);
+        const char* pszPrice =
+            ShellXml::RequireAttribute(pkDog, "Price", "AdoptionPrices", SHOP_FILE, kReader);
         if (!pszName || !pszPrice)
             continue;
         const int eDogID = CharacterIDs::GetIDFromDirString(pszName);
-        if (QM_ASSERT_AS(IsDog(eDogID), "eDogID != CharacterIDs::InvalidID"))
-            kPrices[GetBreedIndex(eDogID)] = engine::ParseInt(pszPrice).value_or(0);
+        if (QmDebugSystem::Check(IsDog(eDogID), "eDogID != CharacterIDs::InvalidID",
+                                 QmDebugSystem::SiteOf(kReader)))
+            ReadNumber(pszPrice, kPrices[GetBreedIndex(eDogID)]);
     }
 }
 } // namespace
@@ -126,11 +141,12 @@ void Varnel_UI::ReadShopData()
     QmDOMTool kDocument(SHOP_FILE);
     if (!kDocument.LoadFile(true, 1, 1, "ShopData"))
         return;
-    const auto Section = [&kDocument](const char* pszName)
-    { return ShellXml::RequireSection(kDocument.GetRoot(), pszName, SHOP_FILE); };
-    ReadPrices(Section("Prices"), m_kData.aiPrices);
-    ReadTreatMaximums(Section("TreatMaximums"), m_kData.aiTreatMaximums);
-    ReadAdoptionPrices(Section("AdoptionPrices"), m_kData.aiAdoptionPrices);
+    const std::source_location kReader = std::source_location::current();
+    const auto Section = [&kDocument, &kReader](const char* pszName)
+    { return ShellXml::RequireSection(kDocument.GetRoot(), pszName, SHOP_FILE, kReader); };
+    ReadPrices(Section("Prices"), m_kData.aiPrices, kReader);
+    ReadTreatMaximums(Section("TreatMaximums"), m_kData.aiTreatMaximums, kReader);
+    ReadAdoptionPrices(Section("AdoptionPrices"), m_kData.aiAdoptionPrices, kReader);
 }
 
 void Varnel_UI::PushShopData(int iQB)
@@ -233,10 +249,10 @@ void Varnel_UI::PurchaseDog()
     const ShellMovie& kMovie = m_kMovies.kMain;
     int iDog = CharacterIDs::InvalidID;
     int iQB = CharacterIDs::InvalidID;
-    if (kMovie.Read("_root.m_nPurchaseID", iDog) && kMovie.Read("_root.m_nPurchaseQBID", iQB))
+    // An id that the movie got wrong would mark a bit of no dog, or the record of no quarterback.
+    if (kMovie.Read("_root.m_nPurchaseID", iDog) && kMovie.Read("_root.m_nPurchaseQBID", iQB) &&
+        IsDog(iDog) && IsQB(iQB))
     {
-        if (!IsDog(iDog) || !IsQB(iQB))
-            return;
         GetProfile().m_akCareers[iQB].m_uiDogsPurchased |= GetDogBit(iDog);
         m_spSaveData->m_akRosters[iQB].m_uiDogsUnlocked |= GetDogBit(iDog);
         PushUnlocks();

@@ -9,6 +9,8 @@
 namespace
 {
 constexpr const char* SHELL_BANK = "Shell.bnk";
+/// The longest event name that the menus hand to the audio engine.
+constexpr std::size_t MAX_EVENT_NAME = 260;
 
 constexpr std::pair<std::string_view, const char*> SOUND_EVENTS[] = {
     {"Next", "Play_Select"},
@@ -45,7 +47,7 @@ const auto* FindRow(const Table& kTable, std::string_view kName)
 
 void PostShellEvent(std::string_view kName)
 {
-    SoundManager::GetInstance().PostEvent(kName);
+    SoundManager::GetInstance().PostEvent(kName.substr(0, MAX_EVENT_NAME));
 }
 
 void Varnel_UI::PlayUISound(std::string_view kName)
@@ -117,6 +119,6 @@ void Varnel_UI::UnloadShellBank()
 {
     SoundManager::GetInstance().ClearDelayedEvents();
     SoundManager::GetInstance().UnloadBank(SHELL_BANK);
+    // The bank is read again in the background on the next visit, and its calls wait for it.
     m_kSound.bRunning = false;
-    m_kSound.iCountdown = 0;
 }

@@ -41,6 +41,7 @@ ShellSaveData::Variant& Varnel_UI::GetVariant(TeamSide eSide) const
 
 void Varnel_UI::SelectQB(int iQB, TeamSide eSide)
 {
+    // An id that a movie got wrong would read past the quarterbacks' sizes.
     if (!IsQB(iQB))
     {
         QM_REPORT("Invalid Character ID.\n");
@@ -131,6 +132,7 @@ void Varnel_UI::SelectAwayQB(int iQB)
 
 void Varnel_UI::PlaceDog(int iDog, TeamSide eSide, DogSlot eDog)
 {
+    // An id that a movie got wrong would leave the team a place with no dog in it.
     if (!IsDog(iDog))
     {
         QM_REPORT("Invalid Character ID.\n");

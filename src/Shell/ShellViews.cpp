@@ -162,6 +162,7 @@ bool Varnel_UI::RequestModels(CharacterView& kView, int iID)
     if (iID == kView.m_iShownID)
         return false;
     ReleaseView(kView);
+    // A load that failed or found the queue full is asked for again: else the view would stay empty.
     if (iID == kView.m_iPendingID && kView.IsReplacementComing())
         return false;
 
@@ -283,6 +284,7 @@ bool Varnel_UI::MonitorTeamLoading(TeamSide eSide)
             FinishView(kView);
     }
 
+    // Not only after a load ended in this call: a side whose loads found the queue full would wait for ever.
     if (bSideLoading && !bStillLoading)
     {
         for (CharacterView& kView : GetViews(eSide))

@@ -67,7 +67,9 @@ TEST_F(Commands, MalformedOnesAreIgnored)
     Shell().OnSendString("SendInt", "HQB_Vivian");
     drive::GetInputMovie()->SetVariable("_root.m_nPurchaseID", 99);
     drive::GetInputMovie()->SetVariable("_root.m_nPurchaseQBID", -4);
+    drive::GetInputMovie()->SetVariable("_root.iDoggieDollars", 1234);
     Send("PurchaseDog");
+    EXPECT_EQ(Shell().GetProfile().m_iDoggyDollars, 1234) << "the money is taken even for a dog of no id";
     Shell().OnOverlaySendString("SendString", "SVDOG_Spot");
     m_harness.Step(5);
     // An overlay's unknown quarterback is named by the choice itself.

@@ -49,9 +49,9 @@ protected:
 
 TEST_F(ShellDataFiles, MistakesAreReportedAndTheRestIsRead)
 {
-    // Every row is read in its turn, whatever quarterback it names.
+    // Every row is read in its turn, whatever quarterback it names; a colour is written "0x" and hex digits.
     std::string colors = R"(<QBColors Type="QBColors" Version="1">
-        <QB Name="Milo"><Pair id="0"><Primary value="0x102030"/></Pair></QB>
+        <QB Name="Milo"><Pair id="0"><Primary value="0x102030"/><Secondary value="ff0000"/></Pair></QB>
         <QB Name="Bobo"><Pair id="0"><Primary value="0xff8000"/><Secondary/></Pair><Pair id="5"/></QB>
         <QB Name="Nobody"/>)";
     for (int row = 3; row <= NUM_QBS; ++row)
@@ -69,6 +69,9 @@ TEST_F(ShellDataFiles, MistakesAreReportedAndTheRestIsRead)
 
     const TeamData& vivian = GetApp()->GetFrontEnd()->GetSaveData().m_akRosters[1].m_akVariants[0].m_kTeam;
     EXPECT_EQ(vivian.m_kPrimaryColor, Color(1.0f, 128.0f / 255.0f, 0.0f));
+    const TeamData& first = GetApp()->GetFrontEnd()->GetSaveData().m_akRosters[0].m_akVariants[0].m_kTeam;
+    EXPECT_EQ(first.m_kPrimaryColor, Color(16.0f / 255.0f, 32.0f / 255.0f, 48.0f / 255.0f));
+    EXPECT_EQ(first.m_kSecondaryColor, Color(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(reports.Count("Invalid QB 'Bobo'"), 0);
     EXPECT_EQ(reports.Count("Invalid QB 'Nobody'"), 1);
     EXPECT_EQ(reports.Count("No 'value' attribute on 'Secondary' node in UI/QB_Colors.xml"), 1);
