@@ -18,8 +18,18 @@ MesaIntersection MesaShapeData::MakeIntersection(Vec3 kEntry, Vec3 kExit, float 
 {
     kEntry.y = kExit.y = m_kCenter.y;
     const float fChord = Util_DistanceXZ(kEntry, kExit);
-    const bool bHasExit = fChord > 0.0f && fChord < fLimit;
-    return {kEntry, kExit, bHasExit ? fChord : 0.0f, bHasExit};
+    if (fChord <= 0.0f || fChord >= fLimit)
+        return {.kEntryPoint = kEntry, .kExitPoint = kExit};
+
+    const Vec3 kChord = engine::Flatten(kExit - kEntry);
+    const Vec3 kToCenter = engine::Flatten(m_kCenter - kEntry);
+    const float fCenterSide = kToCenter.x * kChord.z - kToCenter.z * kChord.x;
+    const Vec3 kSide = fCenterSide < 0.0f ? Vec3(-kChord.z, 0.0f, kChord.x) : Vec3(kChord.z, 0.0f, -kChord.x);
+    return {.kEntryPoint = kEntry,
+            .kExitPoint = kExit,
+            .kSideDirection = kSide / fChord,
+            .fChordLength = fChord,
+            .bHasExit = true};
 }
 
 MesaCircularData::MesaCircularData(const Vec3& kCenter, float fProbeLength, const Vec3& kRimPoint)

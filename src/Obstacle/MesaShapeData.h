@@ -11,6 +11,9 @@ struct MesaIntersection
 {
     Vec3 kEntryPoint{0.0f};
     Vec3 kExitPoint{0.0f};
+    /// Across the chord, in the ground plane, toward the side the centre lies on; only set with a usable
+    /// exit.
+    Vec3 kSideDirection{0.0f};
     /// From the entry to the exit; only set with a usable exit.
     float fChordLength = 0.0f;
     /// The far edge is near enough to matter.

@@ -41,4 +41,21 @@ TEST(MesaShape, ASquareAndACircleOfOneWidthAgreeAlongTheirAxis)
     }
     EXPECT_FALSE(kClockwise.FindIntersection(CENTER, engine::UNIT_Z, 400.0f)) << "leaving is not entering";
 }
+
+TEST(MesaShape, ACrossingKnowsWhichSideOfItsChordTheMiddleLies)
+{
+    const MesaArbitraryData kSquare = MakeSquare(1.0f);
+    for (const float fX : {100.0f, -100.0f})
+    {
+        const std::optional kThrough = kSquare.FindIntersection({fX, 0, -400}, engine::UNIT_Z, 400.0f);
+        ASSERT_TRUE(kThrough && kThrough->bHasExit);
+        EXPECT_LT(engine::Distance(kThrough->kSideDirection, {-fX / 100.0f, 0, 0}), 1e-4f) << fX;
+    }
+    // With the middle on the chord itself, the side is taken to the right of a run north.
+    EXPECT_LT(engine::Distance(kSquare.FindIntersection({0, 0, -400}, engine::UNIT_Z, 400.0f)->kSideDirection,
+                               engine::UNIT_X),
+              1e-4f);
+    EXPECT_EQ(kSquare.FindIntersection({100, 0, -400}, engine::UNIT_Z, 250.0f)->kSideDirection, Vec3(0.0f))
+        << "only a usable exit has a side";
+}
 } // namespace

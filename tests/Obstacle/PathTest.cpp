@@ -228,6 +228,55 @@ TEST_F(Path, MeasuresTheGroundUnderAWindowWhenADogIsFirstSentToIt)
     EXPECT_EQ(kEnd.GetWindowCenter().y, kPoint.kPosition.y);
 }
 
+TEST_F(Path, AWindowSaysHowFarAndHowStraightADogStandsInIt)
+{
+    ASSERT_TRUE(BuildFork());
+    StartRun();
+    // The window opens to the north of its point; the point lies where the dog stands.
+    const Vec3 kHere = m_pkDog->GetPosition();
+    const Ref<engine::Node> kNode = MakePoint(9, kHere.x, kHere.z, 1.0f);
+    kNode->Update(0.0f);
+    const auto Test = [&](std::uint32_t uiFlags, const Vec3& kOffset, float fHeading)
+    {
+        const ObsPathPoint kPoint{.kPosition = kNode->GetWorldTranslate(), .uiFlags = uiFlags};
+        ObsPathEntryPoint kEnd(kPoint);
+        EXPECT_TRUE(kEnd.Initialize(ObsUtil_CollectChildNodes(ObstacleInitList{kNode.Get()})));
+        Place(*m_pkDog, kHere + kOffset, engine::RotationY(engine::ToRadians(fHeading)) * -engine::UNIT_Z);
+        ObsEntryWindow kWindow{.bMayEnter = true, .fDistance = 1.0f};
+        EXPECT_EQ(kEnd.TestWindow(*m_pkDog, kWindow), kWindow.bMayEnter);
+        EXPECT_EQ(kWindow.pkEntryPoint, kWindow.bMayEnter ? &kEnd : nullptr);
+        return kWindow;
+    };
+
+    constexpr std::uint32_t RUN_IN = OPP_ENTRY;
+    constexpr std::uint32_t JUMP_IN = OPP_ENTRY | OPP_JUMP_TERRAIN;
+    const struct
+    {
+        std::uint32_t uiFlags;
+        Vec3 kOffset;
+        float fHeading;
+        bool bMayEnter;
+        bool bLinedUp;
+    } CASES[] = {
+        {RUN_IN, {0, 0, 150}, 0.0f, true, true},     {RUN_IN, {0, 0, 300}, 0.0f, true, false},
+        {JUMP_IN, {0, 0, 300}, 0.0f, true, true},    {JUMP_IN, {0, 0, 300}, 40.0f, true, false},
+        {RUN_IN, {0, 0, 150}, 180.0f, false, false}, {RUN_IN, {0, 0, -150}, 0.0f, false, false},
+        {RUN_IN, {0, 0, 430}, 0.0f, false, false},   {RUN_IN, {200, 0, 100}, 0.0f, false, false},
+    };
+    for (const auto& kCase : CASES)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << kCase.kOffset.x << ", " << kCase.kOffset.z << " at " << kCase.fHeading);
+        const ObsEntryWindow kWindow = Test(kCase.uiFlags, kCase.kOffset, kCase.fHeading);
+        EXPECT_EQ(kWindow.bMayEnter, kCase.bMayEnter);
+        EXPECT_EQ(kWindow.bLinedUp, kCase.bLinedUp);
+        EXPECT_NEAR(kWindow.fDistance, kCase.bMayEnter ? engine::Length(kCase.kOffset) : 0.0f, 0.5f);
+        EXPECT_NEAR(std::abs(kWindow.fAngle), kCase.bMayEnter ? engine::ToRadians(kCase.fHeading) : 0.0f,
+                    1e-3f);
+    }
+    EXPECT_NEAR(Test(RUN_IN, {0, 0, 150}, 40.0f).fAngle, -Test(RUN_IN, {0, 0, 150}, -40.0f).fAngle, 1e-4f);
+}
+
 TEST_F(Path, IsFollowedThroughItsForkToAnEnd)
 {
     ASSERT_TRUE(BuildFork());
@@ -313,6 +362,21 @@ TEST_F(Path, FreesTheEndThatADogCameInThroughOnceHeIsUnderWay)
     RunAt(SOUTH_OF_STEM, ZERO);
     ASSERT_TRUE(RunOntoObstacle());
     EXPECT_EQ(CountReleases(), 1);
+}
+
+TEST_F(Path, IsGotOntoAtAnEndWhateverTheDogsPathFlagsStillSay)
+{
+    ASSERT_TRUE(BuildFork());
+    StartRun();
+    RunAt(SOUTH_OF_STEM, ZERO);
+    m_pkDog->m_kTraversal.uiPathFlags |= PF_ON_PATH;
+    ASSERT_TRUE(RunOntoObstacle());
+    std::vector<std::string> kWords;
+    DescribeAll(m_pkDog->m_kTraversal.kRootEntry, kWords);
+    ASSERT_GE(kWords.size(), 5u);
+    EXPECT_EQ(std::vector(kWords.begin(), kWords.begin() + 5),
+              (std::vector<std::string>{"Watchers", "Decisions", "Deviations", "Run-12/1", "ObsEnt/1"}));
+    EXPECT_EQ(m_pkDog->m_kTraversal.iEnteredPointID, 0);
 }
 
 TEST_F(Path, IsLeftToTheSideWithoutItsBonus)

@@ -150,7 +150,10 @@ TEST_F(Modding, ACutOptionalTuningFileIsReportedOnceAndTheMatchGoesOnWithoutIt)
                 testing::ElementsAre(HasSubstr(shell + " line 8, column 1: Error reading end tag.")));
     m_reports.Clear();
     ASSERT_NO_FATAL_FAILURE(LineUp());
-    EXPECT_TRUE(RunToState(PlayState::PlayDead, 60.0f)) << PlayManager::GetPlayStateName(Play().GetState());
+    // A tackle hands the play over without passing through PlayDead, so the play's end is the match moving
+    // on.
+    EXPECT_TRUE(RunUntil([] { return Match().GetState() != MatchState::PlayInProgress; }, 60.0f))
+        << PlayManager::GetPlayStateName(Play().GetState());
 }
 
 } // namespace

@@ -250,8 +250,9 @@ float ObsPathData::GetRunFraction() const
 
 bool ObsPathData::Enter(Character& kCharacter) const
 {
+    ObsEntryWindow kWindow;
     const auto kEntry = std::ranges::find_if(m_kEntryPoints, [&](const ObsPathEntryPoint& kCandidate)
-                                             { return kCandidate.Admits(kCharacter); });
+                                             { return kCandidate.TestWindow(kCharacter, kWindow); });
     if (kEntry == m_kEntryPoints.end())
         return EnterThroughSide(kCharacter);
     if (kEntry->GetUser())

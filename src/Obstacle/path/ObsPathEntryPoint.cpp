@@ -6,6 +6,8 @@
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/SceneUtil.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace
@@ -19,6 +21,9 @@ enum ChildRole
 };
 
 constexpr float MIN_APPROACH_RADIUS = 60.0f;
+constexpr float LINED_UP_JUMP = 500.0f;
+constexpr float LINED_UP_RUN = 200.0f;
+constexpr float LINED_UP_ANGLE = engine::ToRadians(30.0f);
 
 void ReadWindowNode(const engine::Node& kNode, char cSide, std::optional<Vec3>& kPosition)
 {
@@ -72,12 +77,26 @@ void ObsPathEntryPoint::MeasureWindowCenter(bool bSwitchableTerrain)
         m_kWindowCenter.y = m_kPoint.kPosition.y;
 }
 
-bool ObsPathEntryPoint::Admits(const Character& kCharacter) const
+bool ObsPathEntryPoint::TestWindow(const Character& kCharacter, ObsEntryWindow& kResult) const
 {
+    kResult = {};
     const Vec3 kOut = engine::Flatten(kCharacter.GetPosition() - m_kPoint.kPosition);
+    const float fDistance = engine::Length(kOut);
     const auto SideOf = [&kOut](const Vec3& kRay) { return kOut.x * kRay.z - kOut.z * kRay.x; };
-    return engine::Length(kOut) < m_fWindowRadius && SideOf(m_kToLeft) > 0.0f && SideOf(m_kToRight) < 0.0f &&
-           engine::Dot(kCharacter.GetForward(), kOut) <= 0.0f;
+    const Vec3& kFacing = kCharacter.GetForward();
+    if (fDistance >= m_fWindowRadius || SideOf(m_kToLeft) <= 0.0f || SideOf(m_kToRight) >= 0.0f ||
+        engine::Dot(kFacing, kOut) > 0.0f)
+        return false;
+
+    const Vec3 kOutward = kOut / fDistance;
+    const float fSine = kFacing.z * kOutward.x - kFacing.x * kOutward.z;
+    kResult = {.bMayEnter = true,
+               .pkEntryPoint = this,
+               .fAngle = std::asin(std::clamp(fSine, -1.0f, 1.0f)),
+               .fDistance = fDistance};
+    kResult.bLinedUp = fDistance < (m_kPoint.IsEnteredByJump() ? LINED_UP_JUMP : LINED_UP_RUN) &&
+                       std::abs(kResult.fAngle) < LINED_UP_ANGLE;
+    return true;
 }
 
 bool ObsPathEntryPoint::IsApproachable() const

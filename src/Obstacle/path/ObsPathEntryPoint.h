@@ -9,6 +9,19 @@
 #include <span>
 
 class ObsPathNDS;
+class ObsPathEntryPoint;
+
+/// What an entry point's window makes of a character.
+struct ObsEntryWindow
+{
+    bool bMayEnter = false;
+    /// Near enough, and heading straight enough at the point, to go in without a detour.
+    bool bLinedUp = false;
+    const ObsPathEntryPoint* pkEntryPoint = nullptr;
+    /// Radians between his heading and the line through him and the point; the sign gives the side.
+    float fAngle = 0.0f;
+    float fDistance = 0.0f;
+};
 
 class ObsPathEntryPoint
 {
@@ -36,8 +49,8 @@ public:
     const Character* GetUser() const { return m_pkUser; }
     void SetUser(const Character* pkUser) { m_pkUser = pkUser; }
 
-    /// Whether the character stands in the window, facing the point.
-    bool Admits(const Character& kCharacter) const;
+    /// Whether the character stands in the window, facing the point; the result says how he stands there.
+    bool TestWindow(const Character& kCharacter, ObsEntryWindow& kResult) const;
     /// Whether the window is deep enough to send anybody to.
     bool IsApproachable() const;
     /// On the ground once MeasureWindowCenter has found it; until then at UNMEASURED_HEIGHT.

@@ -121,7 +121,7 @@ bool ObsPathNDS::EnterThroughEndpoint(const ObsPathPoint& kPoint, Character& kCh
         QM_REPORT("Triggered EnterThroughPoint with non entry point for NDS.\n");
     const bool bForward = &kPoint == &GetFarPoint(false) || !EndsAt(kPoint);
 
-    if (kCharacter.m_kTraversal.uiPathFlags & PF_ON_PATH)
+    if (kPoint.Has(OPP_DECISION))
     {
         ObsPathSequence kSequence(m_kPath, *this, kCharacter, bForward, ObstacleRequest::Append);
         kSequence.PassDecisionPoint();
@@ -212,7 +212,7 @@ bool ObsPathNDS::IsNearSegmentEnd(const ObsSideHit& kHit, const Character& kChar
     const float fNeeded = bJumpFollows ? ObsPathSequence::GetSprintRunUp(kCharacter) +
                                              OBS_RECOVERY_TIME * kCharacter.m_fBaseSpeed
                                        : OBS_RUN_UP_TIME * kCharacter.m_fBaseSpeed;
-    return Util_DistanceXZ(kHit.kLandingPoint, kAhead.kPosition) < fNeeded;
+    return engine::Distance(kHit.kLandingPoint, kAhead.kPosition) < fNeeded;
 }
 
 bool ObsPathNDS::EnterThroughSide(Character& kCharacter, ObsSideHit kHit) const

@@ -69,27 +69,33 @@ void AIControlRun::PostChildUpdate(float fDeltaTime)
     m_kDownfield = m_pkOwner->m_kSearch.kFacing = GetDownfield(*m_pkOwner);
     m_fBackwardsTime =
         Dot(m_pkOwner->GetForward(), m_kDownfield) < 0.0f ? m_fBackwardsTime + fDeltaTime : 0.0f;
+
+    const bool bCarrier = m_pkOwner->IsBallCarrier();
+    const bool bBlocked = bCarrier && IsBlockedAhead();
+    std::optional<Vec3> kPropDirection;
+    if (bCarrier)
+    {
+        kPropDirection = UpdateProp(bBlocked, fDeltaTime);
+        if (!m_bFollowing || !m_bAvoiding)
+            NoticeCritter();
+    }
     UpdateWander();
 
-    const Vec3 kDirection =
-        m_pkOwner->IsBallCarrier() ? ChooseCarrierDirection(fDeltaTime) : m_kWanderDirection;
+    const Vec3 kDirection = bCarrier ? ChooseCarrierDirection(bBlocked, kPropDirection) : m_kWanderDirection;
     SteerUnlessBumped(*m_pkOwner, m_pkOwner->GetPosition() + kDirection * LOOK_AHEAD);
     if (m_pkOwner->IsUserControlled())
         m_pkOwner->CheckMoveTriggers();
 }
 
-Vec3 AIControlRun::ChooseCarrierDirection(float fDeltaTime)
+Vec3 AIControlRun::ChooseCarrierDirection(bool bBlocked, const std::optional<Vec3>& kPropDirection)
 {
-    const bool bBlocked = IsBlockedAhead();
-    Vec3 kDirection = UpdateProp(bBlocked, fDeltaTime).value_or(m_kWanderDirection);
+    Vec3 kDirection = kPropDirection.value_or(m_kWanderDirection);
     if (bBlocked)
     {
         if (m_pkOwner->m_kSearch.kCandidate.pkObstacle)
             AbandonProp();
         kDirection = Average(kDirection, GetDodgeDirection().value_or(m_kWanderDirection));
     }
-    if (!m_bFollowing || !m_bAvoiding)
-        NoticeCritter();
     return SteerByCritter(kDirection);
 }
 
@@ -131,7 +137,8 @@ std::optional<Vec3> AIControlRun::UpdateProp(bool bBlocked, float fDeltaTime)
         return std::nullopt;
     }
 
-    const Vec3 kDirection = Util_DirectionXZ(m_pkOwner->GetPosition(), *m_pkOwner->m_kSearch.kTargetPoint);
+    const Vec3 kFrom = Flatten(m_pkOwner->GetPosition());
+    const Vec3 kDirection = engine::Normalize(*m_pkOwner->m_kSearch.kTargetPoint - kFrom);
     if (ShouldAbandonProp())
         AbandonProp();
     return kDirection;

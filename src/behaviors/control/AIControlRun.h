@@ -28,7 +28,7 @@ private:
     };
 
     void InheritQuarterbackProp();
-    Vec3 ChooseCarrierDirection(float fDeltaTime);
+    Vec3 ChooseCarrierDirection(bool bBlocked, const std::optional<Vec3>& kPropDirection);
     /// The owner's own steering is already taking it round something.
     bool IsAvoiding() const;
     bool IsBlockedAhead() const;
