@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <source_location>
+#include <type_traits>
 
 namespace IGUI
 {
@@ -98,8 +99,9 @@ struct UIHandlerName
 
 /// Calls an operation of the screen or panel that the handler is registered on. An operation that takes a
 /// button gets the one that the event is about, or null; one that takes an object gets whatever it is about.
-/// On another object it reports "pkScreen" as the handler that it is named for.
-template <auto OPERATION, UIHandlerName NAME>
+/// On another object it reports "pkScreen" as the handler that it is named for. The receiver, when given, is
+/// the kind of screen that it must sit on.
+template <auto OPERATION, UIHandlerName NAME, class TReceiver = void>
 class UIEHOScreenOperation : public UIEventHandleObj
 {
 public:
@@ -114,7 +116,8 @@ private:
     static void Call(void (TScreen::*pfnOperation)(TButton...), UIObject* pkObject,
                      [[maybe_unused]] UIObject* pkEventObject)
     {
-        auto* pkScreen = dynamic_cast<TScreen*>(pkObject);
+        using TOwner = std::conditional_t<std::is_void_v<TReceiver>, TScreen, TReceiver>;
+        auto* pkScreen = dynamic_cast<TOwner*>(pkObject);
         const QmDebugSystem::Site kSite{QmDebugSystem::SEVERITY_ERROR, NAME.m_acFile, NAME.m_acName,
                                         NAME.m_iLine};
         if (QmDebugSystem::Check(pkScreen != nullptr, "pkScreen", kSite))
