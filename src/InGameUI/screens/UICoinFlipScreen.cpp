@@ -484,10 +484,10 @@ void UICoinFlipScreen::Finish()
     pkMatch->SetupKickoff();
     pkMatch->RequestState(MatchState::PlaySelect);
 
-    const TuningData* pkTuning = TuningData::GetInstance();
-    if (!pkTuning)
+    if (!TuningData::Exists())
         QM_REPORT_IN("IGUI::UICoinFlipScreen::AdvanceState", "Tuning Data not initialized!\n");
     else if (!IsOvertime())
-        PostDelayedSound("Play_1st_qtr", pkTuning->m_kGeneral.m_kVOTimers.m_fPlaySelectDelay);
+        PostDelayedSound("Play_1st_qtr",
+                         TuningData::GetInstance()->m_kGeneral.m_kVOTimers.m_fPlaySelectDelay);
 }
 } // namespace IGUI
