@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <source_location>
+#include <type_traits>
 
 namespace IGUI
 {
@@ -97,28 +98,30 @@ struct UIHandlerName
 };
 
 /// Calls an operation of the screen or panel that the handler is registered on. An operation that takes a
-/// button gets the one that the event is about, or null. On another object it reports "pkScreen" as the
-/// handler that it is named for.
-template <auto OPERATION, UIHandlerName NAME>
+/// button gets the one that the event is about, or null; one that takes an object gets whatever it is about.
+/// On another object it reports "pkScreen" as the handler that it is named for. The receiver, when given, is
+/// the kind of screen that it must sit on.
+template <auto OPERATION, UIHandlerName NAME, class TReceiver = void>
 class UIEHOScreenOperation : public UIEventHandleObj
 {
 public:
     bool operator()(UIEventID, UIObject* pkObject, UIEventHandleData& kData) override
     {
-        Call(OPERATION, pkObject, dynamic_cast<UIButton*>(kData.m_pkObject));
+        Call(OPERATION, pkObject, kData.m_pkObject);
         return true;
     }
 
 private:
     template <class TScreen, class... TButton>
     static void Call(void (TScreen::*pfnOperation)(TButton...), UIObject* pkObject,
-                     [[maybe_unused]] UIButton* pkButton)
+                     [[maybe_unused]] UIObject* pkEventObject)
     {
-        auto* pkScreen = dynamic_cast<TScreen*>(pkObject);
+        using TOwner = std::conditional_t<std::is_void_v<TReceiver>, TScreen, TReceiver>;
+        auto* pkScreen = dynamic_cast<TOwner*>(pkObject);
         const QmDebugSystem::Site kSite{QmDebugSystem::SEVERITY_ERROR, NAME.m_acFile, NAME.m_acName,
                                         NAME.m_iLine};
         if (QmDebugSystem::Check(pkScreen != nullptr, "pkScreen", kSite))
-            (pkScreen->*pfnOperation)(static_cast<TButton>(pkButton)...);
+            (pkScreen->*pfnOperation)(dynamic_cast<TButton>(pkEventObject)...);
     }
 };
 

@@ -173,6 +173,7 @@ void WorldManager::TearDown()
     }
     EffectManager::Terminate();
     ParticleManager::Terminate();
+    Cursors_ReleaseObjectTable();
     CursorManager::Terminate();
     if (bBuilt)
     {

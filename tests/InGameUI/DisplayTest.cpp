@@ -23,7 +23,7 @@ TEST(Scoreboard, WordsTheDownAndTheSpot)
     } CASES[] = {
         {0, 80.0f, 90.0f, "1st and 10", "30"},   {3, 60.0f, 53.0f, "3rd and  7", "50"},
         {2, 40.0f, 40.5f, "2nd & inches", "30"}, {1, 105.0f, 112.0f, "1st and goal", " 5"},
-        {4, 10.4f, 0.4f, "4th and goal", " 1"},
+        {4, 10.4f, 0.4f, "4th and goal", " 1"},  {5, 40.0f, 45.0f, "4th and  5", "30"},
     };
     for (const auto& kCase : CASES)
     {

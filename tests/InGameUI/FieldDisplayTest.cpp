@@ -77,12 +77,14 @@ TEST_F(FieldDisplay, TheKickMeterJudgesAKickByTheNameOfItsPlay)
     auto* pkArrow = dynamic_cast<engine::Mesh*>(FindEffectLayer()->FindByName("Arrow_GradientShape1"));
     ASSERT_TRUE(pkArrow);
     pkArrow->EditGeometry().uvs.resize(3);
+    const Vec3 kStretchBefore = pkArrow->GetStretch();
     {
         ReportCapture kReports;
         Step();
         EXPECT_EQ(kReports.Count("HUD::UpdateKickMeter (KickMeter.cpp"), 1);
         EXPECT_EQ(kReports.Count("Assert (\"kUVLock.IsLocked()\") failed!"), 1);
     }
+    EXPECT_EQ(pkArrow->GetStretch(), kStretchBefore) << "the arrow's step is skipped whole";
 
     Practice::GetInstance()->GetRules().bKickMeterLock = true;
     Display().ShowKickMeter(true);

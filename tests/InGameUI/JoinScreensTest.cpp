@@ -113,6 +113,18 @@ TEST_F(Joining, OnlyTheNewControllerAnswersAndANoIsRemembered)
     EXPECT_FALSE(GetApp()->IsGamePaused());
 }
 
+TEST_F(Joining, AnAnswerFromSomethingElseIsReportedAndTakenAsTheRightHandOne)
+{
+    Plug(1, true);
+    UIScreen* pkJoin = Screens().GetScreen(SCREEN_JOIN_GAME);
+    UIEventHandleData kData(Screens().GetScreen(SCREEN_PLAY_SELECT));
+    EXPECT_TRUE((*pkJoin->GetEventHandleObj(EVENT_CHOICE))(EVENT_CHOICE, pkJoin, kData));
+    EXPECT_TRUE(GetTeam(SIDE_AWAY).HasController(1)) << "taken as YES";
+    EXPECT_THAT(m_reports.Lines(),
+                testing::ElementsAre(testing::HasSubstr("Join game screen got an event from a non-button.")));
+    m_reports.Clear();
+}
+
 TEST_F(Joining, ANewPlayerChoosesOptionsAndALostOneHoldsTheMatch)
 {
     Plug(1, true);

@@ -1,13 +1,16 @@
 #include "InGameUI/ScreenFixture.h"
 
 #include "InGameUI/hud/HUD.h"
+#include "InGameUI/screens/UIMenuScreen.h"
 #include "InGameUI/screens/UIPracticeTextScreen.h"
 #include "core/config/UI_OutputData.h"
 #include "drive/harness/MenuView.h"
 #include "match/Practice.h"
 
 using namespace IGUI;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace
 {
@@ -49,12 +52,12 @@ TEST_F(PracticeScreens, TheMenuOffersWhatIsUnlockedAndSurvivesANoToQuitting)
     kProgress.m_abCompleted[0] = kProgress.m_abUnlocked[1] = true;
     ClickInPlace();
     EXPECT_THAT(Buttons(SCREEN_PRACTICE_MENU),
-                ElementsAre("Doggy Handler", "Tricky Dog", "QUIT GAME", "BACK", "OPTIONS"));
+                ElementsAre("Doggy Handler", "Tricky Dog", "QUIT GAME", "OPTIONS"));
     Shoot("practice lessons");
     kProgress = {};
 
-    // BACK leads from the lessons to the courses, and waits there for a first lesson.
-    Click(SCREEN_PRACTICE_MENU, "BACK");
+    // BACK waits for a first lesson; the back trigger leads from the lessons to the courses.
+    ClickInPlace(engine::MouseButton::Right);
     EXPECT_TRUE(Shows(SCREEN_PRACTICE_MENU, "PICK A COURSE:"));
     EXPECT_THAT(Buttons(SCREEN_PRACTICE_MENU), ElementsAre("Doggy Handling", "QUIT GAME", "OPTIONS"));
     Click(SCREEN_PRACTICE_MENU, "Doggy Handling");
@@ -67,6 +70,24 @@ TEST_F(PracticeScreens, TheMenuOffersWhatIsUnlockedAndSurvivesANoToQuitting)
     Click(SCREEN_CONFIRMATION, "NO");
     EXPECT_TRUE(Shows(SCREEN_PRACTICE_MENU, "PICK A COURSE:"));
     EXPECT_FALSE(drive::IsScreenShown(SCREEN_CONFIRMATION));
+}
+
+TEST_F(PracticeScreens, TheMenusWaysOutAreItsOwnAndNotThePauseMenus)
+{
+    UIScreen* pkMenu = Screens().GetScreen(SCREEN_PRACTICE_MENU);
+    UIScreen* pkPauseMenu = Screens().GetScreen(SCREEN_PAUSE_MENU);
+    for (const UIEventID eWayOut : {UIMenuScreen::EVENT_EXIT_GAME, UIMenuScreen::EVENT_OPTIONS})
+    {
+        UIEventHandleData kData(pkPauseMenu);
+        EXPECT_TRUE((*pkMenu->GetEventHandleObj(eWayOut))(eWayOut, pkPauseMenu, kData));
+    }
+    Step(3);
+    EXPECT_FALSE(drive::IsScreenShown(SCREEN_CONFIRMATION));
+    EXPECT_THAT(
+        m_reports.Lines(),
+        ElementsAre(AllOf(HasSubstr("\"pkScreen\""), HasSubstr("IGUI::UIEHOPracExitGame::operator()")),
+                    AllOf(HasSubstr("\"pkScreen\""), HasSubstr("IGUI::UIEHOPracOptions::operator()"))));
+    m_reports.Clear();
 }
 
 TEST_F(PracticeScreens, ALessonIsTypedFasterOnRequestAndNotAtAllUnderTheMenu)

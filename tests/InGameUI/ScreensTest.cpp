@@ -3,6 +3,7 @@
 #include "InGameUI/ItemCatalogue.h"
 #include "InGameUI/hud/HUD.h"
 #include "InGameUI/screens/UIARFBonusScreen.h"
+#include "InGameUI/screens/UIConfirmationScreen.h"
 #include "InGameUI/screens/UIMenuScreen.h"
 #include "InGameUI/screens/UIPlayPanel.h"
 #include "InGameUI/screens/UITreatandBallsPanel.h"
@@ -400,6 +401,27 @@ TEST_F(PauseMenu, AWayOnThatIsAskedOfAnotherScreenIsReportedAndTakenFromTheMenu)
     m_reports.Clear();
 }
 
+TEST_F(PauseMenu, AConfirmationInABadModeSaysSoWhenShownAndAnsweredAndDoesNothing)
+{
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    ASSERT_TRUE(CallAPass());
+    PressEscape();
+    Step(3);
+    auto* pkConfirmation = Screens().GetScreen<UIConfirmationScreen>();
+    pkConfirmation->SetQuestion(0, static_cast<UIConfirmationScreen::Mode>(2), SCREEN_PAUSE_MENU);
+    Screens().HideScreen(SCREEN_PAUSE_MENU);
+    Screens().ShowScreen(SCREEN_CONFIRMATION);
+    pkConfirmation->HandleEnd(FindButton(SCREEN_CONFIRMATION, "YES"));
+    Step(3);
+    EXPECT_TRUE(drive::IsScreenShown(SCREEN_CONFIRMATION));
+    EXPECT_TRUE(drive::IsInMatch());
+    EXPECT_THAT(m_reports.Lines(), ElementsAre(AllOf(HasSubstr("Confirmation screen is in a bad mode: 2."),
+                                                     HasSubstr("IGUI::UIConfirmationScreen::Show (")),
+                                               AllOf(HasSubstr("Confirmation screen is in a bad mode: 2."),
+                                                     HasSubstr("IGUI::UIConfirmationScreen::HandleEnd ("))));
+    m_reports.Clear();
+}
+
 TEST_F(CoinFlip, AChoiceSentToAnotherObjectIsReportedAsTheScreensOwnHandler)
 {
     ASSERT_TRUE(StartAtCoinFlip());
@@ -555,7 +577,7 @@ TEST_F(Reports, HalftimeComparesTheTeamsAndNamesTheLeadersBestDog)
     Screens().HideScreen(SCREEN_PLAY_SELECT);
     Screens().ShowScreen(SCREEN_END_OF_QUARTER);
     Step(6 * drive::FRAMES_PER_SECOND);
-    EXPECT_THAT(Read(SCREEN_END_OF_QUARTER), IsSupersetOf({"HALFTIME REPORT", "136", "74"}));
+    EXPECT_THAT(Read(SCREEN_END_OF_QUARTER), IsSupersetOf({"HALFTIME REPORT", "Kai", "Milo", "136", "74"}));
     EXPECT_TRUE(Shows(SCREEN_END_OF_QUARTER, ": " + kStar.m_kName));
     Shoot("halftime");
 

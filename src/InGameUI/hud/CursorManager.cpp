@@ -48,6 +48,7 @@ bool CursorManager::Initialize()
 {
     m_spCursorLight = AddStudioLight(*WorldManager::GetInstance()->GetCursorObjectAttach());
 
+    // Without the actor's files there is no pointer to clone: the edge markers still work.
     if (const Ref<engine::Actor> spActor = QmFileLoader::LoadActor("Cursors/Bone_idle.kfm"))
     {
         for (int iController = 0; iController < MAX_NUM_WIIMOTES; ++iController)
@@ -66,15 +67,9 @@ void CursorManager::Update(float fGameClock, float fGameStep)
         spCursor->Update(fGameClock, fGameStep);
 
     const engine::Camera* pkCamera = CameraManager::GetInstance()->GetActiveCamera();
-    if (!m_spCursorLight || !pkCamera)
-        return;
     m_spCursorLight->SetRotate(pkCamera->GetWorldRotate() * engine::RotationY(LIGHT_YAW) *
                                engine::RotationZ(LIGHT_PITCH));
     m_spCursorLight->Update(fGameClock);
 }
 
-void CursorManager::SetCursorMode(int iController, CursorMode eMode)
-{
-    if (iController >= 0 && iController < MAX_NUM_WIIMOTES)
-        m_aeModes[iController] = eMode;
-}
+void Cursors_ReleaseObjectTable() {}

@@ -36,8 +36,8 @@ public:
     bool Initialize();
     void Update(float fGameClock, float fGameStep);
 
-    /// Written every frame by the character that holds the controller. Other ids are ignored.
-    void SetCursorMode(int iController, CursorMode eMode);
+    /// Written every frame by the character that holds the controller.
+    void SetCursorMode(int iController, CursorMode eMode) { m_aeModes.at(iController) = eMode; }
     CursorMode GetCursorMode(int iController) const { return m_aeModes.at(iController); }
 
 private:
@@ -47,3 +47,7 @@ private:
     std::vector<Ref<Cursor>> m_kCursors;
     std::array<CursorMode, MAX_NUM_WIIMOTES> m_aeModes{};
 };
+
+/// Called as the world is taken down. The cursors keep no table of objects to release, so it has nothing to
+/// do.
+void Cursors_ReleaseObjectTable();

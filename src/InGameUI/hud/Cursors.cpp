@@ -68,8 +68,7 @@ PointerIndicator::~PointerIndicator() = default;
 
 bool PointerIndicator::Initialize()
 {
-    if (const TuningData* pkTuning = TuningData::GetInstance())
-        m_kColors = pkTuning->m_kGeneral.m_kCursorData.m_akColorSets.at(m_iController);
+    m_kColors = TuningData::GetInstance()->m_kGeneral.m_kCursorData.m_akColorSets.at(m_iController);
     m_bFieldMode = InputManager::GetInstance().GetControlScheme() == CONTROL_SCHEME_POINTER;
 
     m_spBillboard = MakeRef<engine::Node>();
@@ -92,16 +91,19 @@ bool PointerIndicator::Initialize()
 
 void PointerIndicator::FindMaterials()
 {
+    constexpr const char* INITIALIZE = "PointerIndicator::Initialize";
     engine::SceneObject* pkRingObject = m_spBillboard->FindByName("Bone:RingShape");
     if (!pkRingObject)
         pkRingObject = m_spBillboard->FindByName("Bone:Ring_ScalePivot");
     m_pkRingMaterialProperty = Util_FindMaterial(pkRingObject);
-    if (QM_ASSERT(pkRingObject) && QM_ASSERT(m_pkRingMaterialProperty))
+    if (QM_ASSERT_IN(INITIALIZE, pkRingObject, "pkRingObject") &&
+        QM_ASSERT_IN(INITIALIZE, m_pkRingMaterialProperty, "m_pkRingMaterialProperty"))
         Paint(*m_pkRingMaterialProperty, m_kColors, m_kColors.m_fArrowAlpha);
 
     engine::SceneObject* pkBoneObject = m_spBillboard->FindByName("Bone:Bone_ScalePivot");
     m_pkBoneMaterialProperty = Util_FindMaterial(pkBoneObject);
-    if (QM_ASSERT(pkBoneObject) && QM_ASSERT(m_pkBoneMaterialProperty))
+    if (QM_ASSERT_IN(INITIALIZE, pkBoneObject, "pkBoneObject") &&
+        QM_ASSERT_IN(INITIALIZE, m_pkBoneMaterialProperty, "m_pkBoneMaterialProperty"))
         Paint(*m_pkBoneMaterialProperty, m_kColors, 1.0f);
 }
 
@@ -162,6 +164,7 @@ void PointerIndicator::PlaceBeforeCamera()
 void PointerIndicator::UpdateColors()
 {
     const PlayState eState = PlayManager::GetInstance()->GetState();
+    // A model without its ring or bone was reported when it was set up, and that part is left as it is.
     if (m_pkRingMaterialProperty)
         m_pkRingMaterialProperty->alpha =
             eState < PlayState::QBPossession ? WAITING_ALPHA : m_kColors.m_fArrowAlpha;
@@ -190,7 +193,7 @@ bool PointerIndicator::ShouldShow() const
     const Character* pkCharacter = GetPlayedCharacter(m_iController);
     if (!pkCharacter || CameraManager::GetInstance()->IsMayaCameraActive())
         return false;
-    if (IGUI::UIManager::Exists() && IGUI::UIManager::GetInstance()->IsCursorShown(m_iController))
+    if (IGUI::UIManager::GetInstance()->IsCursorShown(m_iController))
         return false;
 
     // The quarterback is not led by the bone while he is looking for a receiver.

@@ -65,7 +65,7 @@ std::unique_ptr<HUD> HUD::ms_pkInstance;
 
 bool HUD::Create(engine::Renderer* pkRenderer)
 {
-    if (!ms_pkInstance && pkRenderer)
+    if (!ms_pkInstance)
         ms_pkInstance.reset(new HUD(pkRenderer));
     return ms_pkInstance != nullptr;
 }
@@ -99,10 +99,10 @@ void HUD::CreatePicture(int iPicture)
     kPicture.spTexture = QmFileLoader::LoadTexture(kFile);
     PlacePicture(kPicture, kLayout.kPlacement, kLayout.kSize);
 
-    const TuningData* pkTuning = TuningData::GetInstance();
-    if (iPicture >= PICTURE_FIRST_MARKER && pkTuning)
-        kPicture.kColor =
-            pkTuning->m_kGeneral.m_kCursorData.m_akColorSets[iPicture - PICTURE_FIRST_MARKER].m_kAmbient;
+    if (iPicture >= PICTURE_FIRST_MARKER)
+        kPicture.kColor = TuningData::GetInstance()
+                              ->m_kGeneral.m_kCursorData.m_akColorSets[iPicture - PICTURE_FIRST_MARKER]
+                              .m_kAmbient;
 }
 
 void HUD::CreateText(int iText)
@@ -116,6 +116,7 @@ void HUD::CreateText(int iText)
 
 void HUD::PlacePicture(PictureElement& kPicture, const HUDPlacement& kPlacement, Vec2 kReferenceSize)
 {
+    // A picture whose file is missing has no size to take, and is never drawn.
     if (!kPicture.spTexture)
         return;
     if (kReferenceSize.x <= 0.0f)
@@ -204,6 +205,8 @@ std::string HUD::FormatClock(int iQuarter, float fSecondsLeft)
 std::string HUD::FormatDown(int iDown, float fLineOfScrimmage, float fFirstDownLine)
 {
     constexpr std::array ORDINALS = {"1st", "2nd", "3rd", "4th"};
+    // A half that ends on a failed fourth down leaves the count past it until the kick-off: it reads as the
+    // fourth rather than past the ordinals.
     const char* pcDown = ORDINALS[std::clamp(iDown, 1, GameStateManager::LAST_DOWN) - 1];
     const float fDistance = std::abs(fFirstDownLine - fLineOfScrimmage);
     if (IsGoalToGo(fFirstDownLine))

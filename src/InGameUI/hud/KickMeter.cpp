@@ -27,7 +27,7 @@ constexpr const char* MODEL_FILE = "HUD/KickMeter/kick_meter.nif";
 constexpr const char* BUILD_OPERATION = "HUD::HUD";
 constexpr const char* UPDATE_OPERATION = "HUD::UpdateKickMeter";
 
-/// Ahead of the camera, above it and to its right.
+/// Ahead of the camera and below its line of sight: along its view, up and right.
 constexpr Vec3 CAMERA_OFFSET(500.0f, -160.0f, 0.0f);
 
 constexpr float SIDE_KICK_ANGLE = engine::ToRadians(25.0f);
@@ -164,6 +164,7 @@ float KickMeter::ComputePower(float fArrowLength)
 
 KickMeter::KickMeter() : m_spModel(QmFileLoader::LoadNIF(MODEL_FILE))
 {
+    // Without its model file the meter still works out its results, but has nothing to show.
     if (!m_spModel)
         return;
     FindParts();
@@ -237,6 +238,7 @@ void KickMeter::Update(float fDeltaTime)
         m_fKickAccuracy = ComputeAccuracy(m_fStoppedPosition, kWindow);
         m_fKickPower = ComputePower(m_fLiveValue);
     }
+    // The meter whose model file is missing has nothing to place.
     if (!m_spModel)
         return;
 
@@ -335,8 +337,9 @@ void KickMeter::GrowPowerArrow()
     const float fTop = 1.0f - m_fLiveValue;
     const std::vector<Vec2> kCorners = {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, fTop}, {1.0f, fTop}};
     engine::Geometry& kArrow = m_kParts.pkPowerArrow->EditGeometry();
-    if (QM_ASSERT_IN(UPDATE_OPERATION, kArrow.uvs.size() == kCorners.size(), "kUVLock.IsLocked()"))
-        kArrow.uvs = kCorners;
+    if (!QM_ASSERT_IN(UPDATE_OPERATION, kArrow.uvs.size() >= kCorners.size(), "kUVLock.IsLocked()"))
+        return;
+    std::ranges::copy(kCorners, kArrow.uvs.begin());
     Stretch(m_kParts.pkPowerArrow, 1.0f, m_fLiveValue);
 }
 

@@ -40,6 +40,15 @@ constexpr int SHORT_PANEL = 1;
 constexpr int MEDIUM_PANEL = 2;
 constexpr int TALL_PANEL = 4;
 
+/// The toss's texts are written into a line of 80 characters: a longer one loses its end.
+std::string FitLine(std::string kLine)
+{
+    constexpr std::size_t LINE_LENGTH = 80 - 1;
+    if (kLine.size() > LINE_LENGTH)
+        kLine.resize(LINE_LENGTH);
+    return kLine;
+}
+
 UITextureParams GetPanelPicture(int iHeight)
 {
     return {engine::Format("HUD\\CoinflipPanels\\panel_height%d.NIF", iHeight)};
@@ -269,15 +278,16 @@ void UICoinFlipScreen::Update(float fTime, float fDeltaTime)
 
 void UICoinFlipScreen::UpdateComputer(float fDeltaTime)
 {
-    UIButton* pkButton = m_apkButtons[m_eComputerChoice];
-    if (!pkButton)
+    // Only the computer's own question counts down.
+    if (m_fComputerTimer <= 0.0f)
         return;
 
+    UIButton* pkButton = m_apkButtons[m_eComputerChoice];
     if (RunsOut(m_fComputerTimer, fDeltaTime))
     {
         pkButton->SendDown(EVENT_SELECT);
     }
-    else if (m_fComputerTimer > 0.0f && m_fComputerTimer <= COMPUTER_POINTING_TIME)
+    else if (m_fComputerTimer <= COMPUTER_POINTING_TIME)
     {
         pkButton->SendDown(EVENT_CURSOR_OVER);
         if (!std::exchange(m_bComputerRolloverPosted, true))
@@ -418,7 +428,8 @@ void UICoinFlipScreen::EnterKickOrReceive()
     ShowActingTeam();
 
     m_pkInfoLine->Hide();
-    m_pkTitle->SetText(engine::Format("%s WINS AND CHOOSES!", GetQuarterbackName(m_eActingSide).c_str()));
+    m_pkTitle->SetText(
+        FitLine(engine::Format("%s WINS AND CHOOSES!", GetQuarterbackName(m_eActingSide).c_str())));
     m_pkResultText->SetText("Would you like to Kick or Receive?");
     SetPanelHeight(TALL_PANEL);
 }
@@ -443,7 +454,11 @@ void UICoinFlipScreen::EnterChooseEnd()
 
 void UICoinFlipScreen::EnterSummary()
 {
-    DeleteButtons();
+    for (UIButton* pkButton : m_apkButtons)
+    {
+        pkButton->Hide();
+        pkButton->SetEnabled(false);
+    }
     HideAll(m_apkFieldEnds);
     HideAll(std::array{m_pkInfoLine, m_pkChooserPanel});
     for (TeamSide eSide : BOTH_SIDES)
@@ -451,10 +466,11 @@ void UICoinFlipScreen::EnterSummary()
 
     m_eActingSide = OtherSide(m_eActingSide);
     m_pkTitle->SetText("Let's Play!");
-    m_pkReceiveLine->SetText(engine::Format("%s will receive!", GetQuarterbackName(m_eActingSide).c_str()));
+    m_pkReceiveLine->SetText(
+        FitLine(engine::Format("%s will receive!", GetQuarterbackName(m_eActingSide).c_str())));
     m_pkReceiveLine->Show();
-    m_pkPortrait->CreateVisual(
-        UITextureParams{GetPortraitFile(m_eActingSide), {0.3f, 0.342f, 0.1875f, 0.25f, TOP_LEFT, CENTER}});
+    m_pkPortrait->CreateVisual(UITextureParams{FitLine(GetPortraitFile(m_eActingSide)),
+                                               {0.3f, 0.342f, 0.1875f, 0.25f, TOP_LEFT, CENTER}});
     m_pkPortrait->Show();
     SetPanelHeight(SHORT_PANEL);
     m_fStepTimer = SUMMARY_TIME;
@@ -468,10 +484,10 @@ void UICoinFlipScreen::Finish()
     pkMatch->SetupKickoff();
     pkMatch->RequestState(MatchState::PlaySelect);
 
-    const TuningData* pkTuning = TuningData::GetInstance();
-    if (!pkTuning)
-        QM_REPORT("Tuning Data not initialized!\n");
+    if (!TuningData::Exists())
+        QM_REPORT_IN("IGUI::UICoinFlipScreen::AdvanceState", "Tuning Data not initialized!\n");
     else if (!IsOvertime())
-        PostDelayedSound("Play_1st_qtr", pkTuning->m_kGeneral.m_kVOTimers.m_fPlaySelectDelay);
+        PostDelayedSound("Play_1st_qtr",
+                         TuningData::GetInstance()->m_kGeneral.m_kVOTimers.m_fPlaySelectDelay);
 }
 } // namespace IGUI

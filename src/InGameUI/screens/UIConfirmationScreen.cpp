@@ -27,6 +27,7 @@ UIConfirmationScreen::UIConfirmationScreen() : UIScreen(WhilePaused::TAKE_INPUT)
     m_pkPanel = AddPicture(GetMiniPanel(0), DIALOGUE_LAYOUT);
     m_pkQuitLine = AddText({"", BODY_STYLE, At(0.0f, 0.3f, TOP_CENTER)});
     m_pkTitleLine = AddText({"", BODY_STYLE, At(0.0f, 0.28f, TOP_CENTER)});
+    m_pkLowerLine = AddText({"", BODY_STYLE, At(0.0f, 0.325f, TOP_CENTER)});
 
     const auto spOnSelect = MakeRef<UIEHOConfirmationButtonSelected>();
     m_pkYesButton =
@@ -55,6 +56,7 @@ void UIConfirmationScreen::Show(const UIObjectShowParams* pkParams)
         m_pkNoButton->SetLabel(bQuit ? "CANCEL" : "NO");
         m_pkQuitLine->SetText(bQuit ? "Quit Game and lose progress?" : "");
         m_pkTitleLine->SetText(bQuit ? "" : "Return to Title Menu and lose progress?");
+        m_pkLowerLine->SetText("");
     }
     UIScreen::Show(pkParams);
 }
@@ -96,11 +98,11 @@ void UIConfirmationScreen::ReturnTo(UIScreenID eScreen)
     UIManager::GetInstance()->HideScreen(ID);
 }
 
-bool UIConfirmationScreen::IsModeValid() const
+bool UIConfirmationScreen::IsModeValid(std::source_location kCaller) const
 {
     if (m_eMode == Mode::QUIT_GAME || m_eMode == Mode::RETURN_TO_TITLE)
         return true;
-    QM_REPORT("Confirmation screen is in a bad mode: %d.", static_cast<int>(m_eMode));
+    QM_REPORT_FOR(kCaller, "Confirmation screen is in a bad mode: %d.", static_cast<int>(m_eMode));
     return false;
 }
 } // namespace IGUI

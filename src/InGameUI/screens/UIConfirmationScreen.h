@@ -4,6 +4,8 @@
 #include "InGameUI/UIObject.h"
 #include "InGameUI/UIScreenID.h"
 
+#include <source_location>
+
 namespace IGUI
 {
 class UIButton;
@@ -33,12 +35,13 @@ private:
     void LeaveMatch();
     void ReturnTo(UIScreenID eScreen);
 
-    /// Reports a mode that is neither of the two.
-    bool IsModeValid() const;
+    /// Reports, for the operation that asks, a mode that is neither of the two.
+    bool IsModeValid(std::source_location kCaller = std::source_location::current()) const;
 
     UIObject* m_pkPanel = nullptr;
     UIObject* m_pkQuitLine = nullptr;
     UIObject* m_pkTitleLine = nullptr;
+    UIObject* m_pkLowerLine = nullptr; ///< Empty in both modes.
     UIButton* m_pkYesButton = nullptr;
     UIButton* m_pkNoButton = nullptr;
     int m_iController = 0;

@@ -16,9 +16,17 @@ namespace IGUI
 namespace
 {
 constexpr int NUM_STATISTICS = UIEndOfQuarterScreen::NUM_STATISTICS;
-constexpr std::array<const char*, NUM_STATISTICS> STATISTIC_NAMES = {
-    "TOUCHDOWNS",   "INTERCEPTIONS",       "HIGHEST-SCORING PLAY", "RUN YARDAGE",
-    "PASS YARDAGE", "KICK-RETURN YARDAGE", "TOTAL YARDAGE"};
+constexpr int NAMES_ROW = 0;
+constexpr int BEST_DOG_ROW = UIEndOfQuarterScreen::NUM_ROWS - 1;
+constexpr std::array<const char*, UIEndOfQuarterScreen::NUM_ROWS> ROW_LABELS = {"",
+                                                                                "TOUCHDOWNS",
+                                                                                "INTERCEPTIONS",
+                                                                                "HIGHEST-SCORING PLAY",
+                                                                                "RUN YARDAGE",
+                                                                                "PASS YARDAGE",
+                                                                                "KICK-RETURN YARDAGE",
+                                                                                "TOTAL YARDAGE",
+                                                                                "Most Valuable Pooch:"};
 
 constexpr float AUTO_HIDE_SECONDS = 4.0f;
 constexpr int SECOND_QUARTER = 1;
@@ -31,6 +39,8 @@ constexpr float HOME_X = 0.43f;
 constexpr float AWAY_X = -0.23f;
 
 constexpr UITextStyle ROW_STYLE = {FONT_TEXT, 15, SLATE};
+constexpr UITextStyle NAMES_STYLE = {FONT_DISPLAY, 15, SLATE, SHADOWED};
+constexpr ColorA BEST_DOG_LABEL_COLOR(0.95f, 0.95f, 0.95f, 1.0f);
 constexpr Color HIGHLIGHT(0.945f, 0.835f, 0.392f);
 constexpr UILayoutParams PORTRAIT_LAYOUT = {0.0f, 0.0f, 0.09f, 0.12f};
 
@@ -70,7 +80,13 @@ void Dismiss()
     UIManager::GetInstance()->HideScreen(SCREEN_END_OF_QUARTER);
 }
 
-using UIEHOEndScreen = UIEHOButtonAction<Dismiss>;
+void CloseReport()
+{
+    ScoreManager::GetInstance();
+    Dismiss();
+}
+
+using UIEHOEndScreen = UIEHOButtonAction<CloseReport>;
 } // namespace
 
 UIEndOfQuarterScreen* UIEndOfQuarterScreen::Create()
@@ -85,10 +101,7 @@ UIEndOfQuarterScreen::UIEndOfQuarterScreen() : UIScreen(WhilePaused::BLOCK_INPUT
     m_pkTitle = pkPanel->AddText({"", {FONT_DISPLAY, 21, GOLD, SHADOWED}, At(0.0f, 0.0f, TOP_CENTER)},
                                  Row(0.0f, 0.13f));
 
-    pkPanel->AddText({GetQuarterbackName(SIDE_HOME), TEAM_NAME_STYLE, At(0.52f, 0.0f, TOP_LEFT, TOP_RIGHT)},
-                     Row(HOME_X, NAMES_Y));
-    pkPanel->AddText({GetQuarterbackName(SIDE_AWAY), TEAM_NAME_STYLE, At(-0.4f, 0.0f, TOP_LEFT)},
-                     Row(HOME_X, NAMES_Y));
+    AddNamesRow(*pkPanel);
     for (int i = 0; i < NUM_STATISTICS; ++i)
         AddStatisticRow(*pkPanel, i);
     AddBestDogRow(*pkPanel);
@@ -97,32 +110,45 @@ UIEndOfQuarterScreen::UIEndOfQuarterScreen() : UIScreen(WhilePaused::BLOCK_INPUT
     kOK.AddTo(*pkPanel, MakeRef<UIEHOEndScreen>());
 }
 
+// The quarterbacks' names head the columns, on both sides of the title.
+void UIEndOfQuarterScreen::AddNamesRow(UIContainerObject& kPanel)
+{
+    m_apkLabels[NAMES_ROW] =
+        kPanel.AddText({"", NAMES_STYLE, At(0.5f, 0.0f, TOP_LEFT, TOP_CENTER)}, Row(LABEL_X, NAMES_Y));
+    m_aapkValues[NAMES_ROW][SIDE_HOME] =
+        kPanel.AddText({"", NAMES_STYLE, At(0.52f, 0.0f, TOP_LEFT, TOP_RIGHT)}, Row(HOME_X, NAMES_Y));
+    m_aapkValues[NAMES_ROW][SIDE_AWAY] =
+        kPanel.AddText({"", NAMES_STYLE, At(-0.4f, 0.0f, TOP_LEFT)}, Row(HOME_X, NAMES_Y));
+}
+
 void UIEndOfQuarterScreen::AddStatisticRow(UIContainerObject& kPanel, int iStatistic)
 {
-    const float fY = NAMES_Y + ROW_HEIGHT * static_cast<float>(iStatistic + 1);
+    const int iRow = iStatistic + 1;
+    const float fY = NAMES_Y + ROW_HEIGHT * static_cast<float>(iRow);
     const bool bTotal = iStatistic == NUM_STATISTICS - 1;
 
     OptionalTexture kStripe;
     if (iStatistic % 2 == 0)
         kStripe = UITextureParams{PICTURE_WHITE_BLOCK, {-0.012f, -0.16f}, bTotal ? HIGHLIGHT : Color(WHITE)};
-    kPanel.Add(Row(LABEL_X, fY))
-        ->CreateVisual(kStripe, UITextParams{STATISTIC_NAMES[iStatistic], ROW_STYLE,
-                                             At(0.5f, 0.0f, TOP_LEFT, TOP_CENTER)});
+    m_apkLabels[iRow] = kPanel.Add(Row(LABEL_X, fY));
+    m_apkLabels[iRow]->CreateVisual(kStripe,
+                                    UITextParams{"", ROW_STYLE, At(0.5f, 0.0f, TOP_LEFT, TOP_CENTER)});
 
     const UITextParams kValue{"", ROW_STYLE, At(0.4f, 0.0f, TOP_LEFT, TOP_CENTER)};
-    m_aapkValues[iStatistic][SIDE_HOME] = kPanel.AddText(kValue, Row(HOME_X, fY));
-    m_aapkValues[iStatistic][SIDE_AWAY] = kPanel.AddText(kValue, Row(AWAY_X, fY));
+    m_aapkValues[iRow][SIDE_HOME] = kPanel.AddText(kValue, Row(HOME_X, fY));
+    m_aapkValues[iRow][SIDE_AWAY] = kPanel.AddText(kValue, Row(AWAY_X, fY));
 }
 
 void UIEndOfQuarterScreen::AddBestDogRow(UIContainerObject& kPanel)
 {
-    const UITextParams kLabel{"Most Valuable Pooch:",
-                              {FONT_TEXT, 15, {0.95f, 0.95f, 0.95f, 1.0f}},
-                              At(0.2f, -0.13f, TOP_LEFT, TOP_CENTER)};
-    kPanel.Add(Row(LABEL_X, BEST_DOG_Y))
-        ->CreateVisual(UITextureParams{"HUD\\gradient.NIF", {-0.012f, -0.26f}, HIGHLIGHT}, kLabel);
-    m_pkBestDogName =
-        kPanel.AddText({"", {FONT_TEXT, 15, GOLD}, At(0.1f, -0.13f, TOP_LEFT)}, Row(0.3f, BEST_DOG_Y));
+    m_apkLabels[BEST_DOG_ROW] = kPanel.Add(Row(LABEL_X, BEST_DOG_Y));
+    m_apkLabels[BEST_DOG_ROW]->CreateVisual(
+        UITextureParams{"HUD\\gradient.NIF", {-0.012f, -0.26f}, HIGHLIGHT},
+        UITextParams{"", ROW_STYLE, At(0.2f, -0.13f, TOP_LEFT, TOP_CENTER)});
+    m_aapkValues[BEST_DOG_ROW][SIDE_HOME] =
+        kPanel.AddText({"", ROW_STYLE, At(0.1f, -0.13f, TOP_LEFT, TOP_CENTER)}, Row(HOME_X, BEST_DOG_Y));
+    m_aapkValues[BEST_DOG_ROW][SIDE_AWAY] =
+        kPanel.AddText({"", ROW_STYLE, At(0.1f, -0.13f, TOP_LEFT)}, Row(0.3f, BEST_DOG_Y));
 
     for (float fY : {0.815f, 0.892f})
         kPanel.AddPicture({"HUD\\halftime_trim.NIF", {-0.012f, -0.16f, 1.0f, 0.1f}}, Row(LABEL_X, fY));
@@ -134,6 +160,9 @@ void UIEndOfQuarterScreen::Show(const UIObjectShowParams* pkParams)
 {
     m_pkTitle->SetText(ScoreManager::GetInstance()->GetQuarterIndex() == SECOND_QUARTER ? "HALFTIME REPORT"
                                                                                         : "POST-GAME REPORT");
+    for (int iRow = 0; iRow < NUM_ROWS; ++iRow)
+        m_apkLabels[iRow]->SetText(ROW_LABELS[iRow]);
+    FillNames();
     FillStatistics();
     FillBestDog();
 
@@ -149,6 +178,15 @@ void UIEndOfQuarterScreen::Update(float fTime, float fDeltaTime)
     UIScreen::Update(fTime, fDeltaTime);
 }
 
+void UIEndOfQuarterScreen::FillNames()
+{
+    for (TeamSide eSide : BOTH_SIDES)
+    {
+        m_aapkValues[NAMES_ROW][eSide]->SetText(GetQuarterbackName(eSide));
+        m_aapkValues[NAMES_ROW][eSide]->SetTextColor(YELLOW);
+    }
+}
+
 void UIEndOfQuarterScreen::FillStatistics()
 {
     for (TeamSide eSide : BOTH_SIDES)
@@ -157,18 +195,26 @@ void UIEndOfQuarterScreen::FillStatistics()
         const auto aiOther = GetStatistics(OtherSide(eSide));
         for (int i = 0; i < NUM_STATISTICS; ++i)
         {
-            m_aapkValues[i][eSide]->SetText(std::to_string(aiOwn[i]));
-            m_aapkValues[i][eSide]->SetTextColor(aiOwn[i] > aiOther[i] ? RED : SLATE);
+            UIObject* pkValue = m_aapkValues[i + 1][eSide];
+            pkValue->SetText(std::to_string(aiOwn[i]));
+            pkValue->SetTextColor(aiOwn[i] > aiOther[i] ? RED : SLATE);
         }
     }
 }
 
 void UIEndOfQuarterScreen::FillBestDog()
 {
+    m_apkLabels[BEST_DOG_ROW]->SetTextColor(BEST_DOG_LABEL_COLOR);
+    for (UIObject* pkValue : m_aapkValues[BEST_DOG_ROW])
+    {
+        pkValue->SetText("");
+        pkValue->SetTextColor(GOLD);
+    }
+
     const Character* pkDog = FindBestDog();
     if (!pkDog)
         return;
-    m_pkBestDogName->SetText(
+    m_aapkValues[BEST_DOG_ROW][SIDE_AWAY]->SetText(
         engine::Format("#%d: %s", pkDog->GetConfig()->m_kModel.m_iRandomNumber, pkDog->m_kName.c_str()));
     m_pkBestDogPortrait->SetTexture(
         {engine::Format("HUD\\dog portraits\\%s.NIF", pkDog->GetModelString()), PORTRAIT_LAYOUT});

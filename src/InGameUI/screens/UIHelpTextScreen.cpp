@@ -149,6 +149,8 @@ void UIHelpTextScreen::Block::LoadMessage(int iIndex)
 
 UIHelpTextScreen* UIHelpTextScreen::Create()
 {
+    // The advice that the screen shows is the play manager's.
+    PlayManager::GetInstance();
     return UIManager::Build<UIHelpTextScreen>();
 }
 

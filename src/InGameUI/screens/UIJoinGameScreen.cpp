@@ -78,13 +78,16 @@ void UIJoinGameScreen::Update(float fTime, float fDeltaTime)
     UIScreen::Update(fTime, fDeltaTime);
 }
 
-void UIJoinGameScreen::AdvanceState(UIButton* pkButton)
+void UIJoinGameScreen::AdvanceState(UIObject* pkObject)
 {
-    if (pkButton)
+    if (pkObject == m_pkLeftButton || pkObject == m_pkRightButton)
     {
-        if (pkButton != m_pkLeftButton && pkButton != m_pkRightButton)
-            QM_REPORT("Join game screen got an event from a non-button.");
-        m_bLeftPressed = pkButton == m_pkLeftButton;
+        m_iPressed = pkObject == m_pkLeftButton ? LEFT_PRESSED : RIGHT_PRESSED;
+    }
+    else if (pkObject)
+    {
+        QM_REPORT("Join game screen got an event from a non-button.");
+        m_iPressed = OTHER_PRESSED;
     }
 
     switch (m_eStep)
@@ -96,14 +99,14 @@ void UIJoinGameScreen::AdvanceState(UIButton* pkButton)
         OfferTeams();
         break;
     case Step::TEAM_CHOICE:
-        Join(m_bLeftPressed ? SIDE_AWAY : SIDE_HOME);
+        Join(m_iPressed == LEFT_PRESSED ? SIDE_AWAY : SIDE_HOME);
         break;
     }
 }
 
 void UIJoinGameScreen::AnswerQuestion()
 {
-    if (m_bLeftPressed)
+    if (m_iPressed == LEFT_PRESSED)
     {
         GetInputSystem().m_uiDeclinedControllers |= InputSystem::ControllerBit(m_iController);
         ResumeMatch();
@@ -144,7 +147,7 @@ UIButton* UIJoinGameScreen::AddTeamButton(TeamSide eSide, const UILayoutParams& 
 
     kName.kStyle.kColor = Lighten(Color(kName.kStyle.kColor));
     kName.kLayout = At(0.02f, 0.02f, CENTER);
-    pkButton->SetStateVisual(UIButton::LOOK_CURSOR_OVER, {}, kName, SOUND_ROLLOVER);
+    pkButton->SetStateVisual(UIButton::LOOK_CURSOR_OVER, {}, kName);
     pkButton->RegisterEventHandleObj(MakeRef<UIEHOJoinGameButtonSelected>(), EVENT_SELECT);
     return pkButton;
 }

@@ -23,9 +23,13 @@ public:
     void SetController(int iController) { m_iController = iController; }
 
     /// Takes the answer to the open question; null repeats the last answer.
-    void AdvanceState(UIButton* pkButton);
+    void AdvanceState(UIObject* pkObject);
 
 private:
+    static constexpr int LEFT_PRESSED = 0;
+    static constexpr int RIGHT_PRESSED = 1;
+    static constexpr int OTHER_PRESSED = 2;
+
     enum class Step
     {
         QUESTION,
@@ -40,7 +44,8 @@ private:
     void Close();
 
     Step m_eStep = Step::QUESTION;
-    bool m_bLeftPressed = true;
+    /// The button last pressed: 0 the left one, 1 the right one, 2 something else, taken as the right one.
+    int m_iPressed = LEFT_PRESSED;
     int m_iController = 0;
     UIObject* m_pkPanel = nullptr;
     UIObject* m_pkPlayerText = nullptr;

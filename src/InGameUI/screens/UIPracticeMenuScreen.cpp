@@ -88,10 +88,10 @@ using UIEHOPracGoBack = UIEHOButtonAction<GoBackInMenu>;
 using UIEHOPracticeMenuScreenButtonSelected =
     UIEHOScreenOperation<&UIPracticeMenuScreen::HandleButton,
                          "IGUI::UIEHOPracticeMenuScreenButtonSelected::operator()">;
-using UIEHOPracExitGame =
-    UIEHOScreenOperation<&UIMenuScreen::OpenConfirmation, "IGUI::UIEHOPracExitGame::operator()">;
-using UIEHOPracOptions =
-    UIEHOScreenOperation<&UIMenuScreen::OpenOptions, "IGUI::UIEHOPracOptions::operator()">;
+using UIEHOPracExitGame = UIEHOScreenOperation<&UIMenuScreen::OpenConfirmation,
+                                               "IGUI::UIEHOPracExitGame::operator()", UIPracticeMenuScreen>;
+using UIEHOPracOptions = UIEHOScreenOperation<&UIMenuScreen::OpenOptions,
+                                              "IGUI::UIEHOPracOptions::operator()", UIPracticeMenuScreen>;
 } // namespace
 
 UIPracticeMenuScreen* UIPracticeMenuScreen::Create()
@@ -207,7 +207,7 @@ void UIPracticeMenuScreen::StartLesson(int iRow)
 {
     RestoreScoreboard();
     Practice::GetInstance()->ShowMessage(PracticeLessonIDs[*m_kOpenCourse][iRow], true, true);
-    m_bLessonBegun = true;
+    m_pkBackButton->SendDown(EVENT_ENABLE);
 }
 
 void UIPracticeMenuScreen::GoBack()
@@ -243,8 +243,5 @@ void UIPracticeMenuScreen::Refresh()
         m_apkButtons[iRow]->SetLabel(kRow.pcName);
         m_apkButtons[iRow]->SendDown(kRow.bOpen ? EVENT_ENABLE : EVENT_DISABLE);
     }
-    // From a course's lessons BACK always leads back to the courses, as the back trigger does: greyed there
-    // before the first lesson, it answered no click.
-    m_pkBackButton->SendDown(m_kOpenCourse || m_bLessonBegun ? EVENT_ENABLE : EVENT_DISABLE);
 }
 } // namespace IGUI

@@ -40,7 +40,6 @@ private:
     UIObject* m_pkSubtitle = nullptr;
     std::optional<int> m_kOpenCourse; ///< None while the courses are listed.
     bool m_bWasPaused = false;
-    bool m_bLessonBegun = false;     ///< Since then BACK at the courses closes the menu.
     bool m_bHidesScoreboard = false; ///< It was on show until the menu opened.
 };
 } // namespace IGUI

@@ -131,6 +131,7 @@ void UIPracticeTextScreen::LoadText(int iSituation, float fLetterTime)
         m_apkLines[i]->SetTextColor(IsPromptLine(kMessage.ePrompt, m_akFullLines, i) ? kPromptColor : YELLOW);
     }
 
+    // A text cleared half typed must not read as still typing: the lessons wait for the typing to end.
     m_bTyping = iSituation != 0;
     m_iTypedLine = 0;
     m_uiTypedLetters = 0;

@@ -204,8 +204,7 @@ const BallItem& UITreatandBallsPanel::GetBallItem(int iSlot) const
 
 int UITreatandBallsPanel::GetBallState(int iSlot) const
 {
-    const Football* pkBall = GetTeam(m_eSide).GetBall(iSlot);
-    return pkBall ? pkBall->GetSpecialState() : Ball::STATE_INTACT;
+    return GetTeam(m_eSide).GetBall(iSlot)->GetSpecialState();
 }
 
 void UITreatandBallsPanel::AdvanceState(UIButton* pkButton)
