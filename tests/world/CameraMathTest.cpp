@@ -53,6 +53,7 @@ TEST(CameraTuningTest, OnlyTheSetsOfTheControlTypeApplyAndLaterOnesWin)
             <m_fDogDistBehind>1</m_fDogDistBehind> <m_fTD_TurnRate>2</m_fTD_TurnRate>
             <m_fMultiTargetPursuer2DetectDist Priority="3">4</m_fMultiTargetPursuer2DetectDist>
             <m_fMultiTargetAllyDetectDist Priority="10">5</m_fMultiTargetAllyDetectDist>
+            <m_fMultiTargetNPCDetectDist Priority="">6</m_fMultiTargetNPCDetectDist>
         </CameraTuningData>
         <CameraTuningData ControlType="Pointer"><m_fDogDistBehind>3</m_fDogDistBehind></CameraTuningData>
         </Camera>)");
@@ -66,5 +67,8 @@ TEST(CameraTuningTest, OnlyTheSetsOfTheControlTypeApplyAndLaterOnesWin)
     EXPECT_EQ(std::ranges::count(kTuning.m_aePriorities, CameraTargetKind::None), 9);
     EXPECT_EQ(kReports.Count("No 'ControlType'"), 1);
     EXPECT_EQ(kReports.Count("No m_fTD_TurnRate element"), 1);
+    // An empty priority is told as a missing one, and only so: once here, once for the element missing below.
+    EXPECT_EQ(kReports.Count("No m_fMultiTargetNPCDetectDist element"), 2);
+    EXPECT_EQ(kReports.Count("is not a whole number"), 0);
 }
 } // namespace
