@@ -1,6 +1,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Mesh.h"
 #include "engine/scene/Node.h"
 #include "support/ReportCapture.h"
 #include "support/ScratchMedia.h"
@@ -159,11 +160,13 @@ TEST_F(Sound, AMusicWithALongNameStopsForTheNext)
 
 TEST_F(Sound, EmittersStartUnlessToldNotTo)
 {
-    engine::Node kSurf, kQuiet, kMute;
+    // Any object of the scene can sound, a bare mesh as well as a group.
+    engine::Mesh kSurf("Surf");
+    engine::Node kQuiet, kMute;
     kSurf.GetExtraData().Add("SoundName", std::string("Waves"));
     kQuiet.GetExtraData() = kSurf.GetExtraData();
     kQuiet.GetExtraData().Add("AutoStart", false);
-    m_kSound.RegisterSceneEmitters(std::array{&kSurf, &kQuiet, &kMute});
+    m_kSound.RegisterSceneEmitters(std::array<engine::SceneObject*, 3>{&kSurf, &kQuiet, &kMute});
     m_kSound.PostEvent("Stop_Waves", &kQuiet);
     EXPECT_EQ(Count("Play_Waves"), 1);
     m_kSound.PostEvent("Stop_Waves", &kSurf);

@@ -30,12 +30,25 @@ TEST(CameraFramingTest, TheCameraRisesJustFarEnoughAndLeavesOutWhatCannotFit)
     EXPECT_FALSE(CameraFraming::IsInPicture(*spLens, kPose, WIDE, BORDER + 0.01f));
 }
 
+TEST(CameraFramingTest, ACameraLevelWithItsViewpointStaysWhereItCanBeSolved)
+{
+    constexpr CameraPose LEVEL{{0.0f, 0.0f, -800.0f}, {0.0f, 0.0f, 0.0f}};
+    const auto spLens = MakeRef<engine::Camera>();
+    CameraFraming kFraming(*spLens, LEVEL, 600.0f);
+    kFraming.Require(Vec3(4000.0f, 0.0f, 0.0f), Vec2(0.1f));
+    kFraming.SetCentre(LEVEL.kViewpoint, 1.0f);
+    const CameraPose kPose = kFraming.Solve(10.0f);
+    EXPECT_EQ(engine::Flatten(kPose.kLocation), LEVEL.kLocation);
+    EXPECT_EQ(kPose.kLocation.y, 600.0f);
+}
+
 TEST(CameraScreenTest, PointsOffTheScreenArePushedOntoItsBorder)
 {
     for (auto [kPoint, kExpected] : {std::pair<Vec2, Vec2>{{2.0f, 0.5f}, {0.95f, 0.5f}},
                                      {{0.5f, -3.0f}, {0.5f, 0.08f}},
                                      {{-1.0f, -1.0f}, {0.05f, 0.08f}},
-                                     {{1.0f, 2.5f}, {0.625f, 0.9f}}})
+                                     {{1.0f, 2.5f}, {0.625f, 0.9f}},
+                                     {{0.5f, 0.5f}, {0.5f, 0.9f}}})
     {
         CameraManager::ClampScreenPointToEdge(kPoint);
         EXPECT_EQ(kPoint, kExpected);
@@ -53,6 +66,7 @@ TEST(CameraTuningTest, OnlyTheSetsOfTheControlTypeApplyAndLaterOnesWin)
             <m_fDogDistBehind>1</m_fDogDistBehind> <m_fTD_TurnRate>2</m_fTD_TurnRate>
             <m_fMultiTargetPursuer2DetectDist Priority="3">4</m_fMultiTargetPursuer2DetectDist>
             <m_fMultiTargetAllyDetectDist Priority="10">5</m_fMultiTargetAllyDetectDist>
+            <m_fMultiTargetNPCDetectDist Priority="">6</m_fMultiTargetNPCDetectDist>
         </CameraTuningData>
         <CameraTuningData ControlType="Pointer"><m_fDogDistBehind>3</m_fDogDistBehind></CameraTuningData>
         </Camera>)");
@@ -66,5 +80,8 @@ TEST(CameraTuningTest, OnlyTheSetsOfTheControlTypeApplyAndLaterOnesWin)
     EXPECT_EQ(std::ranges::count(kTuning.m_aePriorities, CameraTargetKind::None), 9);
     EXPECT_EQ(kReports.Count("No 'ControlType'"), 1);
     EXPECT_EQ(kReports.Count("No m_fTD_TurnRate element"), 1);
+    // An empty priority is told as a missing one, and only so: once here, once for the element missing below.
+    EXPECT_EQ(kReports.Count("No m_fMultiTargetNPCDetectDist element"), 2);
+    EXPECT_EQ(kReports.Count("is not a whole number"), 0);
 }
 } // namespace

@@ -160,6 +160,22 @@ TEST_F(FieldTest, BeyondTheLinesYardsAreSqueezedAndThenRunOut)
     EXPECT_EQ(m_kField.WorldToFieldCoordCore(Straight({20.0f, 201.0f})), (FieldCoord{-1.0f, -1.0f}));
 }
 
+/// Every mark's two flags planted on one spot, as a field made in haste might have them.
+Vec3 Collapsed(FieldCoord kAt)
+{
+    return Straight({0.0f, kAt.fLongitudinal});
+}
+
+TEST_F(FieldTest, MarksWithoutWidthStillGiveAYardThatCanBeUsed)
+{
+    PlantFlags(Collapsed);
+    Load();
+    const FieldCoord kCoord =
+        m_kField.WorldToFieldCoordCore(Collapsed({0.0f, 50.0f}) + Vec3(100.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(std::isfinite(kCoord.fLongitudinal));
+    EXPECT_TRUE(std::isfinite(kCoord.fLateral));
+}
+
 TEST_F(FieldTest, TheHeadingFollowsABend)
 {
     PlantFlags(Bent);

@@ -287,6 +287,41 @@ TEST_F(WorldTest, AuthoredMovesChainAndAFailedStartReturnsToTheGameCamera)
     EXPECT_EQ(Cameras().GetActiveCamera(), Cameras().GetGameCamera());
 }
 
+TEST_F(WorldTest, AnAuthoredMoveIsHeardWhereItLooksAndAStillOneShowsAFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    engine::Node& kGroup = *World().GetRoot()->Find<engine::Node>("QmCameraGroup");
+    ASSERT_TRUE(Cameras().StartMayaCamera(&Quarterback(), "KickOff", &kGroup, -1, true));
+    Step();
+    const engine::Camera& kMove = *Cameras().GetActiveCamera();
+    ASSERT_NE(&kMove, Cameras().GetGameCamera());
+    // The move turns with its root; its own rotation alone does not say where it looks.
+    const Vec3 kLook = glm::normalize(engine::Flatten(kMove.GetWorldDirection()));
+    ASSERT_LT(glm::dot(kLook, glm::normalize(engine::Flatten(kMove.GetRotate()[0]))), 0.99f);
+    const Vec3 kFront = Cameras().GetListenerFront();
+    EXPECT_NEAR(glm::distance(glm::normalize(Vec3(kFront.x, 0.0f, -kFront.z)), kLook), 0.0f, 0.001f);
+
+    // A camera without an animation starts, shows one frame and hands back to the game camera.
+    const auto spStill = MakeRef<engine::Node>();
+    spStill->SetName("Still");
+    const auto spRig = MakeRef<engine::Node>();
+    spRig->AttachChild(MakeRef<engine::Camera>());
+    spStill->AttachChild(spRig);
+    kGroup.AttachChild(spStill);
+    MessageHandler kListener;
+    ASSERT_TRUE(Cameras().StartMayaCamera(nullptr, "Still", nullptr, -1, true));
+    EXPECT_EQ(Cameras().GetActiveCamera(), spRig->FindAll<engine::Camera>().front());
+    Step();
+    EXPECT_EQ(Cameras().GetActiveCamera(), Cameras().GetGameCamera());
+    EXPECT_TRUE(RunUntil(
+        [&]
+        {
+            MessageDispatcher::GetMessages(kListener);
+            return kListener.FindMessage("CamChainDone");
+        },
+        0.1f));
+}
+
 TEST_F(WorldTest, TheTrysKickIsFilmedAsOneAndItsFakeOnlyUntilTheSnap)
 {
     const struct

@@ -282,29 +282,29 @@ void SoundManager::SetListener(const Vec3& kPosition, const Vec3& kFront, const 
         m_spEngine->SetListener(kPosition, {kFront.x, kFront.y, -kFront.z}, kUp);
 }
 
-void SoundManager::RegisterSceneEmitters(std::span<engine::Node* const> kNodes)
+void SoundManager::RegisterSceneEmitters(std::span<engine::SceneObject* const> kEmitters)
 {
-    for (const engine::Node* pkNode : kNodes)
+    for (const engine::SceneObject* pkEmitter : kEmitters)
     {
-        if (std::string kSound; Util_ExtractStringExtraData(pkNode, "SoundName", kSound))
+        if (std::string kSound; Util_ExtractStringExtraData(pkEmitter, "SoundName", kSound))
         {
-            SetPosition(*pkNode);
-            StartSceneEmitter(*pkNode);
+            SetPosition(*pkEmitter);
+            StartSceneEmitter(*pkEmitter);
         }
     }
 }
 
-void SoundManager::StartSceneEmitters(std::span<engine::Node* const> kNodes)
+void SoundManager::StartSceneEmitters(std::span<engine::SceneObject* const> kEmitters)
 {
-    for (const engine::Node* pkNode : kNodes)
-        StartSceneEmitter(*pkNode);
+    for (const engine::SceneObject* pkEmitter : kEmitters)
+        StartSceneEmitter(*pkEmitter);
 }
 
-void SoundManager::StartSceneEmitter(const engine::Node& kNode)
+void SoundManager::StartSceneEmitter(const engine::SceneObject& kEmitter)
 {
     std::string kSound;
     bool bAutoStart = true;
-    Util_ExtractBooleanExtraData(&kNode, "AutoStart", bAutoStart);
-    if (bAutoStart && Util_ExtractStringExtraData(&kNode, "SoundName", kSound))
-        PostEvent("Play_" + kSound, &kNode);
+    Util_ExtractBooleanExtraData(&kEmitter, "AutoStart", bAutoStart);
+    if (bAutoStart && Util_ExtractStringExtraData(&kEmitter, "SoundName", kSound))
+        PostEvent("Play_" + kSound, &kEmitter);
 }

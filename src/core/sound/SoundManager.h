@@ -14,7 +14,6 @@
 namespace engine
 {
 class AudioEngine;
-class Node;
 class SceneObject;
 } // namespace engine
 
@@ -91,10 +90,10 @@ public:
     void SetListener(const Vec3& kPosition, const Vec3& kFront, const Vec3& kUp);
 
     /// Makes a fixed source of every node with a "SoundName" datum, and starts it.
-    void RegisterSceneEmitters(std::span<engine::Node* const> kNodes);
-    void StartSceneEmitters(std::span<engine::Node* const> kNodes);
+    void RegisterSceneEmitters(std::span<engine::SceneObject* const> kEmitters);
+    void StartSceneEmitters(std::span<engine::SceneObject* const> kEmitters);
     /// Posts "Play_<SoundName>" on the node unless its "AutoStart" datum is false.
-    void StartSceneEmitter(const engine::Node& kNode);
+    void StartSceneEmitter(const engine::SceneObject& kEmitter);
 
     /// Null until started.
     engine::AudioEngine* GetEngine() const { return m_spEngine.get(); }

@@ -18,6 +18,7 @@ namespace
 {
 constexpr int OWN_LENGTH = CameraMayaMessageData::OWN_LENGTH;
 constexpr std::size_t MAX_KEY_MOVE_NAME = 83; // characters of a move's name that an animation key can give
+constexpr const char* FIND_AND_START = "CameraManager::FindAndStartMayaCamera";
 
 void BroadcastDone(const std::string& kName)
 {
@@ -33,7 +34,8 @@ int ReadLength(const engine::SceneObject& kRoot)
         return OWN_LENGTH;
     if (const int* piFrames = std::get_if<int>(pkLength))
         return *piFrames;
-    QM_REPORT("Maya cam specifies a length, but it's not an integer: %s\n", kRoot.GetName().c_str());
+    QM_REPORT_IN(FIND_AND_START, "Maya cam specifies a length, but it's not an integer: %s\n",
+                 kRoot.GetName().c_str());
     return OWN_LENGTH;
 }
 
@@ -44,13 +46,14 @@ engine::Camera* FindCamera(engine::SceneObject& kRoot, bool bReport)
     if (kNodes.empty())
     {
         if (bReport)
-            QM_REPORT("Trying to start a maya cam that doesn't have a camera node: %s\n",
-                      kRoot.GetName().c_str());
+            QM_REPORT_IN(FIND_AND_START, "Trying to start a maya cam that doesn't have a camera node: %s\n",
+                         kRoot.GetName().c_str());
         return nullptr;
     }
     const std::vector<engine::Camera*> kCameras = kNodes.back()->FindAll<engine::Camera>();
     if (kCameras.empty() && bReport)
-        QM_REPORT("Trying to start a maya cam that doesn't have a camera: %s\n", kRoot.GetName().c_str());
+        QM_REPORT_IN(FIND_AND_START, "Trying to start a maya cam that doesn't have a camera: %s\n",
+                     kRoot.GetName().c_str());
     return kCameras.empty() ? nullptr : kCameras.front();
 }
 
@@ -109,6 +112,7 @@ bool CameraManager::FindAndStartMayaCamera(engine::SceneObject& kScene, const st
     m_spActiveCamera = pkCamera;
     m_spCurrentCameraScene = &kScene;
     m_kMove = {pkRoot, pkCamera, nullptr, pkCharacter, kName, iLength};
+    // A still camera has no animation to start; it ends at the next step.
     if (const auto& kControllers = pkCamera->GetParent()->GetControllers(); !kControllers.empty())
     {
         m_kMove.spController = kControllers.front();
@@ -125,7 +129,7 @@ void CameraManager::StartMayaCameraFromMessage(const MessageData* pkData)
     const auto* pkMove = dynamic_cast<const CameraMayaMessageData*>(pkData);
     if (!pkMove)
     {
-        QM_REPORT("Camera message w/o CameraMayaMessageData");
+        QM_REPORT_IN("CameraManager::HandleMessages", "Camera message w/o CameraMayaMessageData");
         return;
     }
     StartMayaCamera(pkMove->m_pkCharacter, pkMove->m_kName, m_spCurrentCameraScene.Get(), pkMove->m_iLength,
@@ -150,6 +154,7 @@ void CameraManager::HandleAnimCamTextKey(std::string_view kKey, Character* pkCha
 
 bool CameraManager::AuthoredMove::HasEnded() const
 {
+    // A camera that the art left without an animation has no clock to run to: it shows one frame and ends.
     if (!spController)
         return true;
     const float fTime = spController->GetScaledTime();

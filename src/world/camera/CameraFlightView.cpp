@@ -147,6 +147,7 @@ void CameraManager::FollowFlight(float fStep, Ball& kBall)
         FollowPlaceKick(kBall);
     else if (IsKickoff())
         FollowKickoff(fStep, kBall);
+    // A ball tipped up when nobody was thrown to is followed as any other ball, not from behind no one.
     else if (kBall.IsLaunched() && m_pkFocus)
         FollowDeflection(*m_pkFocus);
     else if (!IsPuntedOrDead() && !kBall.HasTouchedDown())

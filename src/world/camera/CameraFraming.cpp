@@ -74,6 +74,7 @@ CameraPose CameraFraming::GetTrialPose(const Vec3& kCentre, float fLift) const
 {
     const Vec3 kOffset = m_kView.kLocation - m_kView.kViewpoint;
     const float fHeight = kOffset.y + kCentre.y + fLift;
+    // A camera level with its viewpoint has no height to scale: it keeps its distance instead of flying off.
     const float fScale = kOffset.y != 0.0f ? (fHeight - m_kView.kViewpoint.y) / kOffset.y : 1.0f;
     return {WithHeight(kCentre + kOffset * fScale, fHeight), kCentre};
 }

@@ -24,6 +24,7 @@ constexpr float NEAR_PLANE = 10.0f;
 constexpr float FAR_PLANE = 90000.0f;
 constexpr CameraPose START_POSE{{0.0f, 500.0f, 0.0f}, {0.0f, 500.0f, 100.0f}};
 constexpr float LISTENER_HEIGHT = 200.0f;
+constexpr const char* HANDLE_MESSAGES = "CameraManager::HandleMessages";
 
 std::unique_ptr<CameraManager> gs_pkInstance;
 
@@ -37,14 +38,14 @@ bool IsAboutBallCarrier(const MessageData* pkData)
 {
     const auto* pkCameraData = dynamic_cast<const CameraMessageData*>(pkData);
     if (!pkCameraData)
-        QM_REPORT("Camera message w/o CameraMessageData");
+        QM_REPORT_IN(HANDLE_MESSAGES, "Camera message w/o CameraMessageData");
     return pkCameraData && pkCameraData->m_pkCharacter == World().GetBallCarrier();
 }
 
 void CheckObstacleMessage(const MessageData* pkData, const char* pcMessage)
 {
     if (!pkData || !dynamic_cast<const Character*>(pkData->m_pkSender))
-        QM_REPORT("Handling %s in camera: not sent by a character", pcMessage);
+        QM_REPORT_IN(HANDLE_MESSAGES, "Handling %s in camera: not sent by a character", pcMessage);
 }
 } // namespace
 
@@ -281,10 +282,16 @@ void CameraManager::PlaceListener() const
         Field().PickTerrain(nullptr, kPosition, 0.0f, fGround);
         kPosition.y = fGround + LISTENER_HEIGHT;
     }
-    // The level heading, with its z negated, is the right vector read backwards.
+    SoundManager::GetInstance().SetListener(kPosition, GetListenerFront(), engine::UNIT_Y);
+}
+
+Vec3 CameraManager::GetListenerFront() const
+{
+    // An authored camera turns with the move's root around its character: its own rotation alone would have
+    // the crowd heard from where the art tool faced, not from where the picture looks.
     const Vec3 kRight = m_spActiveCamera->GetWorldRight();
-    const Vec3 kFront(kRight.z, kRight.y, kRight.x);
-    SoundManager::GetInstance().SetListener(kPosition, kFront, engine::UNIT_Y);
+    // The level heading, with its z negated, is the right vector read backwards.
+    return {kRight.z, kRight.y, kRight.x};
 }
 
 bool CameraManager::WorldToScreen(const Vec3& kPoint, Vec2& kScreen) const

@@ -71,6 +71,9 @@ public:
     /// The quarterback view films the try's kick, or its fake until the snap, from behind the holder.
     static bool IsExtraPointKick(const TeamManager& kOffense);
 
+    /// Where the listener faces, with its z negated: the way the active camera looks.
+    Vec3 GetListenerFront() const;
+
     /// Screen coordinates from 0 to 1 with y upward; true when the point is in view.
     bool WorldToScreen(const Vec3& kPoint, Vec2& kScreen) const;
     /// Pushes a point along the ray from the screen's centre onto its border.

@@ -23,10 +23,10 @@ Character* FindUserCharacter(TeamManager::Lineup kLineup)
     return kFound != kLineup.end() ? *kFound : nullptr;
 }
 
-Character* FindFocus()
+Character* FindFocus(const std::source_location& kView = std::source_location::current())
 {
     const TeamManager* pOffTeam = World().GetOffenseTeam();
-    if (!QM_ASSERT(pOffTeam))
+    if (!QM_ASSERT_FOR(kView, pOffTeam))
         return nullptr;
     Character* pkFocus = FindUserCharacter(World().GetDefenseTeam()->GetOffenseLineup());
     if (!pkFocus)

@@ -36,7 +36,9 @@ Vec2 GetPrimaryBorder()
     return {Tuning().m_fMultiTargetPrimaryScreenBorderX, Tuning().m_fMultiTargetPrimaryScreenBorderY};
 }
 
-/// Turns one ground direction toward another at a steady rate.
+/// Turns one ground direction toward another at a steady rate. Turning by the share of the angle between them
+/// is their spherical blend, and it stays defined where the blend would divide by nothing: directions that
+/// point apart.
 Vec3 SwingDirection(const Vec3& kFrom, const Vec3& kTo, float fProgress)
 {
     const float fAngle = engine::SafeAcos(glm::dot(kFrom, kTo));
@@ -236,6 +238,7 @@ void CameraManager::AdvanceArc(float fStep)
     m_kTarget.kViewpoint = glm::mix(kStart.kViewpoint, kEnd.kViewpoint, m_kArc.fProgress);
 
     const float fDuration = Tuning().m_fSlerpDuration;
+    // A swing given no time has arrived; one given less would run backward and hold the world for ever.
     m_kArc.fProgress = fDuration > 0.0f ? std::min(1.0f, m_kArc.fProgress + fStep / fDuration) : 1.0f;
 
     const Vec3 kFrom = engine::Flatten(kStart.kLocation - kStart.kViewpoint);

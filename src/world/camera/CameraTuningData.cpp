@@ -138,11 +138,16 @@ bool ReadRow(const TuningRow& kRow, const TiXmlElement* pkElement, CameraTuningD
     if (kRow.eKind == CameraTargetKind::None)
         return true;
 
+    if (QmXml::Attribute(pkElement, "Priority").empty())
+    {
+        QmXml::NoteAttribute(*pkElement, "Priority");
+        return false;
+    }
     int iSlot = -1;
     QmXml::ReadAttribute(pkElement, "Priority", iSlot);
     if (iSlot >= 0 && iSlot < CameraTuningData::NUM_PRIORITIES)
         kTuning.m_aePriorities[iSlot] = kRow.eKind;
-    return !QmXml::Attribute(pkElement, "Priority").empty();
+    return true;
 }
 } // namespace
 

@@ -145,7 +145,8 @@ bool FieldManager::ParseMarkers(engine::SceneObject& kContainer, bool bOldNames)
         kMarker.kLeft = ReadSide(*pkLeft, kContainer.FindByName("QmRfCorrL" + kMarker.kName));
         kMarker.kRight = ReadSide(*pkRight, kContainer.FindByName("QmRfCorrR" + kMarker.kName));
         if (kMarker.kLeft.kCorridorFlag.has_value() != kMarker.kRight.kCorridorFlag.has_value())
-            QM_REPORT("Unpaired corridor marker at yardmark %s\n", kMarker.kName.c_str());
+            QM_REPORT_IN("FieldManager::ParseBoundaries", "Unpaired corridor marker at yardmark %s\n",
+                         kMarker.kName.c_str());
         kMarker.Finalize(m_pkConfig->corridorPlayOffset);
 
         if (GetMarksFromEnd(iMark) <= GOAL_LINE_MARK)

@@ -12,19 +12,21 @@ namespace
 constexpr float MAX_CORRIDOR_OFFSET_YARDS = 30.0f;
 constexpr float MAX_WELCOME_DELAY = 20.0f;
 constexpr float MIDFIELD_YARD_LINE = 50.0f;
+constexpr const char* FIELD_CONFIG = "FieldConfig::FieldConfig";
 
 const TiXmlElement* RequireChild(const QmDOMTool& kFile, const char* pcName)
 {
     const TiXmlElement* pkChild = QmXml::Child(kFile.GetRoot(), pcName);
     if (!pkChild)
-        QM_REPORT("No '%s' node found in %s\n", pcName, kFile.GetFileName().c_str());
+        QM_REPORT_IN(FIELD_CONFIG, "No '%s' node found in %s\n", pcName, kFile.GetFileName().c_str());
     return pkChild;
 }
 
 std::string ReadSceneFile(const QmDOMTool& kFile, const TiXmlElement* pkScene, const std::string& kFolder)
 {
     if (pkScene && !pkScene->Attribute("File"))
-        QM_REPORT("No 'File' attribute on '%s' node in %s\n", pkScene->Value(), kFile.GetFileName().c_str());
+        QM_REPORT_IN(FIELD_CONFIG, "No 'File' attribute on '%s' node in %s\n", pkScene->Value(),
+                     kFile.GetFileName().c_str());
     const std::string kName(QmXml::Attribute(pkScene, "File"));
     return kName.empty() ? kName : kFolder + "/" + kName;
 }
@@ -43,9 +45,11 @@ int ReadTerrainIndex(const QmDOMTool& kFile, const TiXmlElement* pkTerrain, cons
     const char* pcPath = kFile.GetFileName().c_str();
     int iValue = -1;
     if (!QmXml::ProbeAttribute(pkTerrain, pcAttribute, iValue))
-        QM_REPORT("No %s attribute found on '%s' node in %s\n", pcAttribute, "TerrainTranslation", pcPath);
+        QM_REPORT_IN(FIELD_CONFIG, "No %s attribute found on '%s' node in %s\n", pcAttribute,
+                     "TerrainTranslation", pcPath);
     if (iValue >= iCount)
-        QM_REPORT("%s out of bounds (%d vs max of %d) in %s\n", pcMeaning, iValue, iCount, pcPath);
+        QM_REPORT_IN(FIELD_CONFIG, "%s out of bounds (%d vs max of %d) in %s\n", pcMeaning, iValue, iCount,
+                     pcPath);
     return iValue < iCount ? iValue : -1;
 }
 

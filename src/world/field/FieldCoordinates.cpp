@@ -43,7 +43,7 @@ double SolveAcross(double dA, double dB, double dC)
         return -dC / dB;
 
     const double dDiscriminant = dB * dB - 4.0 * dA * dC;
-    if (!QM_ASSERT_AS(dDiscriminant > 0.0, "Discriminent > 0.0f"))
+    if (!QM_ASSERT_IN("FieldManager::WorldToFieldCoordCore", dDiscriminant > 0.0, "Discriminent > 0.0f"))
         return NO_SOLUTION;
     const double dFirst = (std::sqrt(dDiscriminant) - dB) / (2.0 * dA);
     const double dSecond = (-dB - std::sqrt(dDiscriminant)) / (2.0 * dA);
@@ -63,6 +63,8 @@ FieldCoord LocateBetween(const FieldMarker& kLow, const FieldMarker& kHigh, cons
 
     const Vec3 kFrom = kLow.GetPoint(fAcross);
     const float fGap = glm::length(engine::Flatten(kHigh.GetPoint(fAcross) - kFrom));
+    // Marks whose flags stand on one another leave no gap: the point is put on the lower mark, not endlessly
+    // far.
     const float fAlong = fGap > 0.0f ? glm::length(engine::Flatten(kPoint - kFrom)) / fGap : 0.0f;
     return {ToLateral(std::clamp(fAcross, 0.0f, 1.0f)), kLow.fYard + SPACING * fAlong};
 }

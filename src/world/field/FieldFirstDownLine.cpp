@@ -77,6 +77,7 @@ void FieldManager::SetFirstDownOverlayPosition(float fYard)
     m_spFirstDownOverlay->SetHidden(fYard < 0.0f);
     if (fYard < 0.0f)
         return;
+    // A field without route flags has no marks to lay the line across.
     if (fYard == 0.0f || m_kMarkers.empty() || fYard >= m_kMarkers.back().fYard)
         return WorldManager::GetInstance()->RemoveFieldOverlayObject(m_spFirstDownOverlay);
 
@@ -109,7 +110,7 @@ std::vector<Vec3> FieldManager::DrapeFirstDownLine(const Vec3& kLeft, const Vec3
         const float fClimb = uiColumn > 0 ? m_pkConfig->firstDownHeightOffset : 0.0f;
         Vec3 kNormalSum = Drop(kNear, fNearHeight + fClimb, fNearHeight);
         kNormalSum += Drop(kFar, fMiddleHeight + fClimb, fFarHeight);
-        Vec3 kMiddle = (kNear + kFar) / 2.0f;
+        Vec3 kMiddle = Raised((kNear + kFar) / 2.0f, HEIGHT_ABOVE_GROUND);
         fMiddleHeight = fFarHeight;
         kNormalSum += 2.0f * Drop(kMiddle, kMiddle.y, fMiddleHeight);
 

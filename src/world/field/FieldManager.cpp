@@ -181,8 +181,8 @@ void FieldManager::FindSoundEmitters()
     pkGroup->SetHidden(true);
     for (const Ref<engine::SceneObject>& spChild : pkGroup->AsNode()->GetChildren())
     {
-        if (spChild->AsNode() && spChild->GetExtraData().Find("SoundName"))
-            m_kSoundEmitters.push_back(spChild->AsNode());
+        if (spChild->GetExtraData().Find("SoundName"))
+            m_kSoundEmitters.push_back(spChild.Get());
     }
 }
 

@@ -154,7 +154,7 @@ public:
     engine::Node* GetHadesGroup() const { return m_pkHadesGroup; }
     engine::Node* GetHeavenGroup() const { return m_pkHeavenGroup; }
     engine::Node* GetNPCGroup() const;
-    const std::vector<engine::Node*>& GetSoundEmitters() const { return m_kSoundEmitters; }
+    const std::vector<engine::SceneObject*>& GetSoundEmitters() const { return m_kSoundEmitters; }
 
 private:
     /// All that belongs to one end of the field.
@@ -234,7 +234,7 @@ private:
     engine::Node* m_pkHadesGroup = nullptr;
     engine::Node* m_pkHeavenGroup = nullptr;
     std::vector<engine::SceneObject*> m_kUpdateList;
-    std::vector<engine::Node*> m_kSoundEmitters;
+    std::vector<engine::SceneObject*> m_kSoundEmitters;
     std::vector<FadingMesh> m_kFadingMeshes;
     std::vector<Ref<engine::SceneObject>> m_kDebugPillars;
     bool m_bFogPending = false;
