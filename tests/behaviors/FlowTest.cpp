@@ -15,6 +15,7 @@ namespace
 
 using enum BehaviorStatus;
 using testing::ElementsAre;
+using testing::HasSubstr;
 constexpr float STEP = 0.1f;
 
 class Puppet : public Character
@@ -165,6 +166,47 @@ TEST_F(BehaviorFlow, ACloneHasChildrenOfItsOwn)
     EXPECT_TRUE(owner->HasOverride(OVERRIDE_ACTIVE));
     Drive(*clone);
     EXPECT_THAT(TakeLog(), ElementsAre("Clone_a start"));
+}
+
+TEST_F(BehaviorFlow, StoppingTheTurnForgetsTheHeadingToFaceButNotTheWayToSteer)
+{
+    const Vec3 facing(1.0f, 0.0f, 0.0f);
+    const Vec3 steering(0.0f, 0.0f, 1.0f);
+    for (const auto& [flag, facingAfter] : {std::pair{"0", facing}, {"1", Vec3(0.0f)}})
+    {
+        owner->m_kTurn.kFacingDirection = facing;
+        owner->m_kTurn.kSteeringDirection = steering;
+        Start(Sequence(std::string("Type='Basic' StopTurnOnStart='") + flag + "'"));
+        EXPECT_EQ(owner->m_kTurn.kFacingDirection, facingAfter) << flag;
+        EXPECT_EQ(owner->m_kTurn.kSteeringDirection, steering) << flag;
+    }
+}
+
+/// A child that says when it is copied.
+class Noisy : public Behavior
+{
+public:
+    using Behavior::Behavior;
+    Ref<Behavior> Clone() const override
+    {
+        QM_REPORT("copied\n");
+        return MakeRef<Noisy>(*this);
+    }
+};
+
+TEST_F(BehaviorFlow, ANodeReportsOnlyOnceItsChildIsThere)
+{
+    Build(*owner, "<Behavior Type='Basic' Name='x'><Base><Behavior Type='ChangePose' Name='y'><ChangePose "
+                  "AnimState='Nowhere' TransType='0'/></Behavior></Base></Behavior>");
+    EXPECT_THAT(reports.Lines(), ElementsAre(HasSubstr("Invalid animation state with name Nowhere."),
+                                             HasSubstr("Beh 'x' has utility with name 'y'")));
+
+    reports.Clear();
+    const auto parent = MakeRef<Behavior>(owner);
+    parent->AddChild(MakeRef<Noisy>(owner));
+    parent->Clone();
+    EXPECT_THAT(reports.Lines(), ElementsAre(HasSubstr("copied"), HasSubstr("pkBehavior->m_bInitialized"),
+                                             HasSubstr("pkBehavior->m_bInitialized")));
 }
 
 TEST_F(BehaviorFlow, AStackDropsWhatItReplacesOrFinishes)
