@@ -113,6 +113,7 @@ void Behavior::ReleaseChildren()
 
 void Behavior::AddChild(Ref<Behavior> spChild)
 {
+    // A name in the data that names nothing gives no child, and must leave no empty place to be run.
     if (spChild)
         m_kChildren.push_back(std::move(spChild));
 }

@@ -3,6 +3,7 @@
 #include "behaviors/Definitions.h"
 #include "behaviors/DynamicBehavior.h"
 #include "behaviors/flow/ResumePause.h"
+#include "behaviors/movement/TraversalNodes.h"
 #include "core/config/CharacterConfiguration.h"
 #include "core/framework/MessageDispatcher.h"
 #include "engine/base/Random.h"
@@ -207,6 +208,24 @@ TEST_F(BehaviorFlow, ANodeReportsOnlyOnceItsChildIsThere)
     parent->Clone();
     EXPECT_THAT(reports.Lines(), ElementsAre(HasSubstr("copied"), HasSubstr("pkBehavior->m_bInitialized"),
                                              HasSubstr("pkBehavior->m_bInitialized")));
+}
+
+// A dog whose data names no traversal, and who still carries the deck flag of a ride long gone.
+TEST_F(BehaviorFlow, ARideWithNoWayOnAndNothingToBoardEndsAtOnceAndQuietly)
+{
+    owner->m_kTraversal.uiPathFlags |= PF_ON_ARTIFICIAL_TERRAIN;
+    const auto ride = MakeRef<GoForARide>(owner);
+    ride->Initialize();
+    ride->Start();
+    EXPECT_EQ(Drive(*ride), Complete);
+
+    // As a waypoint walk takes a traversal that is not there.
+    const auto walk = MakeRef<Behavior>(owner);
+    walk->AddChild(owner->GetTraversalBehavior());
+    walk->Initialize();
+    walk->Start();
+    EXPECT_EQ(Drive(*walk), Complete);
+    EXPECT_THAT(reports.Lines(), testing::IsEmpty());
 }
 
 TEST_F(BehaviorFlow, AStackDropsWhatItReplacesOrFinishes)
