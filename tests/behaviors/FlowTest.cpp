@@ -228,6 +228,20 @@ TEST_F(BehaviorFlow, ARideWithNoWayOnAndNothingToBoardEndsAtOnceAndQuietly)
     EXPECT_THAT(reports.Lines(), testing::IsEmpty());
 }
 
+TEST_F(BehaviorFlow, ACopyOfARouteNeverSetUpSaysItHasNoPointListAndStillRuns)
+{
+    const Ref<BehaviorInfo> definition = Define("<Behavior Type='Route'/>");
+    reports.Clear();
+    const Ref<Behavior> copy = definition->CreateBehavior(owner)->Clone();
+    EXPECT_THAT(reports.Lines(), ElementsAre(HasSubstr("pkBehavior->m_bInitialized"),
+                                             HasSubstr("BehaviorRoute::BehaviorRoute (BehaviorRoute.cpp:")));
+    EXPECT_THAT(reports.Lines().back(), HasSubstr("Unable to find PointList behavior."));
+
+    copy->SetData(DefineData("<Data Type='Route'><RouteData><Point>0, 5</Point></RouteData></Data>"));
+    copy->Start();
+    EXPECT_EQ(Drive(*copy), Complete);
+}
+
 TEST_F(BehaviorFlow, AStackDropsWhatItReplacesOrFinishes)
 {
     const auto stack = MakeRef<DynamicBehavior>(owner);
