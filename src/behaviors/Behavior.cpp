@@ -30,9 +30,9 @@ Behavior::Behavior(const Behavior& kSource)
       m_kName(kSource.m_kName.empty() ? "" : "Clone_" + kSource.m_kName), m_uiFlags(kSource.m_uiFlags),
       m_uiActivateFlags(kSource.m_uiActivateFlags), m_uiDeactivateFlags(kSource.m_uiDeactivateFlags)
 {
-    QM_ASSERT_AS(kSource.m_bInitialized, "pkBehavior->m_bInitialized");
     for (const Ref<Behavior>& spChild : kSource.m_kChildren)
         AddChild(spChild->Clone());
+    QM_ASSERT_AS(kSource.m_bInitialized, "pkBehavior->m_bInitialized");
 }
 
 Behavior::~Behavior() = default;
@@ -53,10 +53,12 @@ void Behavior::Initialize()
     {
         if (kEntry.spInline)
         {
-            if (!kEntry.spInline->GetName().empty())
+            Ref<Behavior> spChild = kEntry.spInline->CreateBehavior(m_pkOwner);
+            AddChild(spChild);
+            if (!spChild->GetName().empty())
                 QM_REPORT("Beh '%s' has utility with name '%s'\n", m_kName.c_str(),
-                          kEntry.spInline->GetName().c_str());
-            AddInlineChild(*kEntry.spInline);
+                          spChild->GetName().c_str());
+            spChild->Initialize();
         }
         else if (Ref<Behavior> spNamed = LinkNamedBehavior(kEntry.kName))
             AddChild(spNamed);
@@ -80,6 +82,7 @@ Ref<Behavior> Behavior::AddInlineChild(const BehaviorInfo& kInfo)
 Ref<Behavior> Behavior::LinkNamedBehavior(const std::string& kName) const
 {
     Behavior* pkNamed = m_pkOwner->GetNamedBehavior(kName);
+    // A tree that holds itself would be cloned, run and stopped without end.
     if (pkNamed && pkNamed->Contains(this))
     {
         QM_REPORT("Behavior %s would contain itself.\n", kName.c_str());
@@ -110,6 +113,7 @@ void Behavior::ReleaseChildren()
 
 void Behavior::AddChild(Ref<Behavior> spChild)
 {
+    // A name in the data that names nothing gives no child, and must leave no empty place to be run.
     if (spChild)
         m_kChildren.push_back(std::move(spChild));
 }
@@ -184,7 +188,7 @@ void Behavior::ApplyStartFlags()
 void Behavior::OnBehaviorStart()
 {
     if (m_uiFlags & BEHAVIOR_STOP_TURN_ON_START)
-        m_pkOwner->m_kTurn.kFacingDirection = m_pkOwner->m_kTurn.kSteeringDirection = engine::ZERO;
+        m_pkOwner->m_kTurn.kFacingDirection = engine::ZERO;
 }
 
 void Behavior::OnCoreStart()

@@ -25,7 +25,6 @@
 #include "behaviors/movement/Intercept.h"
 #include "behaviors/movement/TargetBallCarrier.h"
 #include "behaviors/movement/TurnToPoint.h"
-#include "core/framework/QmDebugSystem.h"
 
 #include <algorithm>
 
@@ -171,8 +170,6 @@ Ref<BehaviorInfo> BehaviorInfo::Clone() const
 
 void BehaviorInfo::CopyFrom(const BehaviorInfo& kOther)
 {
-    if (!QM_ASSERT(kOther.m_eType == m_eType))
-        return;
     const BehaviorInfo kKept = *this;
     GetRow(m_eType).AssignInfo(*this, kOther);
     m_kChildren = kKept.m_kChildren;

@@ -128,7 +128,8 @@ TEST(BehaviorDefinition, ReferencesAreFoundRenamedAndChecked)
 
 TEST(BehaviorData, LongRouteLegsAreCutUp)
 {
-    for (const auto& [yards, points] : {std::pair{"4.9", 2u}, {"5", 3u}, {"12", 4u}})
+    // A leg as long as no field is gets no more pieces than two fields' length would.
+    for (const auto& [yards, points] : {std::pair{"4.9", 2u}, {"5", 3u}, {"12", 4u}, {"1e30", 50u}})
     {
         const Ref<BehaviorData> data =
             DefineData("<Data Type='Route'><RouteData><Point SpeedMult='0.5'>0, 0</Point><Point>0, " +

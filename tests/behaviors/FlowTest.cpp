@@ -3,6 +3,7 @@
 #include "behaviors/Definitions.h"
 #include "behaviors/DynamicBehavior.h"
 #include "behaviors/flow/ResumePause.h"
+#include "behaviors/movement/TraversalNodes.h"
 #include "core/config/CharacterConfiguration.h"
 #include "core/framework/MessageDispatcher.h"
 #include "engine/base/Random.h"
@@ -15,6 +16,7 @@ namespace
 
 using enum BehaviorStatus;
 using testing::ElementsAre;
+using testing::HasSubstr;
 constexpr float STEP = 0.1f;
 
 class Puppet : public Character
@@ -165,6 +167,79 @@ TEST_F(BehaviorFlow, ACloneHasChildrenOfItsOwn)
     EXPECT_TRUE(owner->HasOverride(OVERRIDE_ACTIVE));
     Drive(*clone);
     EXPECT_THAT(TakeLog(), ElementsAre("Clone_a start"));
+}
+
+TEST_F(BehaviorFlow, StoppingTheTurnForgetsTheHeadingToFaceButNotTheWayToSteer)
+{
+    const Vec3 facing(1.0f, 0.0f, 0.0f);
+    const Vec3 steering(0.0f, 0.0f, 1.0f);
+    for (const auto& [flag, facingAfter] : {std::pair{"0", facing}, {"1", Vec3(0.0f)}})
+    {
+        owner->m_kTurn.kFacingDirection = facing;
+        owner->m_kTurn.kSteeringDirection = steering;
+        Start(Sequence(std::string("Type='Basic' StopTurnOnStart='") + flag + "'"));
+        EXPECT_EQ(owner->m_kTurn.kFacingDirection, facingAfter) << flag;
+        EXPECT_EQ(owner->m_kTurn.kSteeringDirection, steering) << flag;
+    }
+}
+
+/// A child that says when it is copied.
+class Noisy : public Behavior
+{
+public:
+    using Behavior::Behavior;
+    Ref<Behavior> Clone() const override
+    {
+        QM_REPORT("copied\n");
+        return MakeRef<Noisy>(*this);
+    }
+};
+
+TEST_F(BehaviorFlow, ANodeReportsOnlyOnceItsChildIsThere)
+{
+    Build(*owner, "<Behavior Type='Basic' Name='x'><Base><Behavior Type='ChangePose' Name='y'><ChangePose "
+                  "AnimState='Nowhere' TransType='0'/></Behavior></Base></Behavior>");
+    EXPECT_THAT(reports.Lines(), ElementsAre(HasSubstr("Invalid animation state with name Nowhere."),
+                                             HasSubstr("Beh 'x' has utility with name 'y'")));
+
+    reports.Clear();
+    const auto parent = MakeRef<Behavior>(owner);
+    parent->AddChild(MakeRef<Noisy>(owner));
+    parent->Clone();
+    EXPECT_THAT(reports.Lines(), ElementsAre(HasSubstr("copied"), HasSubstr("pkBehavior->m_bInitialized"),
+                                             HasSubstr("pkBehavior->m_bInitialized")));
+}
+
+// A dog whose data names no traversal, and who still carries the deck flag of a ride long gone.
+TEST_F(BehaviorFlow, ARideWithNoWayOnAndNothingToBoardEndsAtOnceAndQuietly)
+{
+    owner->m_kTraversal.uiPathFlags |= PF_ON_ARTIFICIAL_TERRAIN;
+    const auto ride = MakeRef<GoForARide>(owner);
+    ride->Initialize();
+    ride->Start();
+    EXPECT_EQ(Drive(*ride), Complete);
+
+    // As a waypoint walk takes a traversal that is not there.
+    const auto walk = MakeRef<Behavior>(owner);
+    walk->AddChild(owner->GetTraversalBehavior());
+    walk->Initialize();
+    walk->Start();
+    EXPECT_EQ(Drive(*walk), Complete);
+    EXPECT_THAT(reports.Lines(), testing::IsEmpty());
+}
+
+TEST_F(BehaviorFlow, ACopyOfARouteNeverSetUpSaysItHasNoPointListAndStillRuns)
+{
+    const Ref<BehaviorInfo> definition = Define("<Behavior Type='Route'/>");
+    reports.Clear();
+    const Ref<Behavior> copy = definition->CreateBehavior(owner)->Clone();
+    EXPECT_THAT(reports.Lines(), ElementsAre(HasSubstr("pkBehavior->m_bInitialized"),
+                                             HasSubstr("BehaviorRoute::BehaviorRoute (BehaviorRoute.cpp:")));
+    EXPECT_THAT(reports.Lines().back(), HasSubstr("Unable to find PointList behavior."));
+
+    copy->SetData(DefineData("<Data Type='Route'><RouteData><Point>0, 5</Point></RouteData></Data>"));
+    copy->Start();
+    EXPECT_EQ(Drive(*copy), Complete);
 }
 
 TEST_F(BehaviorFlow, AStackDropsWhatItReplacesOrFinishes)

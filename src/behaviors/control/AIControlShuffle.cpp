@@ -62,7 +62,8 @@ void AIControlShuffleToPoint::QueueRun(float fDistance)
 {
     const auto* pkGoTo =
         dynamic_cast<const GoToPoint*>(m_pkOwner->GetNamedBehavior("KickReceptionGoToPoint"));
-    if (!QM_ASSERT(pkGoTo))
+    // A kind whose data has no such run, or one of another type, has no way to run to the ball.
+    if (!pkGoTo)
         return;
     const auto AddLeg = [&](const PointData& kGoal, float fArrival, bool bStartNow)
     {

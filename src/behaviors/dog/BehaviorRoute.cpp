@@ -43,6 +43,17 @@ std::vector<std::string*> BehaviorRouteInfo::GetBehaviorReferences()
     return kReferences;
 }
 
+BehaviorRoute::BehaviorRoute(const BehaviorRoute& kSource) : Behavior(kSource)
+{
+    const auto kSourceList =
+        std::ranges::find(kSource.m_kChildren, kSource.m_pkPointList, &Ref<Behavior>::Get);
+    const auto uiIndex = static_cast<size_t>(kSourceList - kSource.m_kChildren.begin());
+    if (uiIndex >= m_kChildren.size())
+        QM_REPORT_IN("BehaviorRoute::BehaviorRoute", "Unable to find PointList behavior.\n");
+    else if (m_pkPointList = engine::DynamicCast<GoToPointList>(m_kChildren[uiIndex]).Get(); !m_pkPointList)
+        QM_REPORT_IN("BehaviorRoute::BehaviorRoute", "Invalid Cast.\n");
+}
+
 Ref<Behavior> BehaviorRoute::Clone() const
 {
     return MakeRef<BehaviorRoute>(*this);
@@ -52,8 +63,7 @@ void BehaviorRoute::Initialize()
 {
     Behavior::Initialize();
     const auto& kInfo = GetInfo<BehaviorRouteInfo>();
-    m_uiPointListIndex = m_kChildren.size();
-    AddInlineChild(*kInfo.m_spPointList);
+    m_pkPointList = static_cast<GoToPointList*>(AddInlineChild(*kInfo.m_spPointList).Get());
     AddChild(LinkNamedBehavior(kInfo.m_kNextBehaviorName));
 }
 
@@ -62,10 +72,9 @@ void BehaviorRoute::Start()
     const auto* pkData = GetData<BehaviorRouteData>();
     if (m_spData && !pkData)
         QM_REPORT("Invalid data type.\n");
-    else if (pkData && m_uiPointListIndex >= m_kChildren.size())
-        QM_REPORT("Unable to find PointList behavior.\n");
-    else if (pkData)
-        static_cast<GoToPointList&>(*m_kChildren[m_uiPointListIndex]).SetPoints(pkData->m_kWorldPoints);
+    // A copy that found no point list of its own has said so, and has no points to be given.
+    else if (pkData && m_pkPointList)
+        m_pkPointList->SetPoints(pkData->m_kWorldPoints);
     InternalStart(0);
 }
 

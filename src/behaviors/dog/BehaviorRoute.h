@@ -20,18 +20,22 @@ protected:
     std::vector<std::string*> GetBehaviorReferences() override;
 };
 
+class GoToPointList;
+
 /// Runs through the points of its BehaviorRouteData.
 class BehaviorRoute : public Behavior
 {
 public:
     using Behavior::Behavior;
+    /// A copy whose point list is its own child in the place of the source's.
+    BehaviorRoute(const BehaviorRoute& kSource);
 
     Ref<Behavior> Clone() const override;
     void Initialize() override;
     void Start() override;
 
 private:
-    size_t m_uiPointListIndex = 0; ///< among the children
+    GoToPointList* m_pkPointList = nullptr; ///< one of the children
 };
 
 /// Runs beside a route until its parent stops it. The owner counts as active meanwhile.

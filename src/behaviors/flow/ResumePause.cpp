@@ -39,8 +39,7 @@ void ResumePause::OnSuspend()
 void RouteWrapper::InternalStart(size_t uiChildIndex)
 {
     const PlayRoute& kRoute = m_pkOwner->m_kRoute;
-    // A route not yet begun stands before its first point, which has no leg to be skipped from.
-    if (m_bResumePending && kRoute.kPoints.size() > 1 && kRoute.iIndex >= 0)
+    if (m_bResumePending && kRoute.kPoints.size() > 1)
     {
         while (kRoute.iIndex < std::ssize(kRoute.kPoints) && !ShouldResumeAt(kRoute.iIndex))
         {

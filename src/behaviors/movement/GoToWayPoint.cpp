@@ -41,8 +41,7 @@ void GoToWayPoint::Initialize()
     NoInfoBehavior::Initialize();
     m_spMovement = MakeNamed<Behavior>("GTWP_Movment", m_pkOwner);
     m_spAim = MakeNamed<AimToPoint>("GTWP_AIM2Pt", m_pkOwner);
-    if (Behavior* pkTravBeh = m_pkOwner->GetTraversalBehavior(); QM_ASSERT(pkTravBeh))
-        m_spMovement->AddChild(pkTravBeh);
+    m_spMovement->AddChild(m_pkOwner->GetTraversalBehavior());
     m_spMovement->AddChild(m_spAim);
 }
 

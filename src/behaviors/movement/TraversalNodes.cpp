@@ -96,7 +96,8 @@ BehaviorStatus WaitTillNearPoint::GetMyStatusOnly()
 
 GoForARide::GoForARide(Character* pkOwner) : NoInfoBehavior(pkOwner)
 {
-    if (const Behavior* pkTravBeh = pkOwner->GetTraversalBehavior(); QM_ASSERT(pkTravBeh))
+    // A kind whose data names no traversal has none to copy; the misspelt name was reported when it was read.
+    if (const Behavior* pkTravBeh = pkOwner->GetTraversalBehavior())
         AddChild(pkTravBeh->Clone());
 }
 
@@ -112,6 +113,8 @@ void GoForARide::OnBehaviorStart()
 bool GoForARide::IsRideInReach() const
 {
     const ObstacleTraversalState& kTraversal = m_pkOwner->m_kTraversal;
+    // The terrain flag outlives the obstacle that gave it, and a field may name a driver who is nobody:
+    // without an obstacle, a driver and his deck there is nothing to board.
     return (kTraversal.uiPathFlags & PF_ON_ARTIFICIAL_TERRAIN) && kTraversal.pkObstacle &&
            kTraversal.pkRideDriver && kTraversal.pkArtificialTerrainObject &&
            Util_DistanceXZ(kTraversal.pkArtificialTerrainObject->GetWorldTransform().translate,
@@ -129,6 +132,7 @@ void GoForARide::Board()
     kTraversal.kRideOffset = Flatten(m_pkOwner->GetPosition() -
                                      kTraversal.pkArtificialTerrainObject->GetWorldTransform().translate);
 
+    // The driver that a field names may be one of the dogs, who has no ride to stop.
     if (auto* pkVehicle = dynamic_cast<NonPlayableCharacter*>(kTraversal.pkRideDriver))
         pkVehicle->StopRide();
     MessageDispatcher::PostMessage("TakeMeAway", kTraversal.pkRideDriver);
@@ -147,7 +151,7 @@ void GoForARide::RestoreOverrideFlags()
         return;
 
     ObstacleTraversalState& kTraversal = m_pkOwner->m_kTraversal;
-    if ((kTraversal.uiPathFlags & PF_SIDEWAYS_JUMP_OFF) && kTraversal.pkRideDriver)
+    if (kTraversal.uiPathFlags & PF_SIDEWAYS_JUMP_OFF)
         m_pkOwner->SetSpeed(kTraversal.pkRideDriver->m_fCurrentSpeed);
     m_pkOwner->m_kRequest.kMove += engine::UNIT_Z;
     kTraversal.uiPathFlags &= ~PF_RIDING;

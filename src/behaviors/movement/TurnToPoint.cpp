@@ -40,6 +40,7 @@ void TurnToPoint::OnCoreStart()
 {
     Behavior::OnCoreStart();
     m_kPoint.reset();
+    // A turn without a time of its own would end at once on the time that an earlier turn used up.
     m_fTimeLeft.reset();
     if (const auto* pkData = GetData<TurnToPointData>())
     {
