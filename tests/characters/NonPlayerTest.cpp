@@ -134,15 +134,16 @@ TEST(Dominion, ACharacterWithoutItsDataIsReportedAndLeftOut)
     for (const std::vector<engine::SceneObject*>& objects :
          std::vector<std::vector<engine::SceneObject*>>{{}, {&nameless}, {&homeless}})
         EXPECT_FALSE(MakeRef<NonPlayableCharacter>()->Initialize(objects));
-    EXPECT_EQ(reports.Count("No ModelType"), 1);
-    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 1);
+    // Each is reported and read on as far as it goes: none of them has anywhere to spawn.
+    EXPECT_EQ(reports.Count("No ModelType"), 2);
+    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 3);
 
     // The field's group goes on without them.
     const auto manager = MakeRef<NPCManager>();
     EXPECT_TRUE(manager->Initialize(root.Get()));
     EXPECT_THAT(manager->GetCharacters(), testing::IsEmpty());
-    EXPECT_EQ(reports.Count("No ModelType"), 2);
-    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 2);
+    EXPECT_EQ(reports.Count("No ModelType"), 3);
+    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 5);
     manager->Shutdown();
 }
 
