@@ -36,8 +36,7 @@ constexpr float STRAIGHT_AHEAD_COSINE = 0.9f;
 struct TurnCircles
 {
     explicit TurnCircles(const Character& kCharacter)
-        : fRadius(kCharacter.m_kTurn.fRate > 0.0f ? kCharacter.m_fCurrentSpeed / kCharacter.m_kTurn.fRate
-                                                  : 0.0f),
+        : fRadius(kCharacter.m_fCurrentSpeed / kCharacter.m_kTurn.fRate),
           kRight(kCharacter.GetPosition() + kCharacter.GetSide() * fRadius),
           kLeft(kCharacter.GetPosition() - kCharacter.GetSide() * fRadius)
     {

@@ -28,16 +28,17 @@ Dog::~Dog() = default;
 
 bool Dog::Initialize(CharacterConfiguration* pkConfig)
 {
-    if (!Character::Initialize(pkConfig))
-        return false;
-
-    m_pkBubble = std::make_unique<DogBubble>(*GetSceneRoot());
-    QM_ASSERT(GetBallAttachNode());
+    const bool bLoaded = Character::Initialize(pkConfig);
+    if (bLoaded)
+    {
+        m_pkBubble = std::make_unique<DogBubble>(*GetSceneRoot());
+        QM_ASSERT(GetBallAttachNode());
+    }
     SetActivateFlagsOf("ExtraPoint_RBSnapToPossessionOverride", OVERRIDE_NO_FORCED_FACING);
     for (const char* pcMove : {"GestureLunge", "GestureRollLeft", "GestureRollRight"})
         SetActivateFlagsOf(pcMove, OVERRIDE_NO_COLLISION);
     SetActivateFlagsOf("PursueAndTackle", OVERRIDE_ACTIVE);
-    return true;
+    return bLoaded;
 }
 
 void Dog::SetInterruptableAnimations()

@@ -28,6 +28,7 @@ void CutOut(engine::Mesh& kMesh)
 Ref<engine::SceneObject> CreateMaterialQuad(const std::string& kSourceName, engine::Node& kScene)
 {
     const engine::Mesh* pkSource = kScene.Find<engine::Mesh>(kSourceName);
+    // A bubble scene that lacks this picture leaves its icon out, as a missing scene leaves them all.
     if (!pkSource)
         return nullptr;
 
@@ -52,6 +53,7 @@ Ref<engine::SceneObject> CreateMaterialQuad(const std::string& kSourceName, engi
 Ref<engine::SceneObject> CopyTreatGroup(const char* pcKind, engine::Node& kScene)
 {
     const engine::SceneObject* pkGroup = kScene.FindByName(engine::Format("Treat_%s_group", pcKind));
+    // A treat that the bubble scene lacks gets no icon, as a missing scene gives none.
     if (!pkGroup)
         return nullptr;
 
@@ -59,6 +61,7 @@ Ref<engine::SceneObject> CopyTreatGroup(const char* pcKind, engine::Node& kScene
     for (int iShape = 1; iShape <= SHAPES_PER_TREAT; ++iShape)
     {
         auto* pkShape = spGroup->Find<engine::Mesh>(engine::Format("Treat_%s_0%dShape", pcKind, iShape));
+        // A group short of a shape shows the shapes it has.
         if (!pkShape)
             continue;
         pkShape->SetHidden(false);
@@ -208,6 +211,6 @@ void DogBubble::Pulse(float fWave)
     if (engine::Mesh* pkIcon = m_spTreatIcon ? m_spTreatIcon->AsMesh() : nullptr)
     {
         pkIcon->SetScale(1.0f + PULSE_SWELL * (1.0f + fWave));
-        pkIcon->GetMaterial().alpha = std::min(fWave + PULSE_ALPHA, 1.0f);
+        pkIcon->GetMaterial().alpha = fWave + PULSE_ALPHA;
     }
 }

@@ -22,6 +22,7 @@ constexpr float CATCH_HEIGHTS[] = {20.0f, 30.0f, 35.0f};
 /// The flattest allowed throw that carries that far.
 int ChooseThrowType(const ThrowTable& kThrows, int iLowestType, float fDistance)
 {
+    // A play that names a throw type outside the four would have the table read past its rows.
     int iType = std::clamp(iLowestType, ThrowTable::FIRST_TYPE, ThrowTable::LAST_TYPE);
     while (iType < ThrowTable::LAST_TYPE && kThrows[iType].fRange < fDistance)
         ++iType;

@@ -2,6 +2,7 @@
 #include "characters/Human.h"
 
 #include "Obstacle/ObstacleManager.h"
+#include "behaviors/Behavior.h"
 #include "characters/Dog.h"
 #include "characters/animation/AnimationStateMachine.h"
 #include "core/config/CharacterConfiguration.h"
@@ -15,6 +16,8 @@
 #include "match/Practice.h"
 #include "match/TeamManager.h"
 #include "world/WorldManager.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -41,7 +44,7 @@ bool Human::Initialize(CharacterConfiguration* pkConfig)
 {
     if (!Character::Initialize(pkConfig))
     {
-        SetActivateFlagsOf("QBScramble", OVERRIDE_ACTIVE);
+        SetScrambleFlags();
         return false;
     }
 
@@ -55,8 +58,17 @@ bool Human::Initialize(CharacterConfiguration* pkConfig)
     FindPropParts();
     for (const LauncherInfo& kLauncher : pkConfig->m_kLaunchers)
         LoadLauncher(kLauncher);
-    SetActivateFlagsOf("QBScramble", OVERRIDE_ACTIVE);
+    std::ranges::sort(m_kHiddenObjects);
+    const auto kRepeats = std::ranges::unique(m_kHiddenObjects);
+    m_kHiddenObjects.erase(kRepeats.begin(), kRepeats.end());
+    SetScrambleFlags();
     return true;
+}
+
+void Human::SetScrambleFlags() const
+{
+    if (Behavior* pkScramble = GetNamedBehavior("QBScramble"))
+        pkScramble->SetActivateFlags(OVERRIDE_ACTIVE);
 }
 
 void Human::Terminate()
@@ -64,7 +76,10 @@ void Human::Terminate()
     m_pkLauncher = nullptr;
     m_bLauncherAttached = false;
     m_kLaunchers.clear();
+    // The nodes of a model that is let go must not be hidden and shown again once he is loaded anew.
     m_kPropParts.clear();
+    m_kHiddenObjects.clear();
+    // A countdown left over from a match that ended in it would hold the next match at its start.
     ms_fRunEffectTimer = 0.0f;
     Character::Terminate();
 }
@@ -95,11 +110,13 @@ void Human::ShowPropParts(bool bShow) const
 
 void Human::ResetToStart(bool bPlace)
 {
-    DetachLauncher();
     Character::ResetToStart(bPlace);
+    m_bLauncherAttached = false;
     m_bWaitingForRunInput = false;
     m_pkTargetReceiver = nullptr;
     SetDesiredSpeed(m_fBaseSpeed, false);
+    for (engine::SceneObject* pkObject : m_kHiddenObjects)
+        pkObject->SetHidden(false);
 }
 
 void Human::SetupPlay(const PlayerDescription& kDescription)
@@ -208,6 +225,7 @@ void Human::CheckTurnRunner()
         return;
     ms_fRunEffectTimer = RUN_EFFECT_DELAY;
     StartEffect("QBRun", "QBRun");
+    // A model without its QBMove state (reported when he was loaded) keeps the state that it is in.
     if (IsOnOpenGround() && m_pkQBMoveAnim)
         GetAnimMachine()->ForceState(m_pkQBMoveAnim);
 }
@@ -238,7 +256,7 @@ void Human::WaitForRunInput()
         return;
 
     const InputSystem* pkInput = InputManager::GetInstance().GetInputSystem();
-    m_bWaitingForRunInput = pkInput && !pkInput->GetDataBuffer(GetControllingUser()).m_bValid;
+    m_bWaitingForRunInput = !pkInput->GetDataBuffer(GetControllingUser()).m_bValid;
     if (m_bWaitingForRunInput)
         SetSpeed(0.0f);
     else

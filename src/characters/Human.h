@@ -30,6 +30,9 @@ public:
     engine::Node* GetBallAttachNode() const override;
     engine::Node* GetBallSnapLocator() const override;
 
+    /// The accuracy and power of the last kick, as its meter gave them.
+    float GetKickAccuracy() const { return m_kKickAim.fAccuracy; }
+    float GetKickPower() const { return m_kKickAim.fPower; }
     /// The dog that the pass or kick goes to, or null.
     Dog* GetTargetReceiver() const { return m_pkTargetReceiver; }
     void PitchBall(bool bSideways, float fFlightTime) override;
@@ -61,6 +64,7 @@ private:
     };
 
     // Human.cpp
+    void SetScrambleFlags() const;
     void FindPropParts();
     void ShowPropParts(bool bShow) const;
     void ChooseReceiver();
@@ -89,6 +93,14 @@ private:
     void GiveUpBall();
     void FinishThrow();
     void ShowPropPartsFor(const Message& kMessage, bool bShow) const;
+    void StoreKickAim(const Message& kMessage);
+
+    /// How the last kick was aimed on its meter; -1 before the first.
+    struct KickAim
+    {
+        float fAccuracy = -1.0f;
+        float fPower = -1.0f;
+    };
 
     /// Counts down to the short hold of the match when a quarterback turns runner.
     static inline float ms_fRunEffectTimer = 0.0f;
@@ -96,9 +108,12 @@ private:
     Dog* m_pkTargetReceiver = nullptr;
     SMState* m_pkQBMoveAnim = nullptr;
     bool m_bWaitingForRunInput = false;
+    KickAim m_kKickAim;
     std::vector<engine::SceneObject*> m_kPropParts;
 
     std::map<int, LauncherAttachment> m_kLaunchers;
     LauncherAttachment* m_pkLauncher = nullptr;
     bool m_bLauncherAttached = false;
+    /// Every model node that some launcher hides, each once.
+    std::vector<engine::SceneObject*> m_kHiddenObjects;
 };

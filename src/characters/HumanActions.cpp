@@ -163,10 +163,18 @@ void Human::HandleActionMessage(const Message& kMessage)
         PitchBall(false, 0.0f);
     else if (kName == "prop_on" || kName == "prop_off")
         ShowPropPartsFor(kMessage, kName == "prop_on");
-    else if (kName == "kickaccuracy" && !kMessage.GetData<KickMessageData>())
-        QM_REPORT("ScoreManager message w/o IntMessageData");
+    else if (kName == "kickaccuracy")
+        StoreKickAim(kMessage);
     else if (kName == "QBKnockback" && eState != PlayState::TD && eState != PlayState::FGSuccess)
         PostSound("Play_Fumble");
+}
+
+void Human::StoreKickAim(const Message& kMessage)
+{
+    if (const auto* pkAim = kMessage.GetData<KickMessageData>())
+        m_kKickAim = {.fAccuracy = pkAim->m_fAccuracy, .fPower = pkAim->m_fPower};
+    else
+        QM_REPORT("ScoreManager message w/o IntMessageData");
 }
 
 void Human::ShowPropPartsFor(const Message& kMessage, bool bShow) const

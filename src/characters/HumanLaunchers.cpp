@@ -48,7 +48,10 @@ void Human::LoadLauncher(const LauncherInfo& kInfo)
     for (const std::string& kName : kInfo.m_kHiddenObjects)
     {
         if (engine::SceneObject* pkObject = GetSceneRoot()->FindByName(kName))
+        {
             kLauncher.kHiddenObjects.push_back(pkObject);
+            m_kHiddenObjects.push_back(pkObject);
+        }
         else
             QM_REPORT("'%s' does not have a '%s' object to hide\n", GetModelString(), kName.c_str());
     }
@@ -68,6 +71,7 @@ int Human::GetLauncherItemInfo(int iAnimID, bool& bSynchronize) const
 
 engine::Node* Human::GetBallAttachNode() const
 {
+    // A launcher without its ball node (reported when it was loaded) leaves the ball in his hand.
     return m_bLauncherAttached && m_pkLauncher->pkBallNode ? m_pkLauncher->pkBallNode
                                                            : Character::GetBallAttachNode();
 }
@@ -100,6 +104,8 @@ void Human::UnequipLauncher()
 void Human::AttachLauncher()
 {
     engine::Node* pkHand = Character::GetBallAttachNode();
+    // A launcher whose file is missing, or a model without a hand to hold it (both reported when they
+    // were loaded), is not attached: there is nothing to hang, or nowhere.
     if (!m_pkLauncher || m_bLauncherAttached || !m_pkLauncher->spScene || !pkHand)
         return;
 
@@ -118,7 +124,7 @@ void Human::DetachLauncher()
     if (!std::exchange(m_bLauncherAttached, false))
         return;
 
-    if (const Ball* pkBall = WorldManager::GetInstance()->GetFootball(); IsBallCarrier() && pkBall->IsHeld())
+    if (const Ball* pkBall = WorldManager::GetInstance()->GetFootball(); IsBallCarrier())
         GetBallAttachNode()->AttachChild(pkBall->GetSceneRoot());
     m_pkLauncher->spScene->Detach();
     OnAttachmentsChanged();

@@ -190,4 +190,25 @@ TEST_F(QuarterbackFolderTest, AQuarterbacksCompanionSequenceComesFromHisLauncher
     EXPECT_EQ(companion(swingAnimation), std::pair(swingSequence, false));
     quarterback.UnequipLauncher();
 }
+
+TEST_F(QuarterbackFolderTest, ALauncherLeavesHisHandAtTheReset)
+{
+    StartMatch();
+    Human& quarterback = Quarterback();
+    const auto& launchers = quarterback.GetConfig()->m_kLaunchers;
+    ASSERT_FALSE(launchers.empty());
+    const engine::Node& hand = *quarterback.GetBallAttachNode();
+    const int held = hand.GetChildCount();
+
+    quarterback.EquipLauncher(launchers.front().m_iItemType, true);
+    EXPECT_EQ(hand.GetChildCount(), held + 1);
+    quarterback.ResetToStart(false);
+    EXPECT_EQ(hand.GetChildCount(), held);
+
+    // Given up before the next play, the special ball leaves nothing of its launcher in his hand.
+    quarterback.EquipLauncher(launchers.front().m_iItemType, true);
+    quarterback.ResetToStart(false);
+    quarterback.UnequipLauncher();
+    EXPECT_EQ(hand.GetChildCount(), held);
+}
 } // namespace

@@ -200,6 +200,14 @@ TEST_F(MovementTest, PointsBesideARunnerAreInsideItsTurningCircles)
     EXPECT_TRUE(m_dog->ChooseTurnDirection(ahead, UNIT_Z, 0.5f));
     EXPECT_FALSE(m_dog->ChooseTurnDirection(ahead, UNIT_X, 0.5f));
     EXPECT_FALSE(m_dog->ChooseTurnDirection(beside, UNIT_X, 3.0f));
+
+    // One that cannot turn at all reaches nothing to its side, not everything.
+    const Vec3 wide = m_start + UNIT_X * 200.0f;
+    m_dog->SetSpeed(0.0f);
+    EXPECT_TRUE(m_dog->ChooseTurnDirection(wide, UNIT_Z, 0.5f));
+    m_dog->m_kTurn.fRate = 0.0f;
+    EXPECT_FALSE(m_dog->ChooseTurnDirection(wide, UNIT_Z, 0.5f));
+    EXPECT_FALSE(m_dog->IsPointInsideTurnCircle(beside, 35.0f));
 }
 
 TEST_F(MovementTest, ARunnerSteersAroundWhoeverIsInTheWayUntilTheWayIsClear)

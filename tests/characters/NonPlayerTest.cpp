@@ -88,6 +88,43 @@ TEST(Dominion, ALaterRegionOfTheSameNumberReplacesAConnector)
     EXPECT_EQ(dynamic_cast<const Connector*>(dominion.GetRegion(2)), nullptr);
 }
 
+TEST(Dominion, EachMissingValueIsReportedByWhatReadsIt)
+{
+    const ReportCapture reports;
+    const auto root = MakeRef<engine::Node>();
+    engine::Node& node = AddNode(*root, "Cat", {{"UniqueID", 16}, {"SpawnWayPtID", 0}});
+    AddRegion(node, 0);
+    engine::Node& bare = AddNode(node, "Bare", {{"ID", 1}});
+    AddNode(bare, "Lost", {{"ID", 0}, {"Prev", -1}, {"Reverse", false}});
+    // The connector's first waypoint already leads back to its second one, so region 0 cannot be its way in.
+    engine::Node& joint = AddNode(node, "Joint",
+                                  {{"ID", 2},
+                                   {"InitForward", true},
+                                   {"IsPath", false},
+                                   {"RegionA", 0},
+                                   {"RegionWyptA", 1},
+                                   {"ConnWyptA", 0},
+                                   {"RegionB", 0},
+                                   {"RegionWyptB", 0}});
+    AddNode(joint, "In", {{"ID", 0}, {"Next", -1}, {"Prev", 1}, {"Reverse", false}});
+    AddNode(joint, "Out", {{"ID", 1}, {"Next", 0}, {"Prev", -1}, {"Reverse", false}});
+
+    const Dominion dominion(std::vector<engine::SceneObject*>{&node});
+    const auto reported = [&](const char* operation, const std::string& text)
+    {
+        return std::ranges::count_if(
+            reports.Lines(), [&](const std::string& line)
+            { return line.find(operation) != std::string::npos && line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(reported("WayPoint::WayPoint (", "Failure to parse Next extra data."), 1);
+    EXPECT_EQ(reported("Region::Region (", "Failure to parse InitForward extra data."), 1);
+    EXPECT_EQ(reported("Connector::Connector (", "Failure to parse ConnWyptB extra data."), 1);
+    EXPECT_EQ(reported("WayPoint::Initialize (", "Previous waypoint should be NULL."), 1);
+    EXPECT_EQ(reported("Dominion::Dominion (", "No SpawnRegionID detected for NPC."), 1);
+    EXPECT_EQ(dominion.GetRegion(2)->GetWayPoint(0)->pkPrev, dominion.GetRegion(0)->GetWayPoint(1));
+    EXPECT_EQ(dominion.m_pkSpawnWayPoint, nullptr);
+}
+
 TEST(Dominion, ACharacterWithoutItsDataIsReportedAndLeftOut)
 {
     const ReportCapture reports;
@@ -97,15 +134,16 @@ TEST(Dominion, ACharacterWithoutItsDataIsReportedAndLeftOut)
     for (const std::vector<engine::SceneObject*>& objects :
          std::vector<std::vector<engine::SceneObject*>>{{}, {&nameless}, {&homeless}})
         EXPECT_FALSE(MakeRef<NonPlayableCharacter>()->Initialize(objects));
-    EXPECT_EQ(reports.Count("No ModelType"), 1);
-    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 1);
+    // Each is reported and read on as far as it goes: none of them has anywhere to spawn.
+    EXPECT_EQ(reports.Count("No ModelType"), 2);
+    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 3);
 
     // The field's group goes on without them.
     const auto manager = MakeRef<NPCManager>();
     EXPECT_TRUE(manager->Initialize(root.Get()));
     EXPECT_THAT(manager->GetCharacters(), testing::IsEmpty());
-    EXPECT_EQ(reports.Count("No ModelType"), 2);
-    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 2);
+    EXPECT_EQ(reports.Count("No ModelType"), 3);
+    EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 5);
     manager->Shutdown();
 }
 

@@ -3,22 +3,26 @@
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/scene/Node.h"
-#include "world/field/FieldCoord.h"
+
+#include <source_location>
 
 namespace
 {
 constexpr char MISSING_KEY[] = "Failure to parse %s extra data.\n";
+constexpr float CENTIMETRES_PER_METRE = 100.0f;
 
-void Require(const engine::Node& kNode, const char* pcKey, int& iValue)
+void Require(const engine::Node& kNode, const char* pcKey, int& iValue,
+             const std::source_location& kCaller = std::source_location::current())
 {
     if (!Util_ExtractIntegerExtraData(&kNode, pcKey, iValue))
-        QM_REPORT(MISSING_KEY, pcKey);
+        QM_REPORT_FOR(kCaller, MISSING_KEY, pcKey);
 }
 
-void Require(const engine::Node& kNode, const char* pcKey, bool& bValue)
+void Require(const engine::Node& kNode, const char* pcKey, bool& bValue,
+             const std::source_location& kCaller = std::source_location::current())
 {
     if (!Util_ExtractBooleanExtraData(&kNode, pcKey, bValue))
-        QM_REPORT(MISSING_KEY, pcKey);
+        QM_REPORT_FOR(kCaller, MISSING_KEY, pcKey);
 }
 
 std::vector<std::string> ReadList(const engine::Node& kNode, const char* pcKey)
@@ -40,11 +44,12 @@ std::vector<engine::Node*> CollectChildNodes(SceneObjectSpan kObjects)
 }
 
 /// The first object carries a region's data; null, after a report, when it is no node.
-const engine::Node* GetRegionNode(SceneObjectSpan kObjects)
+const engine::Node* GetRegionNode(SceneObjectSpan kObjects,
+                                  const std::source_location& kCaller = std::source_location::current())
 {
     const engine::Node* pkNode = kObjects.front()->AsNode();
     if (!pkNode)
-        QM_REPORT("Can't parse null node.\n");
+        QM_REPORT_FOR(kCaller, "Can't parse null node.\n");
     return pkNode;
 }
 } // namespace
@@ -66,20 +71,32 @@ std::vector<std::string> ParseBarSeperatedString(const char* pcText)
     return kPieces;
 }
 
-WayPoint::WayPoint(engine::Node& kNode)
-    : kMessages(ReadList(kNode, "Messages")), kBehaviors(ReadList(kNode, "Behaviors")), pkNode(&kNode)
+WayPoint::WayPoint(engine::Node& kNode) : pkNode(&kNode)
 {
     Require(kNode, "ID", iID);
     Require(kNode, "Next", iNextID);
     Require(kNode, "Prev", iPrevID);
     Require(kNode, "Reverse", bReverse);
+    kMessages = ReadList(kNode, "Messages");
+    kBehaviors = ReadList(kNode, "Behaviors");
 }
 
+// The open ends of a connector's chain lead on into the two regions.
 void WayPoint::Initialize(Region& kOwner)
 {
     pkRegion = &kOwner;
     pkNext = kOwner.GetWayPoint(iNextID);
     pkPrev = kOwner.GetWayPoint(iPrevID);
+    const auto* pkConnector = dynamic_cast<const Connector*>(&kOwner);
+    if ((pkNext && pkPrev) || !pkConnector)
+        return;
+
+    if (iID == pkConnector->m_kEndA.iOwnWayPointID &&
+        std::exchange(pkPrev, pkConnector->m_kEndA.pkRegionWayPoint))
+        QM_REPORT("Previous waypoint should be NULL.\n");
+    if (iID == pkConnector->m_kEndB.iOwnWayPointID &&
+        std::exchange(pkNext, pkConnector->m_kEndB.pkRegionWayPoint))
+        QM_REPORT("Next waypoint should be NULL.\n");
 }
 
 const Vec3& WayPoint::GetPosition() const
@@ -141,25 +158,14 @@ Connector::Connector(SceneObjectSpan kObjects) : Region(kObjects)
     Require(*pkNode, "ConnWyptB", m_kEndB.iOwnWayPointID);
 }
 
-// The open ends of the connector's chain lead on into the two regions.
 void Connector::Initialize(const Dominion& kDominion)
 {
-    Region::Initialize(kDominion);
-    const auto GetRegionEnd = [&](const End& kEnd)
+    for (End* pkEnd : {&m_kEndA, &m_kEndB})
     {
-        const Region* pkRegion = kDominion.GetRegion(kEnd.iRegionID);
-        return pkRegion ? pkRegion->GetWayPoint(kEnd.iRegionWayPointID) : nullptr;
-    };
-
-    for (const auto& [iID, pkWayPoint] : m_kWayPoints)
-    {
-        if (pkWayPoint->pkNext && pkWayPoint->pkPrev)
-            continue;
-        if (iID == m_kEndA.iOwnWayPointID && std::exchange(pkWayPoint->pkPrev, GetRegionEnd(m_kEndA)))
-            QM_REPORT("Previous waypoint should be NULL.\n");
-        if (iID == m_kEndB.iOwnWayPointID && std::exchange(pkWayPoint->pkNext, GetRegionEnd(m_kEndB)))
-            QM_REPORT("Next waypoint should be NULL.\n");
+        const Region* pkRegion = kDominion.GetRegion(pkEnd->iRegionID);
+        pkEnd->pkRegionWayPoint = pkRegion ? pkRegion->GetWayPoint(pkEnd->iRegionWayPointID) : nullptr;
     }
+    Region::Initialize(kDominion);
 }
 
 Dominion::Dominion(SceneObjectSpan rkNPCObjList)
@@ -170,8 +176,12 @@ Dominion::Dominion(SceneObjectSpan rkNPCObjList)
 
     if (!QM_ASSERT(!rkNPCObjList.empty()))
         return;
-    if (const engine::Node* pkDominionNode = rkNPCObjList.front()->AsNode(); QM_ASSERT(pkDominionNode))
-        ReadSettings(*pkDominionNode);
+    const engine::Node* pkDominionNode = rkNPCObjList.front()->AsNode();
+    if (!QM_ASSERT(pkDominionNode))
+        return;
+    ReadSettings(*pkDominionNode);
+    if (const Region* pkRegion = GetRegion(m_iSpawnRegionID))
+        m_pkSpawnWayPoint = pkRegion->GetWayPoint(m_iSpawnWayPointID);
 }
 
 void Dominion::ReadRegions(SceneObjectSpan kObjects)
@@ -195,7 +205,8 @@ void Dominion::ReadRegions(SceneObjectSpan kObjects)
         std::unique_ptr<Region> pkRegion =
             bIsPath ? std::make_unique<Region>(kGroup) : std::make_unique<Connector>(kGroup);
         std::unique_ptr<Region>& pkSlot = m_kRegions[pkRegion->m_iID];
-        // A region that takes the place of a connector of the same number takes it out of the list too.
+        // A connector that a later region of its number replaces leaves the list too, or the list would
+        // point at a connector that is gone.
         std::erase(m_kConnectors, pkSlot.get());
         pkSlot = std::move(pkRegion);
         if (!bIsPath)
@@ -203,20 +214,17 @@ void Dominion::ReadRegions(SceneObjectSpan kObjects)
     }
 }
 
-void Dominion::ReadSettings(const engine::Node& kNode)
+void Dominion::ReadSettings(const engine::Node& kNode, const std::source_location& kCaller)
 {
     if (!Util_ExtractIntegerExtraData(&kNode, "UniqueID", m_iUniqueID))
-        QM_REPORT("No UniqueID detected for NPC.\n");
+        QM_REPORT_FOR(kCaller, "No UniqueID detected for NPC.\n");
     else if (m_iUniqueID < 0)
-        QM_REPORT("%i is an invalid Unique ID.\n", m_iUniqueID);
+        QM_REPORT_FOR(kCaller, "%i is an invalid Unique ID.\n", m_iUniqueID);
 
-    int iSpawnRegion = -1;
-    if (!Util_ExtractIntegerExtraData(&kNode, "SpawnRegionID", iSpawnRegion))
-        QM_REPORT("No SpawnRegionID detected for NPC.\n");
+    if (!Util_ExtractIntegerExtraData(&kNode, "SpawnRegionID", m_iSpawnRegionID))
+        QM_REPORT_FOR(kCaller, "No SpawnRegionID detected for NPC.\n");
     if (!Util_ExtractIntegerExtraData(&kNode, "SpawnWayPtID", m_iSpawnWayPointID))
-        QM_REPORT("No SpawnWayPtID detected for NPC.\n");
-    if (const Region* pkRegion = GetRegion(iSpawnRegion))
-        m_pkSpawnWayPoint = pkRegion->GetWayPoint(m_iSpawnWayPointID);
+        QM_REPORT_FOR(kCaller, "No SpawnWayPtID detected for NPC.\n");
     Util_ExtractStringExtraData(&kNode, "SpawnBehavior", m_kSpawnBehavior);
 
     if (float fDegrees = 0.0f;
@@ -224,9 +232,10 @@ void Dominion::ReadSettings(const engine::Node& kNode)
         m_fTurnRateOverride = engine::ToRadians(fDegrees);
     if (bool bUse = false; Util_ExtractBooleanExtraData(&kNode, "UseMinimumHeight", bUse) && bUse)
     {
-        float fYards = 0.0f;
-        Util_ExtractFloatExtraData(&kNode, "MinimumHeight", fYards);
-        m_kMinimumHeight = fYards * UNITS_PER_YARD;
+        float fMetres = 0.0f;
+        if (Util_ExtractFloatExtraData(&kNode, "MinimumHeight", fMetres))
+            fMetres *= CENTIMETRES_PER_METRE;
+        m_kMinimumHeight = fMetres;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ public:
     static constexpr int NONE = -1;
 
     explicit WayPoint(engine::Node& kNode);
-    /// Links the waypoint to its neighbours in the region.
+    /// Links the waypoint to its neighbours in the region, and a connector's ends to the regions it joins.
     void Initialize(Region& kOwner);
     const Vec3& GetPosition() const;
 
@@ -75,6 +76,8 @@ public:
         int iRegionID = -1;
         int iRegionWayPointID = WayPoint::NONE;
         int iOwnWayPointID = WayPoint::NONE;
+        /// The region's waypoint, once the dominion has resolved it; null when it is missing.
+        WayPoint* pkRegionWayPoint = nullptr;
     };
 
     explicit Connector(SceneObjectSpan kObjects);
@@ -96,6 +99,7 @@ public:
     Connector* FindConnector(int iFromRegion, int iToRegion, bool& bForward) const;
 
     int m_iUniqueID = -1;
+    int m_iSpawnRegionID = -1;
     int m_iSpawnWayPointID = WayPoint::NONE;
     WayPoint* m_pkSpawnWayPoint = nullptr;
     std::string m_kSpawnBehavior;
@@ -104,7 +108,8 @@ public:
 
 private:
     void ReadRegions(SceneObjectSpan kObjects);
-    void ReadSettings(const engine::Node& kNode);
+    void ReadSettings(const engine::Node& kNode,
+                      const std::source_location& kCaller = std::source_location::current());
 
     std::map<int, std::unique_ptr<Region>> m_kRegions;
     std::vector<Connector*> m_kConnectors;

@@ -35,11 +35,12 @@ bool NonPlayableCharacter::Initialize(CharacterConfiguration*)
 
 bool NonPlayableCharacter::Initialize(SceneObjectSpan rkNPCObjList)
 {
-    if (!QM_ASSERT(!rkNPCObjList.empty()))
-        return false;
-    const engine::Node* pkNPCNode = rkNPCObjList.front()->AsNode();
-    if (!QM_ASSERT(pkNPCNode))
-        return false;
+    const engine::Node* pkNPCNode = nullptr;
+    if (QM_ASSERT(!rkNPCObjList.empty()))
+    {
+        pkNPCNode = rkNPCObjList.front()->AsNode();
+        QM_ASSERT(pkNPCNode);
+    }
 
     auto pkDominion = std::make_unique<Dominion>(rkNPCObjList);
     const int iUniqueID = pkDominion->m_iUniqueID;
@@ -47,14 +48,13 @@ bool NonPlayableCharacter::Initialize(SceneObjectSpan rkNPCObjList)
         QM_REPORT("NPC Unique ID must be at least %i, current id is %i.\n", FIRST_NPC_ID, iUniqueID);
 
     std::string kModel;
-    if (Util_ExtractStringExtraData(pkNPCNode, "ModelType", kModel))
-        return InitializeAs(std::move(pkDominion), *pkNPCNode, kModel, iUniqueID);
-    QM_REPORT("No ModelType detected for NPC.\n");
-    return false;
+    if (!Util_ExtractStringExtraData(pkNPCNode, "ModelType", kModel))
+        QM_REPORT("No ModelType detected for NPC.\n");
+    return InitializeAs(std::move(pkDominion), pkNPCNode, kModel, iUniqueID);
 }
 
 bool NonPlayableCharacter::InitializeAs(std::unique_ptr<Dominion> pkDominion,
-                                        const engine::SceneObject& kNode, const std::string& kModel,
+                                        const engine::SceneObject* pkNode, const std::string& kModel,
                                         int iUniqueID)
 {
     m_pkDominion = std::move(pkDominion);
@@ -75,8 +75,8 @@ bool NonPlayableCharacter::InitializeAs(std::unique_ptr<Dominion> pkDominion,
         m_kTurn.fRate = m_kTurn.fDesiredRate = m_kTurn.fBaseRate = m_pkDominion->m_fTurnRateOverride;
     m_fFloorHeight = m_pkDominion->m_kMinimumHeight.value_or(m_fFloorHeight);
     CreateRootBehaviors();
-    Util_ExtractStringExtraData(&kNode, "Name", m_kName);
-    Util_ExtractBooleanExtraData(&kNode, "ScriptSafe", m_bScriptSafe);
+    Util_ExtractStringExtraData(pkNode, "Name", m_kName);
+    Util_ExtractBooleanExtraData(pkNode, "ScriptSafe", m_bScriptSafe);
     Spawn();
     return true;
 }
@@ -131,6 +131,7 @@ void NonPlayableCharacter::OnRegionChange()
     Behavior* pkMonitor = GetNamedBehavior(kRegion.m_kMonitor);
     if (!pkMonitor && !kRegion.m_kMonitor.empty())
         QM_REPORT("'%s' is not the name of a valid behavior.\n", kRegion.m_kMonitor.c_str());
+    // A Monitor that names nothing leaves the slot to the holder: the parallel cannot start no behaviour.
     m_spParallel->ReplaceParallelBehavior(pkMonitor ? pkMonitor : m_spRegionHolder.Get());
 
     if (Behavior* pkEntry = GetNamedBehavior(kRegion.m_kEntryBehavior))
@@ -153,12 +154,9 @@ void NonPlayableCharacter::TransitionToRegion(int iRegionID)
                   iRegionID);
         return;
     }
+    m_iTargetRegion = iRegionID;
     WayPoint* pkEntrance =
         pkConnector->GetWayPoint((bForward ? pkConnector->m_kEndA : pkConnector->m_kEndB).iOwnWayPointID);
-    if (!pkEntrance)
-        return;
-
-    m_iTargetRegion = iRegionID;
     m_bPathForward = bForward;
     m_spOwnBehaviors->PushBehavior(GoToWayPoint::Create(this, pkEntrance, false));
     m_spParallel->ReplaceParallelBehavior(m_spRegionHolder);

@@ -45,7 +45,7 @@ public:
 
 protected:
     /// As `Initialize`, for the given model and id in place of those that the objects name.
-    bool InitializeAs(std::unique_ptr<Dominion> pkDominion, const engine::SceneObject& kNode,
+    bool InitializeAs(std::unique_ptr<Dominion> pkDominion, const engine::SceneObject* pkNode,
                       const std::string& kModel, int iUniqueID);
     void UpdateSpeed(float fDeltaTime) override;
     const Dominion& GetDominion() const { return *m_pkDominion; }

@@ -122,8 +122,8 @@ void Pickup::CreateAll(NPCManager& kManager, SceneObjectSpan kPlacement)
     {
         const Ref<Pickup> spBox = MakeRef<Pickup>(*kSpots[i], kContents[i]);
         // A box whose character could not be built would have no body on the field.
-        if (spBox->InitializeAs(std::make_unique<Dominion>(kPlacement), *kPlacement.front(),
-                                "Box_Accessories", UniquePlayerTag::FIRST_PICKUP + static_cast<int>(i)))
+        if (spBox->InitializeAs(std::make_unique<Dominion>(kPlacement), kPlacement.front(), "Box_Accessories",
+                                UniquePlayerTag::FIRST_PICKUP + static_cast<int>(i)))
             kManager.Add(spBox);
     }
 }
