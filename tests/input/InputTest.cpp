@@ -203,6 +203,7 @@ TEST_F(Input, AFaultySchemeKeepsItsSoundEvents)
         <State/><State>FETCH</State><State>PLAYER_PASS</State></TriggerStates></ButtonEvent></Buttons>)");
     EXPECT_EQ(Frame(), "x");
     EXPECT_EQ(m_kReports.Count("Scheme.xml"), 4);
+    EXPECT_EQ(m_kReports.Count("ControlConfiguration::CreateMotions (ControlConfiguration.cpp"), 1);
 
     // A scheme that cannot be read leaves the controller without events.
     m_kScheme.ReloadFile("Missing.xml");
@@ -212,6 +213,13 @@ TEST_F(Input, AFaultySchemeKeepsItsSoundEvents)
     EXPECT_EQ(Frame(), ".");
     EXPECT_EQ(m_kReports.Count("Failed to load Missing.xml!"), 1);
     EXPECT_EQ(m_kReports.Count("Failed to load Broken.xml!"), 1);
+
+    // One that parses but holds no element is a scheme of its own word, with nothing in it.
+    m_kMedia.Write("Rootless.xml", "<?xml version=\"1.0\"?><!-- to come -->");
+    m_kScheme.ReloadFile("Rootless.xml");
+    EXPECT_EQ(Frame(), ".");
+    EXPECT_EQ(m_kReports.Count("Parse error in \"Rootless.xml\""), 1);
+    EXPECT_EQ(m_kReports.Count("Rootless.xml"), 1);
 }
 
 TEST(InputTriggers, ConsumingALeaderTakesItsGroup)
