@@ -150,6 +150,15 @@ TEST_F(Input, ACapturedPointerStandsStillAndComesBack)
     EXPECT_EQ(m_kWindow.GetCursor().GetPosition(), Point(768, 384));
 }
 
+TEST_F(Input, AControllerPastTheFourIsReportedAndNeverMoves)
+{
+    Frame({40, 40});
+    for (const int iController : {-1, MAX_NUM_WIIMOTES})
+        EXPECT_FALSE(m_kSource.GetDataBuffer(iController).m_bValid) << iController;
+    EXPECT_EQ(m_kReports.Count("iWiiMote >= 0"), 1);
+    EXPECT_EQ(m_kReports.Count("iWiiMote < MAX_NUM_WIIMOTES"), 1);
+}
+
 TEST_F(Input, AMotionWindowSwitchesWithItsDelays)
 {
     LoadMotion("Window", R"(<MouseDX><LowValue>10</LowValue><HighValue>50</HighValue>
