@@ -78,10 +78,10 @@ void ControlConfiguration::CreateIRs(const TiXmlElement* pkRoot)
     CreateEvents(QmXml::Child(pkRoot, "IRs"), "IR", {{"Window", Create<WiiIR_WindowEvent>}}, m_kEvents);
 }
 
-void ControlConfiguration::Update(const RemoteDataBuffer& kBuffer, float fTime)
+void ControlConfiguration::Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow)
 {
     for (const auto& spEvent : m_kEvents)
-        spEvent->Update(kBuffer, fTime);
+        spEvent->Update(kBuffer, fTime, kRow);
 }
 
 void ControlConfiguration::Reset()

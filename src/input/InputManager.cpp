@@ -77,7 +77,7 @@ void InputManager::Update(float fTime)
     for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
     {
         if (uiActive & InputSystem::ControllerBit(i))
-            m_akConfigurations[i].Update(m_spInputSystem->GetDataBuffer(i), fTime);
+            m_akConfigurations[i].Update(m_spInputSystem->GetDataBuffer(i), fTime, m_akTriggers[i]);
         else if (!m_spInputSystem->IsConnected(i))
             m_akConfigurations[i].Reset();
     }

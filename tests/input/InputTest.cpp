@@ -49,7 +49,7 @@ protected:
         m_kSource.Update(m_fTime);
         m_kWindow.GetCursor().Move(kMovement);
         m_kRow[PLAYER_PASS].m_bRaised = false;
-        m_kScheme.Update(GetBuffer(), m_fTime);
+        m_kScheme.Update(GetBuffer(), m_fTime, m_kRow);
         m_kScheme.Evaluate(m_fTime, m_kRow);
         return m_kRow[PLAYER_PASS].m_bRaised ? "x" : ".";
     }
@@ -174,6 +174,12 @@ TEST_F(Input, APointerWindowGivesItsDepth)
          RAISES_PASS + "</IR></IRs>");
     EXPECT_EQ(MoveSideways({-384, 0, 0}), ".xx");
     EXPECT_EQ(GetValue(), 0.25f);
+
+    const std::string kAcrossZero = "<LowValue>-1</LowValue><HighValue>1</HighValue>";
+    Load("<IRs><IR Type='Window'><IR_X>" + kAcrossZero + "</IR_X></IR></IRs>");
+    LoadMotion("Window", "<MoteX>" + kAcrossZero + "</MoteX>");
+    EXPECT_EQ(m_kReports.Count("WiiIR_WindowEvent::WindowCoordinate::ParseCoordinate ("), 1);
+    EXPECT_EQ(m_kReports.Count("WindowMotion::WindowCoordinate::ParseCoordinate ("), 1);
 }
 
 TEST_F(Input, AGestureMustEndInTimeAndAfterItsParents)
@@ -189,6 +195,19 @@ TEST_F(Input, AGestureMustEndInTimeAndAfterItsParents)
     EXPECT_EQ(Frame({20, 0}), ".");
     EXPECT_EQ(Frame({20, 20}), ".");
     EXPECT_EQ(Frame({20, 0}), "x");
+
+    // The gesture's time is set as it ends, before any event of the frame raises: a tilt on the same trigger,
+    // though it comes first, has the last word.
+    Load(R"(<Motions><Motion Type="Tilt"><Direction>ROLL</Direction><SmoothValue>1</SmoothValue>
+        <ZeroFromLow>TRUE</ZeroFromLow><DetectionLowAngle>-90</DetectionLowAngle>
+        <DetectionHighAngle>90</DetectionHighAngle><AnalogLowAngle>0</AnalogLowAngle>
+        <AnalogHighAngle>40</AnalogHighAngle>)" +
+         RAISES_PASS + R"(</Motion><Motion Type="Interval"><WindowTime>0.3</WindowTime><MouseDX>
+        <StartThreshold>10</StartThreshold><EndThreshold>-10</EndThreshold><TriggerEndAbove>false</TriggerEndAbove>
+        </MouseDX>)" +
+         RAISES_PASS + "</Motion></Motions>");
+    MoveSideways({-20, 20, 0, -20});
+    EXPECT_EQ(GetValue(), 0.0f);
 }
 
 TEST_F(Input, ATiltMapsTheMouseTravelToAValue)
@@ -204,6 +223,7 @@ TEST_F(Input, ATiltMapsTheMouseTravelToAValue)
     EXPECT_EQ(Frame(), "x");
     EXPECT_EQ(GetValue(), 0.0f);
     EXPECT_EQ(m_kReports.Count("Angle Required in TiltMotion."), 2);
+    EXPECT_EQ(m_kReports.Count("TiltMotion::TiltCoordinate::ParseXML (MotionEvents.cpp"), 2);
 }
 
 TEST_F(Input, AFaultySchemeKeepsItsSoundEvents)
