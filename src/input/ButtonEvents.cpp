@@ -6,7 +6,7 @@
 
 namespace WII_INPUT
 {
-void WiiButtonEvent::Update(const RemoteDataBuffer& kBuffer, float)
+void WiiButtonEvent::Update(const RemoteDataBuffer& kBuffer, float, InputTriggers::Row&)
 {
     for (Entry& kEntry : m_kEntries)
         kEntry.bSatisfied = IsButtonInState(kBuffer, kEntry.eButton, kEntry.eState);
@@ -46,7 +46,7 @@ void SingleButtonEvent::Evaluate(float, InputTriggers::Row& kRow)
         RaiseTriggers(kRow);
 }
 
-void WiiStickEvent::Update(const RemoteDataBuffer& kBuffer, float)
+void WiiStickEvent::Update(const RemoteDataBuffer& kBuffer, float, InputTriggers::Row&)
 {
     m_kPosition = kBuffer.m_kStick;
 }

@@ -11,7 +11,7 @@ namespace WII_INPUT
 class WiiButtonEvent : public WiiInputEvent
 {
 public:
-    void Update(const RemoteDataBuffer& kBuffer, float fTime) override;
+    void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow) override;
     void Reset() override;
 
 protected:
@@ -42,7 +42,7 @@ private:
 class WiiStickEvent : public WiiInputEvent
 {
 public:
-    void Update(const RemoteDataBuffer& kBuffer, float fTime) override;
+    void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow) override;
     void Evaluate(float, InputTriggers::Row&) override {}
 
     const Vec2& GetPosition() const { return m_kPosition; }

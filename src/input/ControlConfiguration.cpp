@@ -23,13 +23,14 @@ std::unique_ptr<WiiInputEvent> Create(const TiXmlElement* pkElement)
 
 /// Builds an event for each element of the list, of the class that its "Type" names.
 void CreateEvents(const TiXmlElement* pkList, const char* pszElement, std::initializer_list<EventType> kTypes,
-                  std::vector<std::unique_ptr<WiiInputEvent>>& kEvents)
+                  std::vector<std::unique_ptr<WiiInputEvent>>& kEvents,
+                  const std::source_location& kBuilder = std::source_location::current())
 {
     for (const TiXmlElement* pkElement : QmXml::Children(pkList, pszElement))
     {
         const auto kType = std::ranges::find(kTypes, QmXml::Attribute(pkElement, "Type"), &EventType::kName);
         if (kType == kTypes.end())
-            QM_REPORT("Unknown motion type found.");
+            QM_REPORT_FOR(kBuilder, "Unknown motion type found.");
         else
             kEvents.push_back(kType->pfnCreate(pkElement));
     }
@@ -40,7 +41,7 @@ void ControlConfiguration::ReloadFile(const std::string& kFileName)
 {
     Clear();
     QmDOMTool kFile(kFileName);
-    if (!kFile.LoadDocument(true))
+    if (!kFile.LoadDocument(true, QmDOMTool::Rootless::Loads))
         return;
 
     const QmDebugSystem::FileScope kScope(kFileName);
@@ -77,10 +78,10 @@ void ControlConfiguration::CreateIRs(const TiXmlElement* pkRoot)
     CreateEvents(QmXml::Child(pkRoot, "IRs"), "IR", {{"Window", Create<WiiIR_WindowEvent>}}, m_kEvents);
 }
 
-void ControlConfiguration::Update(const RemoteDataBuffer& kBuffer, float fTime)
+void ControlConfiguration::Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow)
 {
     for (const auto& spEvent : m_kEvents)
-        spEvent->Update(kBuffer, fTime);
+        spEvent->Update(kBuffer, fTime, kRow);
 }
 
 void ControlConfiguration::Reset()

@@ -12,7 +12,7 @@ public:
     /// Rebuilds the events from the file. One that cannot be loaded leaves none.
     void ReloadFile(const std::string& kFileName);
 
-    void Update(const RemoteDataBuffer& kBuffer, float fTime);
+    void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow);
     void Reset();
     /// Every event whose condition holds raises its triggers in the row.
     void Evaluate(float fTime, InputTriggers::Row& kRow);

@@ -34,18 +34,15 @@ int GetFirstController(unsigned uiMask)
     return NO_CONTROLLER;
 }
 
-/// Where the ray through the pointer meets the field, if there is a field and it does.
+/// Where the ray through the pointer meets the field, if it does.
 std::optional<Vec3> PickField(const Vec2& kPointer)
 {
-    const FieldManager* pkField = WorldManager::GetInstance()->GetFieldManager();
-    const engine::Camera* pkCamera = pkField ? CameraManager::GetInstance()->GetActiveCamera() : nullptr;
-    if (!pkCamera || !pkField->GetFieldPick())
-        return std::nullopt;
-
-    const engine::Frustum& kFrustum = pkCamera->GetFrustum();
+    const engine::Camera& kCamera = *CameraManager::GetInstance()->GetActiveCamera();
+    const engine::Frustum& kFrustum = kCamera.GetFrustum();
     const engine::Ray kRay =
-        pkCamera->ViewPointToRay(glm::clamp(kPointer, -1.0f, 1.0f) * Vec2(kFrustum.right, -kFrustum.top));
-    const auto& kHits = pkField->GetFieldPick()->Pick(kRay.origin, kRay.direction);
+        kCamera.ViewPointToRay(glm::clamp(kPointer, -1.0f, 1.0f) * Vec2(kFrustum.right, -kFrustum.top));
+    const auto& kHits =
+        WorldManager::GetInstance()->GetFieldManager()->GetFieldPick()->Pick(kRay.origin, kRay.direction);
     return kHits.empty() ? std::nullopt : std::optional(kHits.front().point);
 }
 } // namespace
@@ -59,12 +56,14 @@ InputManager& InputManager::GetInstance()
 bool InputManager::Initialize()
 {
     m_spInputSystem = MakeRef<InputSystemWin32_Mouse>(QmGameShell::GetInstance()->GetWindow());
+    QM_ASSERT(m_spInputSystem);
     m_spInputSystem->Initialize();
 
     const int iControlType = UI_OutputData::GetInstance().m_iControlType;
-    const bool bKnown = iControlType >= 0 && iControlType < NUM_CONTROL_SCHEMES;
-    if (!bKnown)
+    if (iControlType < 0)
         QM_REPORT("Invalid control config ID: %d\n", iControlType);
+    // A type that names no scheme file, from a hand-edited profile, is played with the pointer.
+    const bool bKnown = iControlType >= 0 && iControlType < NUM_CONTROL_SCHEMES;
     m_eControlScheme = bKnown ? static_cast<ControlSchemeID>(iControlType) : CONTROL_SCHEME_POINTER;
 
     for (ControlConfiguration& kConfiguration : m_akConfigurations)
@@ -74,14 +73,11 @@ bool InputManager::Initialize()
 
 void InputManager::Update(float fTime)
 {
-    if (!QM_ASSERT(m_spInputSystem))
-        return;
-
     const unsigned uiActive = m_spInputSystem->Update(fTime);
     for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
     {
         if (uiActive & InputSystem::ControllerBit(i))
-            m_akConfigurations[i].Update(m_spInputSystem->GetDataBuffer(i), fTime);
+            m_akConfigurations[i].Update(m_spInputSystem->GetDataBuffer(i), fTime, m_akTriggers[i]);
         else if (!m_spInputSystem->IsConnected(i))
             m_akConfigurations[i].Reset();
     }
@@ -110,6 +106,7 @@ void InputManager::Terminate()
 {
     for (ControlConfiguration& kConfiguration : m_akConfigurations)
         kConfiguration.Clear();
+    // A match that found no tuning is taken down before it made a source.
     if (m_spInputSystem)
         m_spInputSystem->Shutdown();
     m_spInputSystem.Reset();
@@ -140,8 +137,6 @@ bool InputManager::IsSelectPressed() const
 
 int InputManager::GetJoiningController() const
 {
-    if (!m_spInputSystem)
-        return NO_CONTROLLER;
     const InputSystem& kSource = *m_spInputSystem;
     return GetFirstController(kSource.m_uiActiveControllers & ~kSource.m_uiJoinedControllers &
                               ~kSource.m_uiDeclinedControllers);
@@ -149,8 +144,6 @@ int InputManager::GetJoiningController() const
 
 int InputManager::GetDisconnectedController()
 {
-    if (!m_spInputSystem)
-        return NO_CONTROLLER;
     m_spInputSystem->m_uiDeclinedControllers &= m_spInputSystem->m_uiActiveControllers;
     return GetFirstController(m_spInputSystem->m_uiLostControllers);
 }
@@ -162,6 +155,7 @@ InputSystem* InputManager::GetInputSystem() const
 
 void InputManager::SetCapture(bool bCapture)
 {
+    // The application pauses in the front end too, where no match has made a source.
     if (m_spInputSystem)
         m_spInputSystem->SetCapture(bCapture);
 }

@@ -82,10 +82,7 @@ void InputSystemWin32_Mouse::Reset()
     DropCapture();
 }
 
-void InputSystemWin32_Mouse::Shutdown()
-{
-    DropCapture();
-}
+void InputSystemWin32_Mouse::Shutdown() {}
 
 void InputSystemWin32_Mouse::ClearAccumulatedMotion()
 {

@@ -69,7 +69,7 @@ InputTriggerID InputTriggers::GetStateFromString(std::string_view kName)
 
 void InputTriggers::ClearStateAndGroup(InputTriggerID eTrigger, Row& kRow)
 {
-    kRow.at(eTrigger).m_bRaised = false;
+    kRow[eTrigger].m_bRaised = false;
     for (const auto& [eLeader, eMember] : GROUPS)
     {
         if (eLeader == eTrigger)

@@ -18,11 +18,16 @@ bool EvaluateAll(std::span<WindowCoordinate> kWindows, float fTime)
     return bAllActive;
 }
 
+constexpr const char* POINTER_WINDOW_PARSE =
+    "WII_INPUT::WiiIR_WindowEvent::WindowCoordinate::ParseCoordinate";
+constexpr const char* MOTION_WINDOW_PARSE = "WII_INPUT::WindowMotion::WindowCoordinate::ParseCoordinate";
+
 template <class T>
-void ReadTiltValue(const TiXmlElement* pkTilt, const char* pszName, const char* pszDescription, T& value)
+void ReadTiltValue(const TiXmlElement* pkTilt, const char* pszName, const char* pszDescription, T& value,
+                   const std::source_location& kParse = std::source_location::current())
 {
     if (!QmXml::Child(pkTilt, pszName))
-        QM_REPORT("%s Required in TiltMotion.\n", pszDescription);
+        QM_REPORT_FOR(kParse, "%s Required in TiltMotion.\n", pszDescription);
     QmXml::ReadChild(pkTilt, pszName, value);
 }
 } // namespace
@@ -37,11 +42,11 @@ float WiiIR_Event::ReadAxis(const RemoteDataBuffer& kBuffer, int iAxis)
 WiiIR_WindowEvent::WiiIR_WindowEvent(const TiXmlElement* pkElement)
 {
     for (int i = 0; i < NUM_IR_AXES; ++i)
-        m_akWindows[i].ParseCoordinate(QmXml::Child(pkElement, IR_AXIS_NAMES[i]));
+        m_akWindows[i].ParseCoordinate(QmXml::Child(pkElement, IR_AXIS_NAMES[i]), POINTER_WINDOW_PARSE);
     ParseTriggerStates(pkElement);
 }
 
-void WiiIR_WindowEvent::Update(const RemoteDataBuffer& kBuffer, float)
+void WiiIR_WindowEvent::Update(const RemoteDataBuffer& kBuffer, float, InputTriggers::Row&)
 {
     for (int i = 0; i < NUM_IR_AXES; ++i)
         m_akWindows[i].Update(ReadAxis(kBuffer, i));
@@ -83,11 +88,11 @@ float WiiMotionEvent::ReadAxis(const RemoteDataBuffer& kBuffer, int iAxis)
 WindowMotion::WindowMotion(const TiXmlElement* pkElement)
 {
     for (int i = 0; i < NUM_MOTION_AXES; ++i)
-        m_akWindows[i].ParseCoordinate(QmXml::Child(pkElement, MOTION_AXIS_NAMES[i]));
+        m_akWindows[i].ParseCoordinate(QmXml::Child(pkElement, MOTION_AXIS_NAMES[i]), MOTION_WINDOW_PARSE);
     ParseTriggerStates(pkElement);
 }
 
-void WindowMotion::Update(const RemoteDataBuffer& kBuffer, float)
+void WindowMotion::Update(const RemoteDataBuffer& kBuffer, float, InputTriggers::Row&)
 {
     for (int i = 0; i < NUM_MOTION_AXES; ++i)
         m_akWindows[i].Update(ReadAxis(kBuffer, i));
@@ -149,13 +154,13 @@ void IntervalMotion::Restart()
         kCoordinate.Restart();
 }
 
-void IntervalMotion::Update(const RemoteDataBuffer& kBuffer, float fTime)
+void IntervalMotion::Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow)
 {
     for (const MotionAxis eAxis : {MOTE_X, MOTE_Y, MOUSE_DX, MOUSE_DY})
-        Step(m_akCoordinates[eAxis], ReadAxis(kBuffer, eAxis), fTime);
+        Step(m_akCoordinates[eAxis], ReadAxis(kBuffer, eAxis), fTime, kRow);
 }
 
-void IntervalMotion::Step(MotionCoordinate& kCoordinate, float fSample, float fTime)
+void IntervalMotion::Step(MotionCoordinate& kCoordinate, float fSample, float fTime, InputTriggers::Row& kRow)
 {
     const auto HasEnded = [this](MotionAxis eAxis)
     { return m_akCoordinates[eAxis].eState == MotionCoordinate::ENDED; };
@@ -171,14 +176,12 @@ void IntervalMotion::Step(MotionCoordinate& kCoordinate, float fSample, float fT
         kCoordinate.eState = MotionCoordinate::ENDED;
         if (!m_bHasStartThreshold)
             m_fStartTime = m_fStartTime.value_or(fTime);
-        m_fDuration = fTime - m_fStartTime.value_or(fTime);
+        SetTriggerValues(kRow, fTime - m_fStartTime.value_or(fTime));
     }
 }
 
 void IntervalMotion::Evaluate(float fTime, InputTriggers::Row& kRow)
 {
-    if (const std::optional<float> fDuration = std::exchange(m_fDuration, std::nullopt))
-        SetTriggerValues(kRow, *fDuration);
     if (!m_fStartTime && m_bHasStartThreshold)
         return;
 
@@ -219,7 +222,7 @@ TiltMotion::TiltMotion(const TiXmlElement* pkElement)
     ParseTriggerStates(pkElement);
 }
 
-void TiltMotion::Update(const RemoteDataBuffer& kBuffer, float)
+void TiltMotion::Update(const RemoteDataBuffer& kBuffer, float, InputTriggers::Row&)
 {
     const float fSine = std::clamp(m_kCoordinate.bPitch ? kBuffer.m_kTilt.y : kBuffer.m_kTilt.x, -1.0f, 1.0f);
     const float fAngle = engine::ToDegrees(std::asin(fSine));
@@ -235,6 +238,7 @@ void TiltMotion::Update(const RemoteDataBuffer& kBuffer, float)
 float TiltMotion::GetAnalogValue() const
 {
     const float fRange = m_kCoordinate.fAnalogHighAngle - m_kCoordinate.fAnalogLowAngle;
+    // A tilt without an analog range would hand its triggers no number at all.
     if (fRange == 0.0f)
         return 0.0f;
     const float fFromLow =

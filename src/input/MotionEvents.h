@@ -20,7 +20,7 @@ class WiiIR_WindowEvent : public WiiIR_Event
 public:
     explicit WiiIR_WindowEvent(const TiXmlElement* pkElement);
 
-    void Update(const RemoteDataBuffer& kBuffer, float fTime) override;
+    void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow) override;
     void Evaluate(float fTime, InputTriggers::Row& kRow) override;
 
 private:
@@ -45,7 +45,7 @@ class WindowMotion : public WiiMotionEvent
 public:
     explicit WindowMotion(const TiXmlElement* pkElement);
 
-    void Update(const RemoteDataBuffer& kBuffer, float fTime) override;
+    void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow) override;
     void Evaluate(float fTime, InputTriggers::Row& kRow) override;
 
 private:
@@ -59,7 +59,7 @@ class IntervalMotion : public WiiMotionEvent
 public:
     explicit IntervalMotion(const TiXmlElement* pkElement);
 
-    void Update(const RemoteDataBuffer& kBuffer, float fTime) override;
+    void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow) override;
     void Evaluate(float fTime, InputTriggers::Row& kRow) override;
 
 private:
@@ -90,14 +90,13 @@ private:
         State eState = ENDED;
     };
 
-    void Step(MotionCoordinate& kCoordinate, float fSample, float fTime);
+    void Step(MotionCoordinate& kCoordinate, float fSample, float fTime, InputTriggers::Row& kRow);
     void Restart();
 
     std::array<MotionCoordinate, NUM_MOTION_AXES> m_akCoordinates;
     float m_fWindowTime = ABSENT;
     bool m_bHasStartThreshold = false;
     std::optional<float> m_fStartTime;
-    std::optional<float> m_fDuration; ///< from an end crossing, until Evaluate hands it to the triggers
 };
 
 /// The controller's pitch or roll as an analogue value from 0 to 1.
@@ -106,7 +105,7 @@ class TiltMotion : public WiiMotionEvent
 public:
     explicit TiltMotion(const TiXmlElement* pkElement);
 
-    void Update(const RemoteDataBuffer& kBuffer, float fTime) override;
+    void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow) override;
     void Evaluate(float fTime, InputTriggers::Row& kRow) override;
 
 private:

@@ -16,8 +16,8 @@ class WiiInputEvent
 public:
     virtual ~WiiInputEvent() = default;
 
-    /// Takes in a frame of a controller that delivered input.
-    virtual void Update(const RemoteDataBuffer& kBuffer, float fTime) = 0;
+    /// Takes in a frame of a controller that delivered input. A gesture's end sets its triggers' values here.
+    virtual void Update(const RemoteDataBuffer& kBuffer, float fTime, InputTriggers::Row& kRow) = 0;
     /// Called in place of Update while the controller is not connected.
     virtual void Reset() {}
     /// Raises the triggers when the condition holds.

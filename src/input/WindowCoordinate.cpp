@@ -5,7 +5,7 @@
 
 namespace WII_INPUT
 {
-void WindowCoordinate::ParseCoordinate(const TiXmlElement* pkElement)
+void WindowCoordinate::ParseCoordinate(const TiXmlElement* pkElement, const char* pszOperation)
 {
     if (!pkElement)
         return;
@@ -15,9 +15,9 @@ void WindowCoordinate::ParseCoordinate(const TiXmlElement* pkElement)
     QmXml::ReadChild(pkElement, "DeactivateTime", m_kDeactivation.fSeconds);
 
     if ((m_fHighValue < 0.0f) != (m_fLowValue < 0.0f))
-        QM_REPORT("Invalid Window coordinate parse!\n");
+        QM_REPORT_IN(pszOperation, "Invalid Window coordinate parse!\n");
     if (m_fHighValue < 0.0f && (m_kActivation.fSeconds < 0.0f || m_kDeactivation.fSeconds < 0.0f))
-        QM_REPORT("Coordinate window requires positive activation and deactivation time!\n");
+        QM_REPORT_IN(pszOperation, "Coordinate window requires positive activation and deactivation time!\n");
 }
 
 void WindowCoordinate::Update(float fValue)

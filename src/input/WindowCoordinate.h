@@ -13,8 +13,9 @@ constexpr float ABSENT = -1.0f;
 class WindowCoordinate
 {
 public:
-    /// Without an element, or without bounds, the window is always active.
-    void ParseCoordinate(const TiXmlElement* pkElement);
+    /// Without an element, or without bounds, the window is always active. Its complaints name the
+    /// operation, the pointer's or the motion's.
+    void ParseCoordinate(const TiXmlElement* pkElement, const char* pszOperation);
 
     void Update(float fValue);
     /// Runs the delays on and tells whether the window is active.

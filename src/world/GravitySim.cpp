@@ -1,10 +1,11 @@
 #include "world/GravitySim.h"
 
-void GravitySim::SetAcceleration(const Vec3& kDirection, float fMagnitude)
+bool GravitySim::SetAcceleration(const Vec3& kDirection, float fMagnitude)
 {
     m_kDirection = engine::Normalize(kDirection);
     m_fMagnitude = fMagnitude;
     Reset(m_bActive);
+    return true;
 }
 
 void GravitySim::Reset(bool bActive)

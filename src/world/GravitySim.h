@@ -6,8 +6,8 @@
 class GravitySim
 {
 public:
-    /// The direction need not be a unit vector.
-    void SetAcceleration(const Vec3& kDirection, float fMagnitude);
+    /// The direction need not be a unit vector. Always succeeds.
+    bool SetAcceleration(const Vec3& kDirection, float fMagnitude);
     /// Starts again from rest.
     void Reset(bool bActive);
     void Integrate(float fStep);

@@ -171,6 +171,7 @@ bool WorldManager::CleanupPlay()
     // The teardown of a match that was never built finds no play to reset, and makes none.
     if (PlayManager::Exists())
         PlayManager::GetInstance()->Reset();
+    // The root's lights and states need no renewing here: a mesh gathers them from above it as it is drawn.
     m_pkBallCarrier = nullptr;
     return true;
 }
@@ -268,6 +269,5 @@ void WorldManager::LoadEndGameBanks()
 
 void WorldManager::LoadQuarterbackBank(int iSlot, const TeamManager& kTeam, const std::string& kEnding)
 {
-    if (const Human* pkQuarterback = kTeam.GetRosterQuarterback())
-        SoundManager::GetInstance().LoadBank(iSlot, pkQuarterback->GetModelString() + kEnding);
+    SoundManager::GetInstance().LoadBank(iSlot, kTeam.GetRosterQuarterback()->GetModelString() + kEnding);
 }

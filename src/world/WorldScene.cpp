@@ -27,10 +27,10 @@ void Attach(engine::SceneObject& kObject, engine::Node& kParent)
     kObject.UpdateTransforms();
 }
 
-void Move(engine::SceneObject* pkObject, const engine::Node* pkFrom, engine::Node& kTo)
+void Move(engine::SceneObject& kObject, const engine::Node* pkFrom, engine::Node& kTo)
 {
-    if (QM_ASSERT(pkObject) && pkObject->GetParent() == pkFrom)
-        Attach(*pkObject, kTo);
+    if (kObject.GetParent() == pkFrom)
+        Attach(kObject, kTo);
 }
 
 } // namespace
@@ -54,22 +54,24 @@ void WorldManager::RemoveObjectFromWorld(engine::SceneObject* pkObject)
 
 void WorldManager::MoveObjectToHades(engine::SceneObject* pkObject)
 {
-    Move(pkObject, m_spDynamicObjectAttach, *m_spHadesAttach);
+    Move(*pkObject, m_spDynamicObjectAttach, *m_spHadesAttach);
 }
 
 void WorldManager::MoveObjectFromHades(engine::SceneObject* pkObject)
 {
-    Move(pkObject, m_spHadesAttach, *m_spDynamicObjectAttach);
+    if (QM_ASSERT(pkObject))
+        Move(*pkObject, m_spHadesAttach, *m_spDynamicObjectAttach);
 }
 
 void WorldManager::MoveObjectToHeaven(engine::SceneObject* pkObject)
 {
-    Move(pkObject, m_spDynamicObjectAttach, *m_spHeavenAttach);
+    Move(*pkObject, m_spDynamicObjectAttach, *m_spHeavenAttach);
 }
 
 void WorldManager::MoveObjectFromHeaven(engine::SceneObject* pkObject)
 {
-    Move(pkObject, m_spHeavenAttach, *m_spDynamicObjectAttach);
+    if (QM_ASSERT(pkObject))
+        Move(*pkObject, m_spHeavenAttach, *m_spDynamicObjectAttach);
 }
 
 void WorldManager::AttachFieldOverlayObject(engine::SceneObject* pkObject)

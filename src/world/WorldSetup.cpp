@@ -56,6 +56,7 @@ bool WorldManager::Initialize()
 {
     const QmDebugSystem::ThresholdScope kThreshold(BUILD_REPORT_THRESHOLD);
     TuningData::Initialize();
+    // Without its tuning every player and ball of the match would read numbers that are not there.
     if (!TuningData::Exists())
         return false;
     m_spGameplayConfiguration = MakeRef<GameplayConfiguration>();
@@ -63,6 +64,7 @@ bool WorldManager::Initialize()
     QmFileLoader::ClearXMLCache();
     GameStateManager::GetInstance()->Reset();
     ScoreManager::GetInstance()->Reset();
+    Practice::GetInstance();
     InputManager::GetInstance().Initialize();
     CreateAttachNodes();
     CreateManagers();
@@ -133,6 +135,7 @@ void WorldManager::AssembleScene()
 bool WorldManager::Populate()
 {
     CollisionManager::ResetStaticState();
+    // A player whose model is missing has nothing to stand on the field with: the match would fall over him.
     if (!m_spHomeTeam->Initialize() || !m_spAwayTeam->Initialize())
         return false;
     m_spNPCManager->Initialize(m_pkFieldManager->GetNPCGroup());
@@ -142,6 +145,7 @@ bool WorldManager::Populate()
     EffectManager::GetInstance()->LoadGlobalEffects();
     if (!ObstacleManager::GetInstance()->PostCharacterFinalize())
         return false;
+    ScriptManager::GetInstance();
 
     SoundManager::GetInstance().LoadBank(SoundManager::SLOT_COMMON, "General.bnk");
     LoadFieldSoundEmitters();
@@ -196,6 +200,7 @@ void WorldManager::TearDown()
     if (m_pkShadowManager)
         m_pkShadowManager->Terminate();
     m_pkCollisionManager.reset();
+    // The front end's own scenes would otherwise stand in the last field's fog.
     engine::GetDefaultFog() = {};
 
     CameraManager::Terminate();

@@ -150,6 +150,30 @@ TEST_F(Application, EveryControlSchemeAndSeasonGameHasItsFiles)
     }
 }
 
+TEST(ApplicationFailure, AControlTypeThatNamesNoSchemeIsPlayedWithThePointer)
+{
+    ReportCapture kReports;
+    drive::Harness kHarness;
+    ASSERT_TRUE(drive::WaitForMenus(kHarness));
+    kHarness.GetApp().SetPaused(true, false); // the menus have no input source to let the pointer go
+    kHarness.GetApp().SetPaused(false, false);
+
+    InputManager& kInput = InputManager::GetInstance();
+    UI_OutputData& kSettings = UI_OutputData::GetInstance();
+    const int iControlType = kSettings.m_iControlType;
+    for (const int iType : {int{NUM_CONTROL_SCHEMES}, -1})
+    {
+        kSettings.m_iControlType = iType;
+        kInput.Initialize();
+        EXPECT_EQ(kInput.GetControlScheme(), CONTROL_SCHEME_POINTER) << iType;
+        kInput.Terminate();
+    }
+    kSettings.m_iControlType = iControlType;
+    EXPECT_EQ(kReports.Count("Invalid control config ID"), 1);
+    EXPECT_EQ(kReports.Count("Invalid control config ID: -1"), 1);
+    EXPECT_EQ(kHarness.Finish(), 0);
+}
+
 TEST(ApplicationFailure, AMatchThatCannotBeBuiltLeadsBackToTheMenus)
 {
     ReportCapture kReports;

@@ -49,7 +49,7 @@ protected:
         m_kSource.Update(m_fTime);
         m_kWindow.GetCursor().Move(kMovement);
         m_kRow[PLAYER_PASS].m_bRaised = false;
-        m_kScheme.Update(GetBuffer(), m_fTime);
+        m_kScheme.Update(GetBuffer(), m_fTime, m_kRow);
         m_kScheme.Evaluate(m_fTime, m_kRow);
         return m_kRow[PLAYER_PASS].m_bRaised ? "x" : ".";
     }
@@ -150,6 +150,15 @@ TEST_F(Input, ACapturedPointerStandsStillAndComesBack)
     EXPECT_EQ(m_kWindow.GetCursor().GetPosition(), Point(768, 384));
 }
 
+TEST_F(Input, AControllerPastTheFourIsReportedAndNeverMoves)
+{
+    Frame({40, 40});
+    for (const int iController : {-1, MAX_NUM_WIIMOTES})
+        EXPECT_FALSE(m_kSource.GetDataBuffer(iController).m_bValid) << iController;
+    EXPECT_EQ(m_kReports.Count("iWiiMote >= 0"), 1);
+    EXPECT_EQ(m_kReports.Count("iWiiMote < MAX_NUM_WIIMOTES"), 1);
+}
+
 TEST_F(Input, AMotionWindowSwitchesWithItsDelays)
 {
     LoadMotion("Window", R"(<MouseDX><LowValue>10</LowValue><HighValue>50</HighValue>
@@ -165,6 +174,12 @@ TEST_F(Input, APointerWindowGivesItsDepth)
          RAISES_PASS + "</IR></IRs>");
     EXPECT_EQ(MoveSideways({-384, 0, 0}), ".xx");
     EXPECT_EQ(GetValue(), 0.25f);
+
+    const std::string kAcrossZero = "<LowValue>-1</LowValue><HighValue>1</HighValue>";
+    Load("<IRs><IR Type='Window'><IR_X>" + kAcrossZero + "</IR_X></IR></IRs>");
+    LoadMotion("Window", "<MoteX>" + kAcrossZero + "</MoteX>");
+    EXPECT_EQ(m_kReports.Count("WiiIR_WindowEvent::WindowCoordinate::ParseCoordinate ("), 1);
+    EXPECT_EQ(m_kReports.Count("WindowMotion::WindowCoordinate::ParseCoordinate ("), 1);
 }
 
 TEST_F(Input, AGestureMustEndInTimeAndAfterItsParents)
@@ -180,6 +195,19 @@ TEST_F(Input, AGestureMustEndInTimeAndAfterItsParents)
     EXPECT_EQ(Frame({20, 0}), ".");
     EXPECT_EQ(Frame({20, 20}), ".");
     EXPECT_EQ(Frame({20, 0}), "x");
+
+    // The gesture's time is set as it ends, before any event of the frame raises: a tilt on the same trigger,
+    // though it comes first, has the last word.
+    Load(R"(<Motions><Motion Type="Tilt"><Direction>ROLL</Direction><SmoothValue>1</SmoothValue>
+        <ZeroFromLow>TRUE</ZeroFromLow><DetectionLowAngle>-90</DetectionLowAngle>
+        <DetectionHighAngle>90</DetectionHighAngle><AnalogLowAngle>0</AnalogLowAngle>
+        <AnalogHighAngle>40</AnalogHighAngle>)" +
+         RAISES_PASS + R"(</Motion><Motion Type="Interval"><WindowTime>0.3</WindowTime><MouseDX>
+        <StartThreshold>10</StartThreshold><EndThreshold>-10</EndThreshold><TriggerEndAbove>false</TriggerEndAbove>
+        </MouseDX>)" +
+         RAISES_PASS + "</Motion></Motions>");
+    MoveSideways({-20, 20, 0, -20});
+    EXPECT_EQ(GetValue(), 0.0f);
 }
 
 TEST_F(Input, ATiltMapsTheMouseTravelToAValue)
@@ -195,6 +223,7 @@ TEST_F(Input, ATiltMapsTheMouseTravelToAValue)
     EXPECT_EQ(Frame(), "x");
     EXPECT_EQ(GetValue(), 0.0f);
     EXPECT_EQ(m_kReports.Count("Angle Required in TiltMotion."), 2);
+    EXPECT_EQ(m_kReports.Count("TiltMotion::TiltCoordinate::ParseXML (MotionEvents.cpp"), 2);
 }
 
 TEST_F(Input, AFaultySchemeKeepsItsSoundEvents)
@@ -203,6 +232,7 @@ TEST_F(Input, AFaultySchemeKeepsItsSoundEvents)
         <State/><State>FETCH</State><State>PLAYER_PASS</State></TriggerStates></ButtonEvent></Buttons>)");
     EXPECT_EQ(Frame(), "x");
     EXPECT_EQ(m_kReports.Count("Scheme.xml"), 4);
+    EXPECT_EQ(m_kReports.Count("ControlConfiguration::CreateMotions (ControlConfiguration.cpp"), 1);
 
     // A scheme that cannot be read leaves the controller without events.
     m_kScheme.ReloadFile("Missing.xml");
@@ -212,6 +242,13 @@ TEST_F(Input, AFaultySchemeKeepsItsSoundEvents)
     EXPECT_EQ(Frame(), ".");
     EXPECT_EQ(m_kReports.Count("Failed to load Missing.xml!"), 1);
     EXPECT_EQ(m_kReports.Count("Failed to load Broken.xml!"), 1);
+
+    // One that parses but holds no element is a scheme of its own word, with nothing in it.
+    m_kMedia.Write("Rootless.xml", "<?xml version=\"1.0\"?><!-- to come -->");
+    m_kScheme.ReloadFile("Rootless.xml");
+    EXPECT_EQ(Frame(), ".");
+    EXPECT_EQ(m_kReports.Count("Parse error in \"Rootless.xml\""), 1);
+    EXPECT_EQ(m_kReports.Count("Rootless.xml"), 1);
 }
 
 TEST(InputTriggers, ConsumingALeaderTakesItsGroup)

@@ -151,6 +151,16 @@ TEST(CollisionInfoTest, TheMasksFollowTheArtAndARemovedRecordCanBeAddedAgain)
     EXPECT_EQ(kReports.Count("No Coll. Info."), 1);
 }
 
+TEST_F(WorldTest, ANothingBroughtBackFromHadesOrHeavenIsReportedByTheMoveAskedForIt)
+{
+    StartMatch();
+    const ReportCapture kReports;
+    World().MoveObjectFromHades(nullptr);
+    World().MoveObjectFromHeaven(nullptr);
+    EXPECT_EQ(kReports.Count("WorldManager::MoveObjectFromHades (WorldScene.cpp"), 1);
+    EXPECT_EQ(kReports.Count("WorldManager::MoveObjectFromHeaven (WorldScene.cpp"), 1);
+}
+
 TEST_F(WorldTest, TheRecordsOfTheMatchOutliveAnyOtherCollisionManager)
 {
     StartMatch();

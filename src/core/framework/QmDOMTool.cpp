@@ -34,7 +34,7 @@ bool QmDOMTool::ReadDocument(const std::string& kPath)
     return kBytes.has_value();
 }
 
-bool QmDOMTool::LoadDocument(bool bReportFailure)
+bool QmDOMTool::LoadDocument(bool bReportFailure, Rootless eRootless)
 {
     const std::string kPath = QmFileLoader::FindFile(m_kFileName);
     const bool bRead = ReadDocument(kPath);
@@ -43,7 +43,8 @@ bool QmDOMTool::LoadDocument(bool bReportFailure)
     QmXml::BeginDocument(*m_spDocument, kPath);
     m_spDocument->SetValue(m_kFileName.c_str()); // every value read from it can name its file
     // A declaration or a comment alone parses, but gives the readers no element to start from.
-    m_bLoaded = bRead && !m_spDocument->Error() && m_spDocument->RootElement();
+    m_bLoaded =
+        bRead && !m_spDocument->Error() && (m_spDocument->RootElement() || eRootless == Rootless::Loads);
     m_kError = !kPath.empty() && !m_bLoaded ? DescribeError() : "";
 
     const QmDebugSystem::FileScope kScope(m_kFileName);

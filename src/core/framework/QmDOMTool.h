@@ -20,8 +20,16 @@ public:
     /// Loads the file and checks its root. False only when it cannot be read or parsed.
     bool LoadFile(bool bReportFailure, int iLowestVersion, int iHighestVersion, const char* pszType);
 
+    /// Whether a document that parses but holds no element counts as loaded, for a reader that has its own
+    /// word for one; it then has no root.
+    enum class Rootless
+    {
+        Fails,
+        Loads,
+    };
+
     /// Loads the file without checking its root.
-    bool LoadDocument(bool bReportFailure);
+    bool LoadDocument(bool bReportFailure, Rootless eRootless = Rootless::Fails);
 
     /// Null until a load has succeeded.
     const TiXmlElement* GetRoot() const;

@@ -197,6 +197,8 @@ void CollisionManager::Update(float fClock, float fStep)
 void CollisionManager::ColliderCollisionsCallback(const Collider& kCollider, const engine::Contact& kHit)
 {
     const CollisionInfo* pkOther = GetCollisionInfo(kHit.other);
+    // A node whose record was taken while it still stood in a group says nothing of who it is; the lookup
+    // has reported it, and reading on would go through nothing.
     if (!pkOther)
         return;
     const int iIntersectionID = pkOther->m_iID;
@@ -258,6 +260,8 @@ void CollisionManager::ObstacleCollisionsCallback(Obstacle& kObstacle, const eng
     if (kHit.time > ms_fStep || ms_bDoingBallObstacleGroup)
         return;
     const CollisionInfo* pkOther = GetCollisionInfo(kHit.other);
+    // A node whose record was taken while it still stood in a group says nothing of who it is; the lookup
+    // has reported it, and reading on would go through nothing.
     if (!pkOther)
         return;
     const int iIntersectionID = pkOther->m_iID;
