@@ -59,6 +59,7 @@ Vec3 Character::GetSteeringGoal() const
     const SteeringGoal& kGoal = m_kSteeringGoal;
     if (kGoal.eMode == SteeringGoal::Mode::Point)
         return kGoal.kPoint;
+    // A list walked past its last point (or an empty one) has no point to give; reading on would run off it.
     if (kGoal.eMode == SteeringGoal::Mode::PointList && kGoal.uiIndex < kGoal.kPoints.size())
         return kGoal.kPoints[kGoal.uiIndex];
     if (kGoal.eMode == SteeringGoal::Mode::Target && kGoal.pkTarget)
@@ -94,9 +95,8 @@ void Character::AvoidObstacle(const Vec3& kPoint)
                                ? RECEIVER_LOOK_AHEAD_SHARE * fLookAhead
                                : fLookAhead + engine::Distance(GetPosition(), GetBallAttachPosition());
     const float fToGoal = engine::Distance(GetPosition(), kPoint);
-    const engine::SceneObject* pkBody = m_kAvoid.pkObstacle->GetCollisionNode();
 
-    if (fToGoal <= fHorizon || !pkBody)
+    if (fToGoal <= fHorizon)
     {
         m_kAvoid.pkObstacle = nullptr;
     }
@@ -107,7 +107,7 @@ void Character::AvoidObstacle(const Vec3& kPoint)
     }
     else
     {
-        AvoidBoundingVolume(pkBody->GetWorldVolume(), kPoint);
+        AvoidBoundingVolume(m_kAvoid.pkObstacle->GetCollisionNode()->GetWorldVolume(), kPoint);
     }
 }
 
