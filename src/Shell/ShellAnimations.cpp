@@ -160,8 +160,8 @@ void Varnel_UI::ApplyAnimCustomizations(int iSlot)
     const int iQB = rkAnimData.m_eLoadedAnimID;
     const TeamData kTeam = MakeDefaultTeam(iQB, SIDE_HOME);
     for (const int iID : {iQB, CharacterIDs::GetIDFromDirString(TITLE_DOGS[iQB])})
-        ApplyAlternateTextures(GetCharacterConfig(iID)->m_kModel, kTeam, *rkAnimData.m_spRoot,
-                               LOOK_EVERYTHING);
+        Character::ApplyAlternateTextures(GetCharacterConfig(iID)->m_kModel, kTeam, *rkAnimData.m_spRoot,
+                                          LOOK_EVERYTHING);
 }
 
 bool Varnel_UI::ActivateSplashAnim(int iSlot)

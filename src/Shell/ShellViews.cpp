@@ -340,8 +340,8 @@ void Varnel_UI::ApplyViewCustomisation(CharacterView& kView)
     if (uiChanges == 0)
         return;
     for (CharacterView::Model& kModel : kView.GetModels())
-        ApplyAlternateTextures(kView.m_spConfiguration->m_kModel, kTeam, *kModel.spActor->GetModel(),
-                               uiChanges);
+        Character::ApplyAlternateTextures(kView.m_spConfiguration->m_kModel, kTeam,
+                                          *kModel.spActor->GetModel(), uiChanges);
 }
 
 void Varnel_UI::UpdateViewAnimations(float fTime)

@@ -166,10 +166,10 @@ engine::BoundingVolume Character::GetWorldVolume() const
     return m_spPivotNode->GetWorldVolume();
 }
 
-void Character::RefreshAxes()
+void Character::RefreshAxes(const Mat3& kRotation)
 {
-    m_kMotion.kForward = GetRotation() * engine::UNIT_Z;
-    m_kMotion.kSide = GetRotation() * -engine::UNIT_X;
+    m_kMotion.kForward = kRotation * engine::UNIT_Z;
+    m_kMotion.kSide = kRotation * -engine::UNIT_X;
 }
 
 int Character::GetLauncherItemInfo(int, bool& bSynchronize) const
@@ -326,5 +326,5 @@ void Character::EndScript(float fTime)
     m_spScrStack->Stop();
     RestoreScriptState(fTime);
     m_spSceneRoot->Update(fTime);
-    RefreshAxes();
+    RefreshAxes(m_spSceneRoot->GetWorldRotate());
 }

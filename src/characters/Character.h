@@ -6,6 +6,7 @@
 #include "characters/IDSlotArray.h"
 #include "characters/ObstacleUse.h"
 #include "core/config/Identifiers.h"
+#include "core/config/UI_OutputData.h"
 #include "core/framework/MessageHandler.h"
 #include "input/InputTriggers.h"
 #include "match/PlayState.h"
@@ -21,6 +22,7 @@
 namespace engine
 {
 class Actor;
+class Mesh;
 class Node;
 class SceneObject;
 struct BoundingVolume;
@@ -35,7 +37,9 @@ class InterruptDynamicBehavior;
 class ObstacleBehavior;
 class Shadow;
 class TeamManager;
+struct CharacterModelConfig;
 struct CollResponseTuning;
+struct MeshModifier;
 struct Detour;
 struct PlayBehavior;
 struct PlayerDescription;
@@ -54,6 +58,15 @@ public:
     static constexpr int ALL_COLLISION_IDS = -1;
     static constexpr int NO_COMPANION = -2;
     static constexpr float UNTIL_TURNED = -1.0f; ///< As the time of `ForceFacing`.
+
+    /// Dresses a model as its team has customised it, the parts of `LookPart` that are asked for; whatever
+    /// the model lacks is skipped.
+    static void ApplyAlternateTextures(const CharacterModelConfig& kConfig,
+                                       const UI_OutputData::TeamData& kTeam, engine::Node& kModel,
+                                       unsigned uiParts);
+    /// Shows one mesh of a numbered family and hides the others; 0 hides all. Answers the mesh shown, or
+    /// null.
+    static engine::Mesh* ShowMeshVariant(const MeshModifier& kModifier, int iVariant, engine::Node& kModel);
 
     explicit Character(TeamManager* pkTeam = nullptr);
     ~Character() override;
@@ -406,7 +419,8 @@ public:
     int m_iPointsScored = 0;
 
 protected:
-    virtual void PreUpdateMsgHandling();
+    /// Answers whether the inbox held anything.
+    virtual bool PreUpdateMsgHandling();
     virtual void UpdateSpeed(float fDeltaTime);
     virtual void UpdateVelocity(float fDeltaTime);
     virtual bool CheckJumpCatchTrigger() { return false; }
@@ -489,7 +503,8 @@ private:
     // Character.cpp
     /// 0 to 2 for the running back and the wide receivers: their row of the play overlays.
     std::optional<int> GetReceiverRow() const;
-    void RefreshAxes();
+    /// The forward and side directions, from the scene root's rotation.
+    void RefreshAxes(const Mat3& kRotation);
 
     // CharacterLoading.cpp
     bool LoadActor();

@@ -242,6 +242,8 @@ void Character::CheckMsgTriggeredBehs()
         const Behavior* pkNamed = GetNamedBehavior(kTrigger->second.kName);
         if (const Ref<Behavior> spClone = pkNamed ? pkNamed->Clone() : nullptr)
             StartTriggeredBehavior(spClone, kMessage.GetData());
+        // One report for each place in the data that names the missing behaviour, with its file and line:
+        // a message that comes every play would otherwise bury every other report.
         else if (QmXml::NoteFirstComplaint(kTrigger->second.kWhere))
             QM_REPORT("No behavior named %s which was triggered by message %s.\n",
                       kTrigger->second.kName.c_str(), kTrigger->first.c_str());

@@ -182,6 +182,7 @@ const Character::BehaviorInfoData* Character::GetBehaviorInfo(const std::string&
     const std::string kKey = GetBehaviorFolder(kFolder, eSize, eType, "Character::GetBehaviorInfo");
     if (!s_kBehaviorInfoCache.contains(kKey))
     {
+        // The path is never cut to a fixed length: a long folder name cut short would open another file.
         QmDOMTool kFile(kKey + "/BehaviorData.xml");
         if (kKey.empty() || !kFile.LoadFile(false, 0, HIGHEST_FILE_VERSION, "Behavior"))
         {

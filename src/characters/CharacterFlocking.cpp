@@ -29,8 +29,6 @@ Vec3 GetSlotProbe(const Character& kAnchor, int iSlot)
 
 bool Character::CheckFlockIntegrity() const
 {
-    if (!m_kFlock.pkNext)
-        return true;
     if (m_kFlock.pkNext == this)
     {
         QM_REPORT("Flock with only one member.\n");
@@ -42,7 +40,7 @@ bool Character::CheckFlockIntegrity() const
     const Character* pkMember = this;
     do
     {
-        if (!pkMember || ++iMembers > MAX_FLOCK_SIZE)
+        if (++iMembers > MAX_FLOCK_SIZE)
         {
             QM_REPORT("Flock incorrectly loop-linked.\n");
             break;
@@ -145,7 +143,7 @@ void Character::FlockWithCharacter(float fTime)
     }
 
     const bool bNewChoice = pkBestMember != m_kFlock.pkChosenMember || iBestSlot != m_kFlock.iChosenSlot;
-    if (bNewChoice && (fTime >= m_kFlock.fChosenTime || !m_kFlock.pkChosenMember))
+    if (bNewChoice && fTime - m_kFlock.fChosenTime >= 0.0f)
     {
         m_kFlock.pkChosenMember = pkBestMember;
         m_kFlock.iChosenSlot = iBestSlot;

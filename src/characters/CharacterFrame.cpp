@@ -247,7 +247,7 @@ void Character::Update(float fTime, float fDeltaTime)
     SpawnRipples();
     UpdateLean();
     m_spSceneRoot->Update(fTime);
-    RefreshAxes();
+    RefreshAxes(m_spSceneRoot->GetWorldRotate());
 
     Vec2 kScreenPoint;
     m_bOnScreen = CameraManager::GetInstance()->WorldToScreen(GetPosition(), kScreenPoint);

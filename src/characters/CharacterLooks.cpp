@@ -187,6 +187,7 @@ private:
     int GetStyle(StyleRow Uniform::*paiRow, int iSlot) const
     {
         const int iOption = GetDogItem(iSlot);
+        // The ids and options come from a saved profile: one the table lacks must not read past its rows.
         const bool bKnown = m_kTeam.m_iQBID >= 0 && m_kTeam.m_iQBID < std::ssize(UNIFORMS) && iOption >= 0 &&
                             iOption < NUM_ITEM_OPTIONS;
         return bKnown ? (UNIFORMS[m_kTeam.m_iQBID].*paiRow)[iOption] : 0;
@@ -194,15 +195,15 @@ private:
 
     engine::Mesh* Show(unsigned uiPart, const MeshModifier& kModifier, int iVariant)
     {
-        return Wants(uiPart) ? ShowMeshVariant(kModifier, iVariant, m_kModel) : nullptr;
+        return Wants(uiPart) ? Character::ShowMeshVariant(kModifier, iVariant, m_kModel) : nullptr;
     }
 
     void Tint(engine::SceneObject* pkObject, const Color& kSecond, int iMode = MESH_COLOR_MAPS,
               unsigned uiParts = LOOK_COLORS) const
     {
         if (Wants(uiParts))
-            Util_SetMeshColors(m_kTeam.m_kPrimaryColor, GetGeometry(pkObject), kSecond, iMode,
-                               m_kTeam.m_eSide);
+            Util_SetMeshColors(m_kTeam.m_kPrimaryColor, pkObject ? pkObject->AsMesh() : nullptr, kSecond,
+                               iMode, m_kTeam.m_eSide);
     }
 
     void ApplyHair(const MeshModifier& kModifier)
@@ -232,7 +233,7 @@ private:
         SetShown(pkStrap, bStrap);
         const int iVariant =
             iStyle > LAST_BANDANA ? iStyle - (LAST_BANDANA - FIRST_BANDANA) : std::min(iStyle, FIRST_BANDANA);
-        engine::Mesh* pkCollar = ShowMeshVariant(kModifier, iVariant, m_kModel);
+        engine::Mesh* pkCollar = Character::ShowMeshVariant(kModifier, iVariant, m_kModel);
 
         if (bStrap)
             Texture(pkStrap, Format("DogAltTextures/Dog_CollarBase_color%d.NIF", iStyle));
@@ -285,7 +286,7 @@ private:
     void ApplyBooties(const MeshModifier& kModifier)
     {
         const int iStyle = GetDogItem(DogCustomizationSlot::DCS_FEET);
-        engine::Mesh* pkBooties = ShowMeshVariant(kModifier, iStyle != 0 ? 1 : 0, m_kModel);
+        engine::Mesh* pkBooties = Character::ShowMeshVariant(kModifier, iStyle != 0 ? 1 : 0, m_kModel);
         if (Wants(LOOK_DOG_FEET))
             Texture(pkBooties, Format("DogAltTextures/bootie1_blend%d.NIF", iStyle));
         Tint(pkBooties, m_kTeam.m_kSecondaryColor, MESH_COLOR_MAPS, LOOK_DOG_FEET | LOOK_COLORS);
@@ -334,7 +335,7 @@ private:
 };
 } // namespace
 
-engine::Mesh* ShowMeshVariant(const MeshModifier& kModifier, int iVariant, engine::Node& kModel)
+engine::Mesh* Character::ShowMeshVariant(const MeshModifier& kModifier, int iVariant, engine::Node& kModel)
 {
     engine::Mesh* pkShown = nullptr;
     for (int i = 1; i <= kModifier.m_iNumMeshes; ++i)
@@ -347,11 +348,12 @@ engine::Mesh* ShowMeshVariant(const MeshModifier& kModifier, int iVariant, engin
     return pkShown;
 }
 
-void ApplyAlternateTextures(const CharacterModelConfig& kConfig, const UI_OutputData::TeamData& kTeam,
-                            engine::Node& kModel, unsigned uiParts)
+void Character::ApplyAlternateTextures(const CharacterModelConfig& kConfig,
+                                       const UI_OutputData::TeamData& kTeam, engine::Node& kModel,
+                                       unsigned uiParts)
 {
     Dresser kDresser(kConfig, kTeam, kModel, uiParts);
-    if (IsQuarterbackSize(kConfig.m_eSize))
+    if (::IsQuarterbackSize(kConfig.m_eSize))
         kDresser.DressQuarterback();
     else
         kDresser.DressDog();

@@ -2,15 +2,7 @@
 // a mesh of its own; a look shows the chosen ones, swaps textures and lays on the team's colours.
 #pragma once
 
-#include "core/config/UI_OutputData.h"
-
-namespace engine
-{
-class Mesh;
-class Node;
-} // namespace engine
-struct CharacterModelConfig;
-struct MeshModifier;
+#include "characters/Character.h"
 
 /// Which parts of a look to apply. Dogs and quarterbacks give the upper bits different meanings.
 enum LookPart : unsigned
@@ -28,10 +20,3 @@ enum LookPart : unsigned
     LOOK_QB_FEET = 0x100,
     LOOK_EVERYTHING = 0xffff
 };
-
-/// Whatever the model lacks is skipped.
-void ApplyAlternateTextures(const CharacterModelConfig& kConfig, const UI_OutputData::TeamData& kTeam,
-                            engine::Node& kModel, unsigned uiParts);
-
-/// Shows one mesh of a numbered family and hides the others; 0 hides all. Answers the mesh shown, or null.
-engine::Mesh* ShowMeshVariant(const MeshModifier& kModifier, int iVariant, engine::Node& kModel);

@@ -21,7 +21,7 @@ bool Extends(std::string_view kName, std::string_view kPrefix)
 }
 } // namespace
 
-void Character::PreUpdateMsgHandling()
+bool Character::PreUpdateMsgHandling()
 {
     for (const Message& kMessage : GetInbox())
     {
@@ -45,6 +45,7 @@ void Character::PreUpdateMsgHandling()
                 SoundManager::GetInstance().PostEvent(kEvent, m_spSceneRoot);
         }
     }
+    return !GetInbox().empty();
 }
 
 std::vector<std::string> Character::GetMessageSounds(std::string_view kMessage) const
@@ -56,6 +57,7 @@ std::vector<std::string> Character::GetMessageSounds(std::string_view kMessage) 
         std::string& kEvent = kEvents.emplace_back(kEntry->second);
         if (const size_t uiAt = kEvent.find(TERRAIN_PLACEHOLDER); uiAt != std::string::npos)
         {
+            // Off the field's terrain (kind none) there is no row: the sound then names no surface.
             kEvent.replace(uiAt, TERRAIN_PLACEHOLDER.size(), m_pkTerrainData ? m_pkTerrainData->szSound : "");
             kEvent.resize(std::min(kEvent.size(), MAX_SOUND_NAME_LENGTH));
         }

@@ -127,6 +127,7 @@ void Character::UpdateObstacleUse()
     if (CanEnterObstacles())
     {
         ObstacleManager::GetInstance()->UpdateCharacter(this);
+        // The request is let go once the obstacle step has read it: dropped before, it would never be heard.
         m_kSearch.bSearching = false;
         if (m_kTraversal.eRequest != ObstacleRequest::None)
         {
@@ -190,7 +191,7 @@ Ref<Behavior> Character::BuildObstacleNode(const NamedBehaviorData& kEntry)
     case OBC_POST_MESSAGE:
         return MakeRef<PostMsgBehavior>(this);
     case OBC_TRAVERSAL:
-        QM_ASSERT_AS(m_kRegistered.pkTraversal, "pkTravBeh");
+        QM_ASSERT_IN("Character::CreateAnObstacleBehavior", m_kRegistered.pkTraversal, "pkTravBeh");
         return CloneOf(m_kRegistered.pkTraversal);
     case OBC_WAIT_TILL_NEAR:
         return MakeRef<WaitTillNearPoint>(this);

@@ -127,7 +127,7 @@ void Character::SetWorldTransform(const Mat3& kRotation, const Vec3& kPosition)
     m_kStartPosition.y = kPick.fHeight;
     m_kGroundPoint = m_kStartPosition;
 
-    RefreshAxes();
+    RefreshAxes(GetRotation());
     m_kMotion.kDirection = m_kMotion.kPlanarDirection = GetForward();
     m_kLean = GetLeanAngles();
     UpdateShadow(kWorld.GetGameClock());

@@ -234,7 +234,7 @@ void Character::UpdateVelocity(float fDeltaTime)
         if (m_fLockOnTimer > 0.0f)
         {
             PlayManager::CountDownTimer(m_fLockOnTimer, fDeltaTime);
-            m_kTurn.kSteeringDirection = Util_DirectionXZ(GetPosition(), m_kLockOnPoint);
+            m_kTurn.kSteeringDirection = engine::Normalize(m_kLockOnPoint - GetPosition());
         }
         TurnToward(m_kTurn.kSteeringDirection, GetTurnRate() * fDeltaTime);
     }

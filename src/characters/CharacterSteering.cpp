@@ -58,6 +58,7 @@ Vec3 Character::GetSteeringGoal() const
     const SteeringGoal& kGoal = m_kSteeringGoal;
     if (kGoal.eMode == SteeringGoal::Mode::Point)
         return kGoal.kPoint;
+    // A list walked past its last point (or an empty one) has no point to give; reading on would run off it.
     if (kGoal.eMode == SteeringGoal::Mode::PointList && kGoal.uiIndex < kGoal.kPoints.size())
         return kGoal.kPoints[kGoal.uiIndex];
     if (kGoal.eMode == SteeringGoal::Mode::Target && kGoal.pkTarget)
@@ -93,9 +94,8 @@ void Character::AvoidObstacle(const Vec3& kPoint)
                                ? RECEIVER_LOOK_AHEAD_SHARE * fLookAhead
                                : fLookAhead + engine::Distance(GetPosition(), GetBallAttachPosition());
     const float fToGoal = engine::Distance(GetPosition(), kPoint);
-    const engine::SceneObject* pkBody = m_kAvoid.pkObstacle->GetCollisionNode();
 
-    if (fToGoal <= fHorizon || !pkBody)
+    if (fToGoal <= fHorizon)
     {
         m_kAvoid.pkObstacle = nullptr;
     }
@@ -106,7 +106,7 @@ void Character::AvoidObstacle(const Vec3& kPoint)
     }
     else
     {
-        AvoidBoundingVolume(pkBody->GetWorldVolume(), kPoint);
+        AvoidBoundingVolume(m_kAvoid.pkObstacle->GetCollisionNode()->GetWorldVolume(), kPoint);
     }
 }
 

@@ -274,7 +274,8 @@ Operation QueryFloatElementModify(const TiXmlElement* pkParent, const char* pszN
     const auto& [kPrefix, eOperation, fSign] = *std::ranges::find_if(
         PREFIXES, [kText](const Prefix& kRow) { return kText.starts_with(kRow.kText); });
     const std::optional<float> fNumber = engine::ParseFloatSaturating(kText.substr(kPrefix.size()));
-    if (!fNumber)
+    // An empty value is a plain 0; a word where a number belongs would stop a dog in silence, so it is told.
+    if (!fNumber && !kText.empty())
         QmXml::ReportUnreadable("a number, so it counts as 0");
     float fOperand = fSign * fNumber.value_or(0.0f);
     if (eOperation != Operation::MULTIPLY)

@@ -75,7 +75,7 @@ void Dog::SetupPlay(const PlayerDescription& kDescription)
     AgeTreat();
 }
 
-void Dog::PreUpdateMsgHandling()
+bool Dog::PreUpdateMsgHandling()
 {
     for (const Message& kMessage : GetInbox())
     {
@@ -89,7 +89,7 @@ void Dog::PreUpdateMsgHandling()
             SoundManager::GetInstance().PostEvent("Play_Treat_Eat");
         }
     }
-    Character::PreUpdateMsgHandling();
+    return Character::PreUpdateMsgHandling();
 }
 
 void Dog::PreUpdate(float fTime, float fDeltaTime)

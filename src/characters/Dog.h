@@ -70,7 +70,7 @@ public:
     void SetJumpCatchRow(int iRow) { m_iJumpCatchRow = iRow; }
 
 protected:
-    void PreUpdateMsgHandling() override;
+    bool PreUpdateMsgHandling() override;
     void UpdateSpeed(float fDeltaTime) override;
     void UpdateVelocity(float fDeltaTime) override;
     bool CheckJumpCatchTrigger() override;

@@ -48,7 +48,7 @@ public:
     void DetachLauncher();
 
 protected:
-    void PreUpdateMsgHandling() override;
+    bool PreUpdateMsgHandling() override;
     void UpdateSpeed(float fDeltaTime) override;
     void SetInterruptableAnimations() override;
 

@@ -133,11 +133,11 @@ ThrowTable Human::ComputeThrowRanges(float fGravity)
     return kTable;
 }
 
-void Human::PreUpdateMsgHandling()
+bool Human::PreUpdateMsgHandling()
 {
     for (const Message& kMessage : GetInbox())
         HandleActionMessage(kMessage);
-    Character::PreUpdateMsgHandling();
+    return Character::PreUpdateMsgHandling();
 }
 
 void Human::HandleActionMessage(const Message& kMessage)

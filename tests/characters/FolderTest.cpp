@@ -3,6 +3,7 @@
 #include "characters/npc/NPCManager.h"
 #include "characters/npc/Pickup.h"
 #include "core/config/CharacterConfiguration.h"
+#include "core/framework/QmDOMTool.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/base/Files.h"
 #include "support/MatchFixture.h"
@@ -162,6 +163,24 @@ TEST(BehaviorLayers, LayersThatCannotBeNamedOrReadAreReportedByTheOperation)
     EXPECT_EQ(Character::GetBehaviorInfo("Broken", SIZE_SMALL, CharacterType::CharacterTypeCount), nullptr);
     EXPECT_EQ(reports.Count("'Broken', S 0, Ch 1"), 1) << "a small breed is a dog";
     EXPECT_GT(reports.Count(), 1);
+}
+
+TEST(BehaviorLayers, ALongFolderNameOpensItsOwnFileOrNone)
+{
+    const ScratchMedia media;
+    WriteBehaviors(media, "Mutt", "A", "<DefaultBehavior Name='A'/>");
+    // The first 79 characters of this folder's path name Mutt's own file.
+    std::string cut = "Mutt";
+    while (cut.size() < 62)
+        cut += "/.";
+    cut += "/BehaviorData.xml";
+    ASSERT_EQ(cut.size(), 79u);
+    ASSERT_TRUE(QmDOMTool(cut).LoadFile(false, 0, 25, "Behavior"));
+
+    const std::string folder = cut + "X";
+    ReportCapture reports;
+    EXPECT_EQ(Character::GetBehaviorInfo(folder, SIZE_SMALL, CharacterType::Dog), nullptr);
+    EXPECT_EQ(reports.Count("'" + folder + "', S 0, Ch 1"), 1);
 }
 
 using QuarterbackFolderTest = MatchFixture;

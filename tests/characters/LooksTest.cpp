@@ -23,7 +23,7 @@ protected:
 
     std::vector<int> HatsShownWith(unsigned parts = LOOK_EVERYTHING) const
     {
-        ApplyAlternateTextures(m_config, m_team, *m_model, parts);
+        Character::ApplyAlternateTextures(m_config, m_team, *m_model, parts);
         std::vector<int> shown;
         for (int hat = 1; hat <= HATS; ++hat)
         {

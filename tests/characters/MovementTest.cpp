@@ -337,4 +337,13 @@ TEST(Detours, FootprintsAndCapsulesWorkAlongEveryAxis)
         EXPECT_FALSE(IsPointInFootprint({0.0f, 0.0f, -120.0f}, footprint));
     }
 }
+TEST_F(MovementTest, APointListGivesThePointAtItsIndexAndNoneOnceWalkedPast)
+{
+    SteeringGoal goal{.eMode = SteeringGoal::Mode::PointList, .kPoints = {UNIT_X, UNIT_Z}, .uiIndex = 1};
+    m_dog->SetSteeringGoal(goal);
+    EXPECT_EQ(m_dog->GetSteeringGoal(), UNIT_Z);
+    goal.uiIndex = 2;
+    m_dog->SetSteeringGoal(goal);
+    EXPECT_EQ(m_dog->GetSteeringGoal(), engine::ZERO);
+}
 } // namespace

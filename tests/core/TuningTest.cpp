@@ -48,8 +48,8 @@ TEST(CharacterTuning, ValuesSetScaleShiftOrBound)
         EXPECT_FLOAT_EQ(kModified.kSpeed.fRunningSpeed, fApplied);
         EXPECT_EQ(kModified.kCatch.fChanceToCatch, 0.25f);
 
-        // A text that is no number reads as 0, and says so, in both kinds of parse.
-        const bool bNumber = fParsed != 0 || fApplied != 0;
+        // A text that is no number reads as 0, and says so, in both kinds of parse; an empty one is just 0.
+        const bool bNumber = fParsed != 0 || fApplied != 0 || *pszText == '\0';
         const std::string kReport = "line 1: <RunningSpeed>" + std::string(pszText) +
                                     "</RunningSpeed> is not a number, so it counts as 0";
         EXPECT_EQ(kReports.Count(kReport), bNumber ? 0 : 2);

@@ -89,7 +89,8 @@ TEST_F(Cast, EveryQuarterbackLoadsInBothOutfitsWithEveryItem)
             {
                 const int iItem = 1 + iChoice % 3;
                 kTeam.m_aiQBItems = {iOutfit, iItem, 1 + iChoice / 3, iItem, iItem, iItem};
-                ApplyAlternateTextures(spConfig->m_kModel, kTeam, *spActor->GetModel(), LOOK_EVERYTHING);
+                Character::ApplyAlternateTextures(spConfig->m_kModel, kTeam, *spActor->GetModel(),
+                                                  LOOK_EVERYTHING);
             }
         }
     }
@@ -113,7 +114,8 @@ TEST_F(Cast, EveryDogLoadsWithEveryItemOfEveryTeam)
             for (int iItem = 0; iItem < 7; ++iItem)
             {
                 kTeam.m_aaiDogItems[0] = {iItem, iItem % 4, iItem, iItem % 4};
-                ApplyAlternateTextures(spConfig->m_kModel, kTeam, *spActor->GetModel(), LOOK_EVERYTHING);
+                Character::ApplyAlternateTextures(spConfig->m_kModel, kTeam, *spActor->GetModel(),
+                                                  LOOK_EVERYTHING);
             }
         }
     }

@@ -145,7 +145,7 @@ Ref<Node> Dress(const Player& player)
     const Ref<Actor> actor = QmFileLoader::LoadActor(folder + "/Ui.kfm", true, outfit);
     if (!actor)
         return MakeRef<Node>();
-    ApplyAlternateTextures(config.m_kModel, player.team, *actor->GetModel(), LOOK_EVERYTHING);
+    Character::ApplyAlternateTextures(config.m_kModel, player.team, *actor->GetModel(), LOOK_EVERYTHING);
     actor->Restart(actor->FindSequenceId("standing_idle"));
     actor->Update(0.0f);
     return actor->GetModel();

@@ -2,6 +2,7 @@
 
 #include "characters/Character.h"
 #include "characters/animation/AnimationClip.h"
+#include "characters/animation/AnimationStateMachine.h"
 #include "characters/animation/SMMachine.h"
 #include "characters/animation/TextKeyMessageData.h"
 #include "core/framework/MessageDispatcher.h"
@@ -64,6 +65,8 @@ Character& AnimationState::GetCharacter() const
 void AnimationState::Initialize(SMMachine& kMachine)
 {
     SMState::Initialize(kMachine);
+    QM_ASSERT_IN("AnimationState::Initialize", dynamic_cast<AnimationStateMachine*>(&kMachine),
+                 "m_pkOwnerAnimMachine");
     engine::Actor& kActor = *GetCharacter().GetActorManager();
     for (const std::unique_ptr<AnimationSequence>& pkSequence : m_kSequences)
         pkSequence->Initialize(kActor);
@@ -121,6 +124,8 @@ void AnimationState::OnStateEnd()
     if (!pkCurrent || (pkCurrent != this && pkCurrent->GetActiveState() != this))
         return;
 
+    // The ending state's own loop flag counts, and so does a speed wrapper's wish to wait for its speed:
+    // were only the inner flag read, that wrapper would never hold its clip until the speed is reached.
     SMState* pkNext = IsLoopByDefault() || pkCurrent->HoldsLoop() ? pkCurrent : nullptr;
     if (SMState* pkDesired = m_pkMachine->GetDesiredState())
     {

@@ -46,7 +46,7 @@ public:
     /// The last clip of the sequence has completed: loops, or moves on toward the desired state.
     virtual void OnStateEnd();
     virtual bool IsLoopByDefault() const { return m_kInfo.m_bLoopByDefault; }
-    /// Whether a wrapping state keeps its inner state looping for now.
+    /// Whether a wrapping state, by its own loop rule, keeps its inner state looping for now.
     virtual bool HoldsLoop() const { return false; }
     /// Whether a request may cut the clips short, once they have played for the given time.
     virtual void SetInterruptTime(int iSequence, int iClip, bool bAllowed, float fTime);

@@ -25,9 +25,8 @@ void TimeWindowLoopAnimationState::Enter()
 
 void TimeLoopAnimationState::Enter()
 {
-    m_fRemaining = m_fLoopTime;
-    m_bRestartPending = false;
     AnimationState::Enter();
+    m_fRemaining = m_fLoopTime;
 }
 
 void TimeLoopAnimationState::Update(float fDeltaTime)

@@ -124,12 +124,11 @@ void DesiredSpeedWrapperAnimState::Enter()
     WrapperAnimState::Enter();
 }
 
-bool DesiredSpeedWrapperAnimState::HoldsLoop() const
+bool DesiredSpeedWrapperAnimState::IsLoopByDefault() const
 {
     const Character& kCharacter = GetCharacter();
     const bool bReached = kCharacter.GetSpeedClass(kCharacter.m_fCurrentSpeed) == m_kSpeed.m_iSpeedType;
-    return (m_kSpeed.m_bWaitTillSpeedReached && !bReached) || IsLoopByDefault() ||
-           WrapperAnimState::HoldsLoop();
+    return (m_kSpeed.m_bWaitTillSpeedReached && !bReached) || WrapperAnimState::IsLoopByDefault();
 }
 
 Ref<SMState> TerrainSwitchAnimStateInfo::CreateState() const

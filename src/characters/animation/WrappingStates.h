@@ -74,7 +74,9 @@ public:
     }
 
     void Enter() override;
-    bool HoldsLoop() const override;
+    /// Loops while the character has not yet reached the speed it asked for.
+    bool IsLoopByDefault() const override;
+    bool HoldsLoop() const override { return IsLoopByDefault() || WrapperAnimState::HoldsLoop(); }
 
 private:
     const DesiredSpeedWrapperAnimStateInfo& m_kSpeed;
