@@ -2,6 +2,7 @@
 #include "Shell/Varnel_UI.h"
 
 #include "core/sound/SoundManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Text.h"
 
 #include <algorithm>
@@ -36,6 +37,19 @@ constexpr std::pair<std::string_view, int> DELAYED_EVENTS[] = {
 constexpr int TAKE_HOME_GOLDEN_DELAY_FRAMES = 45;
 
 constexpr std::string_view MUSICS[] = {"Logo", "Victory_Music", "ShellMusic", "CreditsMusic"};
+
+constexpr std::size_t MEBIBYTE = 1024 * 1024;
+
+/// The memory of the sound service's three bank slots, in their order.
+struct BankPool
+{
+    std::size_t uiSize;
+    std::size_t uiBlockSize;
+};
+constexpr BankPool BANK_POOLS[SoundManager::NUM_BANK_SLOTS] = {
+    {20 * MEBIBYTE, 10 * MEBIBYTE}, {10 * MEBIBYTE, 10 * MEBIBYTE}, {1 * MEBIBYTE, 1 * MEBIBYTE}};
+constexpr int BANK_POOL_ATTRIBUTE = 1;
+constexpr std::size_t BANK_POOL_ALIGNMENT = 32;
 
 template <class Table>
 const auto* FindRow(const Table& kTable, std::string_view kName)
@@ -103,8 +117,16 @@ void Varnel_UI::PlayQBVoice(int iQB)
 
 void Varnel_UI::LoadShellBank()
 {
+    SoundManager& kSound = SoundManager::GetInstance();
+    if (engine::AudioEngine* pkEngine = kSound.GetEngine())
+    {
+        for (int iSlot = 0; iSlot < SoundManager::NUM_BANK_SLOTS; ++iSlot)
+            kSound.SetBankPool(iSlot,
+                               pkEngine->CreatePool(BANK_POOLS[iSlot].uiSize, BANK_POOLS[iSlot].uiBlockSize,
+                                                    BANK_POOL_ATTRIBUTE, BANK_POOL_ALIGNMENT));
+    }
     // The bank is read while the logo plays; the menus are told that all is ready only once it is in.
-    SoundManager::GetInstance().StartLoadingBank(SoundManager::SLOT_COMMON, SHELL_BANK);
+    kSound.StartLoadingBank(SoundManager::SLOT_COMMON, SHELL_BANK);
     IsShellBankLoading();
 }
 

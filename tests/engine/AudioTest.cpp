@@ -133,6 +133,30 @@ TEST_F(Audio, AVariantNeverComesTwiceRunning)
     EXPECT_EQ(std::adjacent_find(loud.begin(), loud.end()), loud.end());
 }
 
+TEST_F(Audio, ABankTakesRoomInOneBlockOfItsPoolUntilItIsUnloaded)
+{
+    const std::string path = GetScratchPath("varnel-pool-bank");
+    WriteFile(path, EncodeBank(MakeBank()));
+    const std::size_t fileSize = std::filesystem::file_size(path);
+    const std::size_t taken = (fileSize + 31) / 32 * 32;
+
+    // Two blocks, each with room for one bank and not for two.
+    const AudioPool pool = m_engine.CreatePool(3 * taken, taken + taken / 2, 1, 32);
+    EXPECT_TRUE(m_engine.LoadBank("first", path, pool));
+    EXPECT_TRUE(m_engine.LoadBank("second", path, pool));
+    EXPECT_EQ(m_engine.GetPoolUse(pool), 2 * taken);
+    EXPECT_FALSE(m_engine.LoadBank("third", path, pool)) << "no block has room";
+    EXPECT_EQ(m_engine.PollBank("third"), BankLoad::NotLoaded);
+
+    EXPECT_TRUE(m_engine.UnloadBank("first"));
+    EXPECT_EQ(m_engine.GetPoolUse(pool), taken);
+    m_engine.StartLoadingBank("third", path, pool);
+    EXPECT_EQ(m_engine.PollBank("third"), BankLoad::Loaded);
+    EXPECT_EQ(m_engine.GetPoolUse(pool), 2 * taken);
+    EXPECT_TRUE(m_engine.LoadBank("unbounded", path)) << "a bank that names no pool is never refused";
+    std::filesystem::remove(path);
+}
+
 TEST_F(Audio, ALongSoundIsHeardRightThroughAndLoops)
 {
     constexpr float LONG_SECONDS = 6.0f; // long enough to be decoded as it plays

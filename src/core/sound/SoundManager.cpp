@@ -40,7 +40,7 @@ bool SoundManager::Initialize(bool bUseSoundDevice)
 {
     m_spEngine = std::make_unique<engine::AudioEngine>(bUseSoundDevice ? engine::AudioOutput::Device
                                                                        : engine::AudioOutput::Silent);
-    LoadBankFile("Init.bnk", false);
+    LoadBankFile("Init.bnk", false, engine::NO_AUDIO_POOL);
     m_spEngine->SetVolumeThreshold(VOLUME_THRESHOLD_DB);
     return true;
 }
@@ -77,7 +77,7 @@ void SoundManager::Update(float fTimeStep)
         m_spEngine->Update();
 }
 
-bool SoundManager::LoadBankFile(const std::string& kFileName, bool bInBackground)
+bool SoundManager::LoadBankFile(const std::string& kFileName, bool bInBackground, int iPool)
 {
     const std::string kPath = QmFileLoader::FindFile("SoundBanks/" + kFileName);
     // A bank that did not load is not recorded, so that asking for it again tries again.
@@ -85,10 +85,10 @@ bool SoundManager::LoadBankFile(const std::string& kFileName, bool bInBackground
         return false;
     if (bInBackground)
     {
-        m_spEngine->StartLoadingBank(kFileName, kPath);
+        m_spEngine->StartLoadingBank(kFileName, kPath, iPool);
         return true;
     }
-    return m_spEngine->LoadBank(kFileName, kPath);
+    return m_spEngine->LoadBank(kFileName, kPath, iPool);
 }
 
 bool SoundManager::AddBank(int iSlot, std::string_view kFileName, bool bInBackground)
@@ -103,7 +103,7 @@ bool SoundManager::AddBank(int iSlot, std::string_view kFileName, bool bInBackgr
         UnloadBank(kOccupant->m_kFileName);
 
     const std::string kName(kFileName);
-    if (!LoadBankFile(kName, bInBackground))
+    if (!LoadBankFile(kName, bInBackground, m_aiBankPools.at(iSlot)))
         return false;
     m_kBanks.push_back({kName, iSlot});
     return true;

@@ -25,7 +25,8 @@ public:
     {
         SLOT_COMMON,
         SLOT_MUSIC,
-        SLOT_SPARE
+        SLOT_SPARE,
+        NUM_BANK_SLOTS
     };
 
     struct Music
@@ -55,6 +56,9 @@ public:
     /// False once the bank has loaded, or failed to; a failure is reported as LoadBank reports it.
     bool IsLoadingBank(std::string_view kFileName);
     bool UnloadBank(std::string_view kFileName);
+    /// The audio engine's pool that the slot's banks are loaded into from now on; until the front end sets
+    /// them, banks go into memory without bounds.
+    void SetBankPool(int iSlot, int iPool) { m_aiBankPools.at(iSlot) = iPool; }
 
     /// Posts an event on a scene object, or on the default object, which has no position.
     void PostEvent(std::string_view kName, const engine::SceneObject* pkObject = nullptr);
@@ -117,7 +121,7 @@ private:
 
     /// LoadBank, or StartLoadingBank when in the background.
     bool AddBank(int iSlot, std::string_view kFileName, bool bInBackground);
-    bool LoadBankFile(const std::string& kFileName, bool bInBackground);
+    bool LoadBankFile(const std::string& kFileName, bool bInBackground, int iPool);
     void UnloadAllBanks();
     void SetPosition(const engine::SceneObject& kObject);
 
@@ -127,4 +131,5 @@ private:
     std::vector<const engine::SceneObject*> m_kRegisteredObjects;
     std::vector<std::shared_ptr<Music>> m_kMusics;
     std::vector<Bank> m_kBanks;
+    std::array<int, NUM_BANK_SLOTS> m_aiBankPools{}; ///< the audio engine's pools
 };

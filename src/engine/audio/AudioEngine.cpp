@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <numeric>
 #include <utility>
 
 namespace engine
@@ -91,6 +92,10 @@ struct AudioEngine::Bank
     }
 
     std::string name;
+    std::size_t fileSize = 0;
+    AudioPool pool = NO_AUDIO_POOL;
+    std::size_t block = 0;
+    std::size_t poolBytes = 0;
     std::map<std::string, std::vector<AudioAction>> events;
     std::vector<Sound> sounds;
     std::map<const AudioAction*, std::size_t> lastVariants;
@@ -135,14 +140,21 @@ std::unique_ptr<AudioEngine::Bank> AudioEngine::ReadBank(const std::string& path
     auto bank = std::make_unique<Bank>();
     if (!contents || !bank->Take(std::move(*contents), heard))
         return nullptr;
+    bank->fileSize = bytes->size();
     return bank;
 }
 
-bool AudioEngine::TakeBank(const std::string& name, const std::string& path, std::unique_ptr<Bank> bank)
+bool AudioEngine::TakeBank(const std::string& name, const std::string& path, AudioPool pool,
+                           std::unique_ptr<Bank> bank)
 {
     if (!bank)
     {
         Report("%s: the sound bank is missing or damaged", path.c_str());
+        return false;
+    }
+    if (!PlaceInPool(*bank, pool))
+    {
+        Report("%s: the sound bank's %zu bytes find no room in its pool", path.c_str(), bank->fileSize);
         return false;
     }
     bank->name = name;
@@ -150,15 +162,54 @@ bool AudioEngine::TakeBank(const std::string& name, const std::string& path, std
     return true;
 }
 
-bool AudioEngine::LoadBank(const std::string& name, const std::string& path)
+AudioPool AudioEngine::CreatePool(std::size_t size, std::size_t blockSize, int /*attribute*/,
+                                  std::size_t alignment)
 {
-    return TakeBank(name, path, ReadBank(path, m_device != nullptr));
+    const std::size_t blocks = blockSize > 0 ? size / blockSize : 0;
+    m_pools.push_back({blockSize, std::max<std::size_t>(alignment, 1), std::vector<std::size_t>(blocks)});
+    return static_cast<AudioPool>(m_pools.size());
 }
 
-void AudioEngine::StartLoadingBank(const std::string& name, const std::string& path)
+std::size_t AudioEngine::GetPoolUse(AudioPool pool) const
+{
+    if (pool <= NO_AUDIO_POOL || pool > std::ssize(m_pools))
+        return 0;
+    const std::vector<std::size_t>& kUsed = m_pools[pool - 1].blocksUsed;
+    return std::accumulate(kUsed.begin(), kUsed.end(), std::size_t{0});
+}
+
+bool AudioEngine::PlaceInPool(Bank& bank, AudioPool pool)
+{
+    if (pool <= NO_AUDIO_POOL || pool > std::ssize(m_pools))
+        return true;
+    Pool& kPool = m_pools[pool - 1];
+    const std::size_t bytes = (bank.fileSize + kPool.alignment - 1) / kPool.alignment * kPool.alignment;
+    const auto block = std::ranges::find_if(kPool.blocksUsed, [&kPool, bytes](std::size_t used)
+                                            { return used + bytes <= kPool.blockSize; });
+    if (block == kPool.blocksUsed.end())
+        return false;
+    *block += bytes;
+    bank.pool = pool;
+    bank.block = static_cast<std::size_t>(block - kPool.blocksUsed.begin());
+    bank.poolBytes = bytes;
+    return true;
+}
+
+void AudioEngine::FreeFromPool(const Bank& bank)
+{
+    if (bank.pool != NO_AUDIO_POOL)
+        m_pools[bank.pool - 1].blocksUsed[bank.block] -= bank.poolBytes;
+}
+
+bool AudioEngine::LoadBank(const std::string& name, const std::string& path, AudioPool pool)
+{
+    return TakeBank(name, path, pool, ReadBank(path, m_device != nullptr));
+}
+
+void AudioEngine::StartLoadingBank(const std::string& name, const std::string& path, AudioPool pool)
 {
     m_loadingBanks.push_back(
-        {name, path, std::async(std::launch::async, ReadBank, path, m_device != nullptr)});
+        {name, path, pool, std::async(std::launch::async, ReadBank, path, m_device != nullptr)});
 }
 
 BankLoad AudioEngine::PollBank(const std::string& name)
@@ -171,7 +222,7 @@ BankLoad AudioEngine::PollBank(const std::string& name)
         const bool mustWait = IsClockVirtual();
         if (!mustWait && loading.bank.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             break;
-        TakeBank(loading.name, loading.path, loading.bank.get());
+        TakeBank(loading.name, loading.path, loading.pool, loading.bank.get());
         m_loadingBanks.erase(m_loadingBanks.begin());
     }
     if (std::ranges::any_of(m_loadingBanks,
@@ -187,6 +238,11 @@ bool AudioEngine::UnloadBank(const std::string& name)
     m_voices.remove_if([&name](const Voice& voice) { return voice.bank->name == name; });
     const bool wasLoading = std::erase_if(m_loadingBanks, [&name](const LoadingBank& loading)
                                           { return loading.name == name; }) > 0;
+    for (const auto& bank : m_banks)
+    {
+        if (bank->name == name)
+            FreeFromPool(*bank);
+    }
     return std::erase_if(m_banks, [&name](const auto& bank) { return bank->name == name; }) > 0 || wasLoading;
 }
 

@@ -19,6 +19,12 @@ namespace engine
 using AudioObject = std::uintptr_t;
 constexpr AudioObject ALL_AUDIO_OBJECTS = ~AudioObject(0);
 
+/// Memory that banks are loaded into. Each bank takes its file's size, rounded up to the pool's alignment,
+/// from one of the pool's blocks; a bank that finds no block with room is not loaded.
+using AudioPool = int;
+/// Memory without bounds, for banks that name no pool.
+constexpr AudioPool NO_AUDIO_POOL = 0;
+
 enum class BankLoad
 {
     Loading,
@@ -42,11 +48,18 @@ public:
     /// Null when silent.
     AudioDevice* GetDevice() const { return m_device.get(); }
 
-    /// A missing or damaged file is reported. Of two banks with the same event, the later one answers.
-    bool LoadBank(const std::string& name, const std::string& path);
+    /// A pool of as many blocks of the given size as fill it. The attribute names a kind of memory, of which
+    /// this engine has one.
+    AudioPool CreatePool(std::size_t size, std::size_t blockSize, int attribute, std::size_t alignment);
+    /// The bytes that the pool's banks take.
+    std::size_t GetPoolUse(AudioPool pool) const;
+
+    /// A missing or damaged file, or one that its pool has no room for, is reported. Of two banks with the
+    /// same event, the later one answers.
+    bool LoadBank(const std::string& name, const std::string& path, AudioPool pool = NO_AUDIO_POOL);
     /// LoadBank in two halves: the file is read and checked on another thread while the caller goes on, and
     /// the bank answers its events once PollBank has seen it loaded.
-    void StartLoadingBank(const std::string& name, const std::string& path);
+    void StartLoadingBank(const std::string& name, const std::string& path, AudioPool pool = NO_AUDIO_POOL);
     /// Takes in the banks that have finished loading, and tells how the named one stands. Under a virtual
     /// clock it waits for the load, so that an unattended run repeats exactly.
     BankLoad PollBank(const std::string& name);
@@ -93,11 +106,23 @@ private:
     {
         std::string name;
         std::string path;
+        AudioPool pool = NO_AUDIO_POOL;
         std::future<std::unique_ptr<Bank>> bank; ///< null when missing or damaged
     };
 
+    struct Pool
+    {
+        std::size_t blockSize = 0;
+        std::size_t alignment = 1;
+        std::vector<std::size_t> blocksUsed;
+    };
+
     static std::unique_ptr<Bank> ReadBank(const std::string& path, bool heard);
-    bool TakeBank(const std::string& name, const std::string& path, std::unique_ptr<Bank> bank);
+    bool TakeBank(const std::string& name, const std::string& path, AudioPool pool,
+                  std::unique_ptr<Bank> bank);
+    /// False when no block of the pool has room for the bank.
+    bool PlaceInPool(Bank& bank, AudioPool pool);
+    void FreeFromPool(const Bank& bank);
     Bank* FindBankOf(const std::string& eventName) const;
     void Run(const AudioAction& action, Bank& bank, const std::shared_ptr<Posting>& posting);
     void Play(const AudioAction& action, Bank& bank, const std::shared_ptr<Posting>& posting);
@@ -109,6 +134,7 @@ private:
 
     std::unique_ptr<AudioDevice> m_device;
     std::vector<std::unique_ptr<Bank>> m_banks;
+    std::vector<Pool> m_pools; ///< pool n at n - 1
     std::vector<LoadingBank> m_loadingBanks;
     std::list<Voice> m_voices;
     std::vector<std::shared_ptr<Posting>> m_awaited; ///< those with a callback; their voices share them
