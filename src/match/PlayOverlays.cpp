@@ -17,6 +17,9 @@ constexpr float TEXTURE_PER_SEGMENT = 0.25f;
 constexpr float RIBBON_HALF_WIDTH = 20.0f;
 /// A receiver turns into his next leg this far before its corner.
 constexpr float ARRIVAL_RADIUS = 100.0f;
+/// How long after his bark the post-bark point is taken, at the end of a timed move and along a run.
+constexpr float POST_BARK_TIMED = 1.0f;
+constexpr float POST_BARK_RUN = 1.3f;
 /// The ground may rise this much from one vertex to the next; anything higher is a roof or a bridge.
 constexpr float MAX_CLIMB = 100.0f;
 constexpr float GROUND_CLEARANCE = 5.0f;
@@ -44,18 +47,8 @@ Vec3 Raise(const Vec3& kPoint, float fHeight)
     return kPoint + engine::UNIT_Y * fHeight;
 }
 
-/// The colour is all emissive, so that an overlay looks the same in sun and shade.
-void MakeGlow(engine::Material& kMaterial, const Color& kColor)
-{
-    kMaterial.ambient = kMaterial.diffuse = engine::BLACK;
-    kMaterial.emissive = kColor;
-    kMaterial.gloss = 0.0f;
-    kMaterial.alpha = 1.0f;
-    kMaterial.sorted = false;
-}
-
 /// Two rows of vertices: the left edge, then the right one.
-Ref<engine::Mesh> CreateRibbon(const Ref<engine::Texture>& spTexture)
+Ref<engine::Mesh> CreateRibbon(const Ref<engine::Texture>& spTexture, const Color& kColor)
 {
     constexpr std::uint32_t ROW = ROUTE_SEGMENTS + 1;
     engine::Geometry kStrip;
@@ -72,7 +65,11 @@ Ref<engine::Mesh> CreateRibbon(const Ref<engine::Texture>& spTexture)
     auto spRibbon = MakeRef<engine::Mesh>("PlayOverlayMesh_0", std::move(kStrip));
     engine::Material& kMaterial = spRibbon->GetMaterial();
     kMaterial.baseMap = spTexture;
+    // A new material of ours is lit white; the ribbon shows its glow alone, the same in sun and shade.
+    kMaterial.ambient = kMaterial.diffuse = engine::BLACK;
+    kMaterial.emissive = kColor;
     kMaterial.blend = engine::BlendMode::Alpha;
+    kMaterial.sorted = false;
     kMaterial.depthWrite = false;
     kMaterial.twoSided = true;
     return spRibbon;
@@ -82,7 +79,7 @@ void LayRibbon(engine::Mesh& kRibbon, const std::vector<Vec3>& kCorners)
 {
     std::vector<float> kReached = {0.0f};
     for (size_t i = 1; i < kCorners.size(); ++i)
-        kReached.push_back(kReached.back() + Util_DistanceXZ(kCorners[i - 1], kCorners[i]));
+        kReached.push_back(kReached.back() + engine::Distance(kCorners[i - 1], kCorners[i]));
 
     std::vector<Vec3>& kVertices = kRibbon.EditGeometry().positions;
     float fHeight = kCorners.front().y;
@@ -94,8 +91,9 @@ void LayRibbon(engine::Mesh& kRibbon, const std::vector<Vec3>& kCorners)
             ++uiLeg;
         const Vec3 kAhead = Util_DirectionXZ(kCorners[uiLeg], kCorners[uiLeg + 1]);
         const Vec3 kToLeft = Vec3(kAhead.z, 0.0f, -kAhead.x) * RIBBON_HALF_WIDTH;
+        const float fShare = (fAlong - kReached[uiLeg]) / (kReached[uiLeg + 1] - kReached[uiLeg]);
         const Vec3 kCenter =
-            Raise(engine::Flatten(kCorners[uiLeg]), fHeight) + kAhead * (fAlong - kReached[uiLeg]);
+            Raise(engine::Flatten(engine::Lerp(kCorners[uiLeg], kCorners[uiLeg + 1], fShare)), fHeight);
 
         const Vec3 kLeft = DropOntoGround(kCenter + kToLeft);
         kVertices[i] = Raise(kLeft, GROUND_CLEARANCE);
@@ -112,6 +110,7 @@ RouteTrace TraceRoute(std::span<const RoutePoint> kRoute, const Vec3& kStart, Ve
 {
     RouteTrace kTrace{{kStart}};
     std::optional<Vec3> kBarkPoint;
+    std::optional<Vec3> kPostBarkPoint;
     float fTime = 0.0f;
     for (const RoutePoint& kLeg : kRoute)
     {
@@ -124,24 +123,30 @@ RouteTrace TraceRoute(std::span<const RoutePoint> kRoute, const Vec3& kStart, Ve
             kFacing = engine::RotationY(-kLeg.fTurn) * kFacing;
             if (!kBarkPoint && fTime >= fBarkTime)
                 kBarkPoint = kTo;
+            if (!kPostBarkPoint && fTime > fBarkTime + POST_BARK_TIMED)
+                kPostBarkPoint = kTo;
         }
         else
         {
             // A point he is already within reach of is no reason to run back, nor back in time.
-            const float fLength = std::max(Util_DistanceXZ(kFrom, kLeg.kPoint) - ARRIVAL_RADIUS, 0.0f);
+            const float fLength = std::max(engine::Distance(kFrom, kLeg.kPoint) - ARRIVAL_RADIUS, 0.0f);
             const float fLegSpeed = kLeg.fSpeedMult * fSpeed;
             // A leg without speed would take for ever; he is simply taken there.
             const float fLegTime = fLegSpeed > 0.0f ? fLength / fLegSpeed : 0.0f;
-            kTo += Util_DirectionXZ(kFrom, kLeg.kPoint) * fLength;
-            kTo.y = kLeg.kPoint.y;
+            kTo += engine::Normalize(kLeg.kPoint - kFrom) * fLength;
+            // A leg that takes no time holds no moment to bark in: a bark time before the snap would put
+            // the point at infinity.
             if (!kBarkPoint && fLegTime > 0.0f && fTime + fLegTime > fBarkTime)
-                kBarkPoint = engine::Lerp(kFrom, kTo, std::max(fBarkTime - fTime, 0.0f) / fLegTime);
+                kBarkPoint = engine::Lerp(kFrom, kTo, (fBarkTime - fTime) / fLegTime);
             fTime += fLegTime;
+            if (!kPostBarkPoint && fTime > fBarkTime + POST_BARK_RUN)
+                kPostBarkPoint = kFrom;
         }
         if (Util_DistanceSquaredXZ(kFrom, kTo) > 0.0f)
             kTrace.kCorners.push_back(kTo);
     }
     kTrace.kBarkPoint = engine::Flatten(kBarkPoint.value_or(kTrace.kCorners.back()));
+    kTrace.kPostBarkPoint = kPostBarkPoint ? engine::Flatten(*kPostBarkPoint) : kTrace.kBarkPoint;
     return kTrace;
 }
 
@@ -181,10 +186,22 @@ void PlayOverlays::Decal::SetVisible(bool bVisible)
         m_spScene->SetHidden(!bVisible);
 }
 
+void PlayOverlays::Decal::MakeMatte()
+{
+    for (const Part& kPart : m_kParts)
+    {
+        engine::Material& kMaterial = kPart.pkMesh->GetMaterial();
+        kMaterial.ambient = kMaterial.diffuse = engine::BLACK;
+        kMaterial.gloss = 0.0f;
+        kMaterial.alpha = 1.0f;
+        kMaterial.sorted = false;
+    }
+}
+
 void PlayOverlays::Decal::SetColor(const Color& kColor)
 {
     for (const Part& kPart : m_kParts)
-        MakeGlow(kPart.pkMesh->GetMaterial(), kColor);
+        kPart.pkMesh->GetMaterial().emissive = kColor;
 }
 
 PlayOverlays& PlayOverlays::GetInstance()
@@ -213,11 +230,13 @@ void PlayOverlays::Create()
     for (int i = 0; i < NUM_ROWS; ++i)
     {
         Row& kRow = m_akRows[i];
-        kRow.spRibbon = CreateRibbon(spTexture);
+        kRow.spRibbon = CreateRibbon(spTexture, RANK_COLORS[i]);
         TheWorld().AddObjectToWorld(kRow.spRibbon, true);
-        kRow.kBarkLines.Load("GenericField/BarkLines.nif");
         kRow.kBarkPoint.Load("GenericField/BarkPoint.nif");
-        SetColor(i, RANK_COLORS[i]);
+        kRow.kBarkPoint.MakeMatte();
+        kRow.kBarkPoint.SetColor(RANK_COLORS[i]);
+        kRow.kBarkLines.Load("GenericField/BarkLines.nif");
+        kRow.kBarkLines.MakeMatte();
     }
     for (int i = 0; i < NUM_ROWS; ++i)
         m_akBarkNumbers[i].Load(engine::Format("GenericField/BarkNum%d.nif", i + 1));
@@ -260,6 +279,7 @@ void PlayOverlays::Place(int iRow, const RouteTrace& kTrace, PlayDirection eDire
 {
     Row& kRow = m_akRows.at(iRow);
     kRow.kBarkPosition = kTrace.kBarkPoint;
+    kRow.kPostBarkPosition = kTrace.kPostBarkPoint;
     if (kRow.spRibbon && kTrace.kCorners.size() > 1)
         LayRibbon(*kRow.spRibbon, kTrace.kCorners);
 
@@ -302,7 +322,7 @@ void PlayOverlays::SetColor(int iRow, const Color& kColor)
 {
     Row& kRow = m_akRows.at(iRow);
     if (kRow.spRibbon)
-        MakeGlow(kRow.spRibbon->GetMaterial(), kColor);
+        kRow.spRibbon->GetMaterial().emissive = kColor;
     kRow.kBarkPoint.SetColor(kColor);
     kRow.kBarkLines.SetColor(kColor);
 }

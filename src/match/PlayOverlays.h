@@ -24,6 +24,8 @@ struct RouteTrace
     std::vector<Vec3> kCorners;
     /// Where he will be at his bark time.
     Vec3 kBarkPoint{0.0f};
+    /// Where he will be a little after it, for whoever wants to know where the route goes on to.
+    Vec3 kPostBarkPoint{0.0f};
 };
 
 /// Runs a route in thought, at a speed in world units a second.
@@ -53,6 +55,7 @@ public:
     /// Lays a receiver's ribbon and marks on the ground.
     void Place(int iRow, const RouteTrace& kTrace, PlayDirection eDirection);
     const Vec3& GetBarkPosition(size_t uiRow) const { return m_akRows.at(uiRow).kBarkPosition; }
+    const Vec3& GetPostBarkPosition(size_t uiRow) const { return m_akRows.at(uiRow).kPostBarkPosition; }
     void SetVisible(int iRow, bool bVisible);
     /// A controller's colour, or grey for none.
     void ColorByUser(int iRow, int iController);
@@ -67,7 +70,8 @@ private:
         void Load(const std::string& kFile);
         void Place(const Vec3& kCenter, const Mat3& kRotation, float fLift);
         void SetVisible(bool bVisible);
-        /// Makes it glow in that colour alone.
+        /// Lit by nothing, so that only its glow shows.
+        void MakeMatte();
         void SetColor(const Color& kColor);
 
     private:
@@ -86,6 +90,7 @@ private:
         float fBarkTime = 0.0f;
         int iRank = 0;
         Vec3 kBarkPosition{0.0f};
+        Vec3 kPostBarkPosition{0.0f};
         Ref<engine::Mesh> spRibbon;
         Decal kBarkPoint;
         Decal kBarkLines;

@@ -3,9 +3,11 @@
 #include "InGameUI/screens/UIPlaySelectScreen.h"
 #include "core/app/PCVarnelApp.h"
 #include "core/framework/ManagerLog.h"
+#include "core/framework/QmDebugSystem.h"
 #include "match/FullPlaybook.h"
 #include "match/MatchContext.h"
 #include "match/practice/PracticeScript.h"
+#include "match/practice/PracticeText.h"
 
 #include <algorithm>
 
@@ -357,4 +359,18 @@ void Practice::MarkProgress(int iLesson)
     if (std::ranges::any_of(COURSES,
                             [iLesson](const Course& kCourse) { return kCourse.kRequired.back() == iLesson; }))
         TheSound().PostEvent("Play_RandomEnd");
+}
+
+int Practice::GetPracticeMessageCount(int eSit)
+{
+    // A situation beyond the table would read past its end: it has no lines to show.
+    return eSit >= 0 && eSit < NUM_PRACTICE_TEXTS ? 1 : 0;
+}
+
+PracticeMessage Practice::GetPracticeMessage(int eSit, int iMessageIndex)
+{
+    QM_ASSERT(iMessageIndex < GetPracticeMessageCount(eSit));
+    if (GetPracticeMessageCount(eSit) == 0)
+        return {};
+    return ComposePracticeText(static_cast<PracticeText>(eSit), PracticeScript::GetUserController());
 }

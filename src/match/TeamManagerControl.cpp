@@ -143,10 +143,13 @@ void TeamManager::BuildControlCandidates(bool bEligibleOnly)
                 m_kControlCandidates.push_back({0.0f, m_apkPositions[iPosition]});
         }
     }
-    else if (m_eRole == TeamRole::Offense && m_pkChosenPlay)
+    else if (m_eRole == TeamRole::Offense)
     {
         if (!DrillRules().bLessonTeam)
             m_kControlCandidates.push_back({0.0f, GetRosterQuarterback()});
+        // A lesson may hand the user round before a play is called: there is none to read the others from.
+        if (!m_pkChosenPlay)
+            return;
         for (const PlayerDescription& kPlayer : m_pkChosenPlay->GetPlayers())
         {
             // He is first already; a second entry would hand a user who switches away straight back to him.
@@ -252,7 +255,7 @@ void TeamManager::FollowBall()
 void TeamManager::TakeBallCarrier()
 {
     Character* pkCarrier = TheWorld().GetBallCarrier();
-    if (!pkCarrier || pkCarrier->GetTeam() != this || pkCarrier->IsUserControlled() || IsComputerControlled())
+    if (!pkCarrier || pkCarrier->IsUserControlled() || IsComputerControlled())
         return;
     if (Character* pkCurrent = GetCharacterControlledBy(GetFirstController()))
         pkCurrent->SetControllingUser(NO_USER, true);

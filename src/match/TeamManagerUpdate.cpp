@@ -11,6 +11,9 @@
 
 namespace
 {
+/// The rows from here on lay no play art.
+constexpr int PLAY_ART_ROW_LIMIT = 4;
+
 bool IsTriggered(int iController, InputTriggerID eTrigger)
 {
     return InputManager::GetInstance().IsTriggered(iController, eTrigger);
@@ -222,12 +225,12 @@ void TeamManager::SetPlayOverlayMeshPositions(int iRow, std::span<const RoutePoi
                                               const Vec3& kStart, const Vec3& kFacing, float fBarkTime,
                                               float fSpeed)
 {
-    if (iRow < 0 || iRow >= NUM_RECEIVERS)
+    if (iRow >= PLAY_ART_ROW_LIMIT)
         return;
     PlayOverlays::GetInstance().Place(iRow, TraceRoute(kRoute, kStart, kFacing, fBarkTime, fSpeed),
                                       GetPlayDirection());
     SetOverlayColor(iRow, m_iControllerCount > 1 ? NO_CONTROLLER : iRow);
-    m_iOverlaysPlaced = std::min(m_iOverlaysPlaced + 1, NUM_RECEIVERS);
+    ++m_iOverlaysPlaced;
 }
 
 const Vec3& TeamManager::GetBarkPoint(size_t uiRow) const
@@ -237,7 +240,7 @@ const Vec3& TeamManager::GetBarkPoint(size_t uiRow) const
 
 void TeamManager::SetOverlayColor(int iRow, int iController) const
 {
-    if (iRow < 0 || iRow >= NUM_RECEIVERS)
+    if (iRow < 0)
         return;
     if (m_iControllerCount > 1)
         PlayOverlays::GetInstance().ColorByUser(iRow, iController);

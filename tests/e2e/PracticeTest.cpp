@@ -513,6 +513,20 @@ TEST_F(Lessons, OfDownsTellADownTheyHaveNoTextForAsTheNearestOne)
     }
 }
 
+TEST_F(Lessons, OfDownsBegunDuringAPlayStartAtFirstDown)
+{
+    Enter();
+    drive::Pupil pupil(1);
+    ASSERT_TRUE(Choose(LESSON_DOWNS));
+    ASSERT_TRUE(PlayUntil(pupil, [] { return drive::IsPlayLive() && !GetApp()->IsGamePaused(); }));
+    ASSERT_TRUE(Choose(LESSON_DOWNS));
+    ASSERT_TRUE(PlayUntil(
+        pupil, [] { return GetText() == SAY_GO_FOR_FIRST_DOWN; }, 120));
+    ASSERT_TRUE(PlayUntil(
+        pupil, [] { return drive::IsPlayLive(); }, 120));
+    EXPECT_EQ(GameStateManager::GetInstance()->GetDown(), 1);
+}
+
 TEST_F(Lessons, OfFreeHandlingGoOnPlayAfterPlay)
 {
     Enter();

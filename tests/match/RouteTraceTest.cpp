@@ -6,9 +6,9 @@ namespace
 {
 constexpr float SPEED = 200.0f;
 
-RoutePoint RunTo(float fX, float fZ, float fSpeedMult = 1.0f)
+RoutePoint RunTo(float fX, float fZ, float fSpeedMult = 1.0f, float fY = 0.0f)
 {
-    return {.kPoint = {fX, 0.0f, fZ}, .fSpeedMult = fSpeedMult};
+    return {.kPoint = {fX, fY, fZ}, .fSpeedMult = fSpeedMult};
 }
 
 TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
@@ -33,6 +33,11 @@ TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
          1.0f,
          {0, 0, 200}},
         {"timed moves turn him", {kStepAndTurnLeft, kStepAhead}, 1.5f, {150, 0, 0}},
+        {"up a slope the leg is as long as it is steep", {RunTo(0, 400, 1.0f, 300.0f)}, 1.0f, {0, 0, 160}},
+        {"a bark before the snap lies behind him, and a leg in reach gives no point at infinity",
+         {RunTo(0, 50), RunTo(0, 900)},
+         -1.0f,
+         {0, 0, -200}},
         {"no route", {}, 1.0f, {0, 0, 0}},
     };
     for (const auto& kCase : CASES)
@@ -40,6 +45,28 @@ TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
         const RouteTrace kTrace =
             TraceRoute(kCase.kRoute, engine::ZERO, engine::UNIT_Z, kCase.fBarkTime, SPEED);
         EXPECT_LT(engine::Distance(kTrace.kBarkPoint, kCase.kBarkPoint), 0.01f) << kCase.pcName;
+    }
+}
+
+TEST(RouteTrace, FindsWhereTheRouteGoesOnAfterTheBark)
+{
+    const RoutePoint kStepAhead{.fDelay = 0.5f, .fMoveTime = 0.5f, .fMoveForward = 100.0f};
+    const struct
+    {
+        const char* pcName;
+        std::vector<RoutePoint> kRoute;
+        float fBarkTime;
+        Vec3 kPostBarkPoint;
+    } CASES[] = {
+        {"the start of the run that passes the moment", {RunTo(0, 300), RunTo(900, 200)}, 0.5f, {0, 0, 200}},
+        {"the end of the timed move that passes it", {kStepAhead, kStepAhead, kStepAhead}, 0.5f, {0, 0, 200}},
+        {"the bark point when the route ends first", {RunTo(0, 500)}, 1.0f, {0, 0, 200}},
+    };
+    for (const auto& kCase : CASES)
+    {
+        const RouteTrace kTrace =
+            TraceRoute(kCase.kRoute, engine::ZERO, engine::UNIT_Z, kCase.fBarkTime, SPEED);
+        EXPECT_LT(engine::Distance(kTrace.kPostBarkPoint, kCase.kPostBarkPoint), 0.01f) << kCase.pcName;
     }
 }
 

@@ -272,6 +272,15 @@ TEST_F(Team, SomebodyWhoJoinsDuringAPlayTakesAFreeDogAndLeavesTheOthersTheirs)
     EXPECT_NE(GetPositionOfUser(2), INVALID);
 }
 
+TEST_F(Team, BeforeAPlayIsCalledAUserHandedRoundTakesTheQuarterback)
+{
+    LineUp();
+    Offense().AddController(0);
+    Offense().ResetPlaySelection();
+    Offense().RefreshUserControl(0);
+    EXPECT_EQ(GetPositionOfUser(0), QB);
+}
+
 TEST_F(Team, APassTakesTheQuarterbacksUserAlongToItsReceiver)
 {
     LineUp();

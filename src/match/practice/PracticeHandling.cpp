@@ -31,11 +31,14 @@ bool HasEarnedArf()
 
 void PracticeScript::MoveBone(bool bEntered)
 {
+    if (bEntered && m_iSubStep == BONE_WELCOME)
+    {
+        m_fTaskTimer = EXERCISE_TIME;
+        Show(SAY_WELCOME);
+        m_fReminderTimer = BONE_REMINDER_TIME;
+    }
     if (bEntered)
     {
-        Show(m_iSubStep == BONE_WELCOME ? SAY_WELCOME : SAY_DOG_READY);
-        m_fTaskTimer = EXERCISE_TIME;
-        m_fReminderTimer = BONE_REMINDER_TIME;
         m_kRules.bCarrierImmune = true;
         BeginSoloDrill();
     }
@@ -308,7 +311,7 @@ void PracticeScript::WatchOutOfBounds()
     if (ThePlay().GetState() == PlayState::Safety)
         m_kEvents.bOutOfBounds = true;
     if (m_kEvents.bOutOfBounds && m_fTaskTimer == 0.0f && ShowMishap(SAY_OUT_OF_BOUNDS))
-        StartLesson(LESSON_FOLLOW_BONE, true, BONE_DOG_READY);
+        StartLesson(LESSON_FOLLOW_BONE, true, BONE_DOG_READY, SAY_DOG_READY);
 }
 
 void PracticeScript::WatchIncompletePass()

@@ -116,7 +116,6 @@ void PracticeScript::AnswerDownsText()
         }
         // The play that is cut short brings up first down.
         TheMatch().SetDown(0);
-        m_kRules.bCountDowns = true;
         return OpenPlaySelection(SAY_NOTHING, DOWNS_AWAIT_SELECTION);
     case DOWNS_YELLOW_LINE:
         m_kRules.bCameraHold = false;

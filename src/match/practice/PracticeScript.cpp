@@ -74,6 +74,8 @@ void PracticeScript::Update(float fStep)
     const bool bEntered = std::exchange(m_eStep, m_eRequestedStep) != m_eRequestedStep;
     if (bEntered)
         m_iSubStep = std::exchange(m_iFirstSubStep, 0);
+    if (bEntered && m_eFirstText != SAY_NOTHING)
+        Show(std::exchange(m_eFirstText, SAY_NOTHING));
     if (TheWorld().GetBallCarrier() && GetCarrierSide() == SIDE_AWAY)
         m_bUserTeamHadBall = true;
     m_kPractice.PlaceFirstDownOverlayOnce();
@@ -115,9 +117,10 @@ void PracticeScript::GoOnWith(PracticeStep eStep)
     SetStep(eStep);
 }
 
-void PracticeScript::StartLesson(Lesson eLesson, bool bResetScore, int iSubStep)
+void PracticeScript::StartLesson(Lesson eLesson, bool bResetScore, int iSubStep, PracticeText eFirstText)
 {
     m_iFirstSubStep = iSubStep;
+    m_eFirstText = eFirstText;
     m_kPractice.ShowMessage(eLesson, bResetScore, false);
 }
 

@@ -95,7 +95,9 @@ private:
     void ResumeInto(int iNextSubStep);
     /// Takes the text down and goes on with another step; a paused match stays paused.
     void GoOnWith(PracticeStep eStep);
-    void StartLesson(Lesson eLesson, bool bResetScore = true, int iSubStep = 0);
+    /// A lesson begun at a later sub-step may bring that sub-step's text along, shown once the lesson is on.
+    void StartLesson(Lesson eLesson, bool bResetScore = true, int iSubStep = 0,
+                     PracticeText eFirstText = SAY_NOTHING);
     bool IsTyping() const;
     static bool IsTriggered(InputTriggerID eTrigger);
     /// A click counts only once the whole text is there.
@@ -184,6 +186,8 @@ private:
     int m_iSubStep = 0;
     /// Where the next step that is picked up begins.
     int m_iFirstSubStep = 0;
+    /// What the lesson that begins there shows first.
+    PracticeText m_eFirstText = SAY_NOTHING;
     Memory m_kMemory;
     /// The text has changed in this frame, so the screen has not begun to type it.
     bool m_bTextIsNew = false;

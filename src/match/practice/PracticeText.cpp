@@ -1,9 +1,7 @@
 #include "match/practice/PracticeText.h"
 
-#include "core/framework/QmDebugSystem.h"
 #include "match/Practice.h"
 #include "match/TextWrap.h"
-#include "match/practice/PracticeScript.h"
 
 #include <algorithm>
 #include <string_view>
@@ -220,22 +218,12 @@ std::string NameColor(std::string kText, int iController)
 }
 } // namespace
 
-int Practice::GetPracticeMessageCount(int eSit)
-{
-    // A situation beyond the table would read past its end: it has no lines to show.
-    return eSit >= 0 && eSit < NUM_PRACTICE_TEXTS ? 1 : 0;
-}
-
-PracticeMessage Practice::GetPracticeMessage(int eSit, int iMessageIndex)
+PracticeMessage ComposePracticeText(PracticeText eText, int iController)
 {
     PracticeMessage kMessage;
-    QM_ASSERT(iMessageIndex < GetPracticeMessageCount(eSit));
-    if (GetPracticeMessageCount(eSit) == 0)
-        return kMessage;
-
-    const TextRow& kRow = TEXTS[eSit];
+    const TextRow& kRow = TEXTS.at(eText);
     kMessage.ePrompt = kRow.ePrompt;
-    WrapText(NameColor(std::string(kRow.kText), PracticeScript::GetUserController()), LINE_WIDTH,
-             kMessage.akLines, TextOverflow::LoseTail);
+    WrapText(NameColor(std::string(kRow.kText), iController), LINE_WIDTH, kMessage.akLines,
+             TextOverflow::LoseTail);
     return kMessage;
 }

@@ -1,6 +1,8 @@
 // The texts of practice mode, in the order of their table.
 #pragma once
 
+struct PracticeMessage;
+
 enum PracticeText : int
 {
     SAY_NOTHING,
@@ -100,3 +102,6 @@ enum PracticeText : int
     SAY_FULL_PRACTICE,
     NUM_PRACTICE_TEXTS
 };
+
+/// A text of the table, laid out in lines, with the user's controller colour named in it.
+PracticeMessage ComposePracticeText(PracticeText eText, int iController);

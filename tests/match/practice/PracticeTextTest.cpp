@@ -12,7 +12,8 @@ TEST(PracticeText, ASituationBeyondTheTableIsReportedAndShowsNothing)
     {
         ReportCapture kReports;
         const PracticeMessage kMessage = Practice::GetPracticeMessage(iSituation, 0);
-        EXPECT_EQ(kReports.Count("iMessageIndex < GetPracticeMessageCount(eSit)"), 1) << iSituation;
+        ASSERT_EQ(kReports.Count("iMessageIndex < GetPracticeMessageCount(eSit)"), 1) << iSituation;
+        EXPECT_EQ(kReports.Count("Practice::GetPracticeMessage (Practice.cpp:"), 1) << iSituation;
         for (const std::string& kLine : kMessage.akLines)
             EXPECT_EQ(kLine, "") << iSituation;
     }
