@@ -161,7 +161,7 @@ bool Character::IsKnockedDownBy(const Character& kHitter, const CollisionMessage
 {
     if (&kHitter == m_kHit.pkLastHitter)
         return false;
-    if (IsBallCarrier() && (GetSpeedClass(m_fCurrentSpeed) == SPEED_WALKING || IsOnObstacle()))
+    if ((IsBallCarrier() && GetSpeedClass(m_fCurrentSpeed) == SPEED_WALKING) || IsOnObstacle())
         return true;
 
     const Vec3 kHitterDirection = engine::Normalize(kHit.m_kOtherVelocity);

@@ -58,7 +58,9 @@ TEST_P(BodyTest, NobodyFloatsSinksTeleportsOrJumpsOffThinAir)
         }
     }
 
-    // The very edge of a prop now and then counts as either.
+    // A body stands on the ground under its middle and leans with the slope: on the steep skirt of a bank, or
+    // at the edge of its top, that lies some 15 to 30 units below the ground under its feet. The very edge of
+    // a prop now and then counts as either.
     EXPECT_LT(stridesOffTheGround, strides / 500);
     EXPECT_GT(jumps, 10);
     EXPECT_LE(jumpsInTheAir, 2);

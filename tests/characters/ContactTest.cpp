@@ -1,6 +1,7 @@
 // Running into things, and being hit.
 #include "Soloist.h"
 
+#include "Obstacle/ObstacleBasic.h"
 #include "characters/CharacterTuning.h"
 #include "input/InputManager.h"
 #include "match/Practice.h"
@@ -108,6 +109,21 @@ TEST_F(ContactTest, TheSameHitterCannotBumpAWalkingCarrierDownTwiceInFiveSeconds
     m_dog->ResetToStart(false);
     EXPECT_EQ(m_dog->m_kHit.fSinceKnockback, FLT_MAX) << "a new play starts with nobody to remember";
     EXPECT_TRUE(isKnockedDown());
+}
+
+TEST_F(ContactTest, ADogStandingOnAnObstacleGoesDownToAnyBump)
+{
+    for (CauseFallTuning& knocks :
+         const_cast<CharacterTuning&>(Defender().GetActiveCharacterTuning()).kCollision_CauseFall)
+        knocks.kIfDefense.fPercKnock_VsMed = 0.0f;
+    SetRunning(m_dog->m_fBaseSpeed);
+    EXPECT_EQ(m_dog->ChooseHitReaction(HitFrom(UNIT_Z, 800.0f), false), nullptr)
+        << "on the grass he stays up";
+
+    const Ref<Obstacle> bench = MakeRef<ObstacleBasic>(Obstacle::FIRST_ID + 1);
+    m_dog->m_kTraversal.pkObstacle = bench.Get();
+    EXPECT_NE(m_dog->ChooseHitReaction(HitFrom(UNIT_Z, 800.0f), false), nullptr);
+    m_dog->m_kTraversal.pkObstacle = nullptr;
 }
 
 TEST_F(ContactTest, FallChancesComeFromTheRightRows)
