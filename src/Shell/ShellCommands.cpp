@@ -149,23 +149,15 @@ bool Varnel_UI::IsSliderClosed(OverlaySlot eSlot) const
 
 void Varnel_UI::OnChooseQB(TeamSide eSide, std::string_view kName)
 {
-    const int iQB = CharacterIDs::GetIDFromDisplayString(kName);
-    // A name that is no quarterback's chooses nobody, rather than a team of no one; the menu is still told
-    // that the choice is done.
-    if (IsQB(iQB))
-    {
-        SelectQB(iQB, eSide);
-        m_akSides[eSide].bNewQBVoice = true;
-        PlaceDogs(eSide);
-    }
+    SelectQB(CharacterIDs::GetIDFromDisplayString(kName), eSide);
+    m_akSides[eSide].bNewQBVoice = true;
+    PlaceDogs(eSide);
     m_kMovies.kMain.Invoke("_root.ProcessingDone");
 }
 
 void Varnel_UI::OnChooseDog(TeamSide eSide, DogSlot eDog, std::string_view kName)
 {
-    // A name that is no breed's leaves the dog where it is.
-    if (const int iDog = CharacterIDs::GetIDFromDisplayString(kName); IsDog(iDog))
-        PlaceDog(iDog, eSide, eDog);
+    PlaceDog(CharacterIDs::GetIDFromDisplayString(kName), eSide, eDog);
 }
 
 void Varnel_UI::OnChooseDogPosition(int iPosition)

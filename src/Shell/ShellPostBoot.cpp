@@ -215,8 +215,6 @@ void Varnel_UI::LoadBallTuning(int iQB)
         for (int iState = 0; iState < ShellData::NUM_TUNED_BALL_STATES; ++iState)
         {
             CharacterTuning& kTuning = m_kData.aakBallTuning[iQB][iSlot][iState];
-            // Each visit starts from a clean record, or the files would change the last visit's values again.
-            kTuning = {};
             const std::string kFile = GetBallTuningFile(iQB, iSlot, iState);
             if (const TiXmlElement* pkRoot =
                     QmFileLoader::LoadXML(kFile, "TuningData", HIGHEST_TUNING_VERSION, false))

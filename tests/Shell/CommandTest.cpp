@@ -72,8 +72,9 @@ TEST_F(Commands, MalformedOnesAreIgnored)
     EXPECT_EQ(Shell().GetProfile().m_iDoggyDollars, 1234) << "the money is taken even for a dog of no id";
     Shell().OnOverlaySendString("SendString", "SVDOG_Spot");
     m_harness.Step(5);
-    // An overlay's unknown quarterback is named by the choice itself.
-    EXPECT_EQ(m_reports.Count("Invalid Character ID."), 3) << testing::PrintToString(m_reports.Lines());
+    // Each name that is no quarterback's or breed's is told where its id would be used: four quarterbacks
+    // and two dogs of the main movie, and two quarterbacks of the overlays.
+    EXPECT_EQ(m_reports.Count("Invalid Character ID."), 8) << testing::PrintToString(m_reports.Lines());
     m_reports.Clear();
 
     EXPECT_TRUE(drive::IsInMenu("SelectTeam"));
