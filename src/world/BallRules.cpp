@@ -28,7 +28,7 @@ void Damage(Ball& kBall, BallWearTuning::Damage BallWearTuning::*pkMishap)
     kBall.AddSpecialTimeDelta(-Ball::RollDamage(kRange.fMinDmg, kRange.fMaxDmg));
 }
 
-/// While a practice lesson sets its scene up, the balls take no wear.
+/// Once a practice lesson has started, the balls take no wear.
 bool IsWearFrozen()
 {
     return WorldManager::GetInstance()->IsPracticeStarted();
