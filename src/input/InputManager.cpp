@@ -96,7 +96,8 @@ void InputManager::PickPointer()
     for (int i = 0; i < MAX_NUM_WIIMOTES; ++i)
     {
         const Vec2& kPointer = m_spInputSystem->GetDataBuffer(i).m_kPointer;
-        // The window's whole height, as for the field: the match's pointer is drawn where the desktop's is.
+        // The window's whole height, as for the field: squeezed to its middle three quarters, the drawn
+        // pointer would sit off the desktop's, and a click would land where it is not shown.
         m_akNormalizedPointers[i] = (glm::clamp(kPointer, -1.0f, 1.0f) + 1.0f) / 2.0f;
         m_akPointerWorldPoints[i] = PickField(kPointer).value_or(m_akPointerWorldPoints[i]);
     }

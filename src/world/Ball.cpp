@@ -226,6 +226,7 @@ void Ball::ComputeTrajectory(bool bImmediateStep)
 
 void Ball::AttachTo(engine::Node* pkHolder, int iHolderID, const Mat3* pkRotation, const Vec3* pkOffset)
 {
+    // A quarterback whose model has no ball node has no hand to take the treat: it stays where it is.
     if (!QM_ASSERT(pkHolder))
         return;
     if (m_eFlightKind != FLIGHT_PASS)

@@ -24,11 +24,14 @@ const BallWearTuning& GetWearTuning(const Character& kQuarterback)
 
 void Damage(Ball& kBall, BallWearTuning::Damage BallWearTuning::*pkMishap)
 {
-    if (const Character* pkQuarterback = GetQuarterback())
-    {
-        const BallWearTuning::Damage& kRange = GetWearTuning(*pkQuarterback).*pkMishap;
-        kBall.AddSpecialTimeDelta(-Ball::RollDamage(kRange.fMinDmg, kRange.fMaxDmg));
-    }
+    const BallWearTuning::Damage& kRange = GetWearTuning(*GetQuarterback()).*pkMishap;
+    kBall.AddSpecialTimeDelta(-Ball::RollDamage(kRange.fMinDmg, kRange.fMaxDmg));
+}
+
+/// Once a practice lesson has started, the balls take no wear.
+bool IsWearFrozen()
+{
+    return WorldManager::GetInstance()->IsPracticeStarted();
 }
 } // namespace
 
@@ -37,8 +40,7 @@ void Ball::JudgeEndOfFlight(bool bLanded, bool bOnObstacle)
     PlayManager& kPlay = *PlayManager::GetInstance();
     if (kPlay.GetState() == PlayState::SnapBall)
     {
-        if (const Character* pkQuarterback = GetQuarterback())
-            MessageDispatcher::PostMessage("fumble", pkQuarterback);
+        MessageDispatcher::PostMessage("fumble", GetQuarterback());
     }
     else if (kPlay.GetState() == PlayState::LooseBall || kPlay.GetState() == PlayState::PuntedBall)
     {
@@ -59,7 +61,8 @@ void Ball::JudgeEndOfFlight(bool bLanded, bool bOnObstacle)
 void Ball::JudgePass()
 {
     PlayManager::GetInstance()->SetBallEvents(PLAY_EVENT_PASS_LANDED);
-    Damage(*this, &BallWearTuning::kIncompleteReception);
+    if (!IsWearFrozen())
+        Damage(*this, &BallWearTuning::kIncompleteReception);
 }
 
 void Ball::JudgeKick(bool bLanded, bool bOnObstacle)
@@ -107,7 +110,7 @@ float Ball::RollDamage(float fMin, float fMax)
 
 void Ball::AddSpecialTimeDelta(float fDelta)
 {
-    if (!WorldManager::GetInstance()->IsPracticeStarted())
+    if (!IsWearFrozen())
         m_fPendingDamage += fDelta;
 }
 
@@ -123,10 +126,11 @@ bool Ball::UpdateSpecialTimer()
         return false;
 
     ++m_iSpecialState;
-    if (Character* pkQuarterback = GetQuarterback(); pkQuarterback && m_iSpecialState == STATE_WORN)
+    if (m_iSpecialState == STATE_WORN)
     {
-        pkQuarterback->ApplyBallTuning();
-        m_fHitPoints = GetWearTuning(*pkQuarterback).fHP;
+        Character& kQuarterback = *GetQuarterback();
+        kQuarterback.ApplyBallTuning();
+        m_fHitPoints = GetWearTuning(kQuarterback).fHP;
     }
     return true;
 }

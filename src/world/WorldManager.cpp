@@ -161,6 +161,7 @@ bool WorldManager::SetupPlay()
 
 bool WorldManager::CleanupPlay()
 {
+    // A match that found no tuning is taken down before it made its nodes and its teams.
     if (engine::SceneObject* pkScorer = m_spTDCharacterAttach ? m_spTDCharacterAttach->GetChild(0) : nullptr)
         AddObjectToWorld(pkScorer);
     for (TeamManager* pkTeam : {GetHomeTeam(), GetAwayTeam()})
@@ -178,9 +179,9 @@ bool WorldManager::CleanupPlay()
 
 void WorldManager::SetTouchdownCharacter(TeamManager* pkScoringTeam)
 {
-    if (const Character* pkScorer =
-            m_pkBallCarrier ? m_pkBallCarrier : GetCharacterByPosition(PlayerPosition::QB))
-        m_spTDCharacterAttach->SetChild(0, pkScorer->GetSceneRoot());
+    const Character* pkScorer =
+        m_pkBallCarrier ? m_pkBallCarrier : GetCharacterByPosition(PlayerPosition::QB);
+    m_spTDCharacterAttach->SetChild(0, pkScorer->GetSceneRoot());
     for (TeamManager* pkTeam : {GetHomeTeam(), GetAwayTeam()})
         pkTeam->SetScoredTouchdown(pkTeam == pkScoringTeam);
 }
@@ -207,7 +208,7 @@ Character* WorldManager::GetCharacterByPlayerTag(int iTag) const
         return m_spNPCManager->FindByUniqueID(iTag);
     if (iTag >= UniquePlayerTag::FIRST_AWAY)
         return m_spAwayTeam->GetRosterCharacter(iTag - UniquePlayerTag::FIRST_AWAY);
-    return iTag >= UniquePlayerTag::FIRST_HOME ? m_spHomeTeam->GetRosterCharacter(iTag) : nullptr;
+    return m_spHomeTeam->GetRosterCharacter(iTag);
 }
 
 std::vector<Character*> WorldManager::GetAllPlayers() const

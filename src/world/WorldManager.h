@@ -126,6 +126,7 @@ private:
     bool BuildField();
     void AssembleScene();
     bool Populate();
+    void ReleaseAttachNodes();
     void TearDown();
 
     void UpdateMatch(float fStep);

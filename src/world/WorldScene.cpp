@@ -35,6 +35,7 @@ void Move(engine::SceneObject& kObject, const engine::Node* pkFrom, engine::Node
 
 } // namespace
 
+// Each operation below reports a missing object by its own name and then leaves it: there is nothing to hang.
 void WorldManager::AddObjectToWorld(engine::SceneObject* pkObject, bool bHidden)
 {
     if (!QM_ASSERT(pkObject))
@@ -109,8 +110,7 @@ void WorldManager::AttachCursorToWorld(engine::SceneObject* pkCursor)
 void WorldManager::RenderWorld()
 {
     engine::Renderer* pkRenderer = engine::Renderer::GetCurrent();
-    if (!QM_ASSERT(pkRenderer))
-        return;
+    QM_ASSERT(pkRenderer);
     pkRenderer->SetBackgroundColor(BACKGROUND_COLOR);
     RunPasses(PassAction::Draw);
 }

@@ -13,7 +13,6 @@
 #include "core/framework/QmDebugSystem.h"
 #include "core/framework/QmFileLoader.h"
 #include "core/sound/SoundManager.h"
-#include "engine/scene/Light.h"
 #include "engine/scene/Node.h"
 #include "input/InputManager.h"
 #include "match/FullPlaybook.h"
@@ -164,6 +163,14 @@ void WorldManager::Terminate()
     gs_pkInstance.reset();
 }
 
+void WorldManager::ReleaseAttachNodes()
+{
+    for (Ref<engine::Node>* pspAttach :
+         {&m_spEffectObjectAttach, &m_spTDCharacterAttach, &m_spCursorObjectAttach, &m_spFieldOverlayAttach,
+          &m_spDynamicObjectAttach, &m_spHadesAttach, &m_spHeavenAttach})
+        *pspAttach = nullptr;
+}
+
 void WorldManager::TearDown()
 {
     CleanupPlay();
@@ -177,7 +184,6 @@ void WorldManager::TearDown()
     }
     EffectManager::Terminate();
     ParticleManager::Terminate();
-    Cursors_ReleaseObjectTable();
     CursorManager::Terminate();
     if (bBuilt)
     {
@@ -188,20 +194,22 @@ void WorldManager::TearDown()
     FullPlaybook::Terminate();
     ObstacleManager::Terminate();
     Practice::DestroyInstance();
-
-    // The characters go while the managers that they take leave of are still there.
-    m_spBarkIcon = nullptr;
-    m_spFootball = nullptr;
-    m_spNPCManager = nullptr;
-    m_spAwayTeam = nullptr;
-    m_spHomeTeam = nullptr;
+    // A match that found no tuning made neither the field nor the shadows.
     if (m_pkFieldManager)
         m_pkFieldManager->Terminate();
     if (m_pkShadowManager)
         m_pkShadowManager->Terminate();
+    m_spBarkIcon = nullptr;
+    Cursors_ReleaseObjectTable();
+    ReleaseAttachNodes();
+    m_spNPCManager = nullptr;
+    m_spAwayTeam = nullptr;
+    m_spHomeTeam = nullptr;
+    m_spRoot = nullptr;
+    m_pkShadowManager.reset();
+    m_pkFieldManager.reset();
     m_pkCollisionManager.reset();
-    // The front end's own scenes would otherwise stand in the last field's fog.
-    engine::GetDefaultFog() = {};
+    m_spGameplayConfiguration = nullptr;
 
     CameraManager::Terminate();
     MessageDispatcher::ClearAll();

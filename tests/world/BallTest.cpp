@@ -239,4 +239,26 @@ TEST_F(BallTest, ASpecialBallTakesNoDamageOnceALessonHasStarted)
     EXPECT_FALSE(kSpecial.UpdateSpecialTimer());
     EXPECT_EQ(kSpecial.GetHitPoints(), 6.0f);
 }
+
+TEST_F(BallTest, APassThatFallsWhileALessonHoldsTheWearRollsNoDamage)
+{
+    constexpr unsigned SEED = 5;
+    constexpr Vec3 START(0.0f, 180.0f, 3000.0f);
+    constexpr Vec3 TARGET(1500.0f, 100.0f, 4000.0f);
+    const auto FlyIncomplete = [this, START, TARGET]
+    {
+        Release(START);
+        engine::SeedRandom(SEED);
+        MatchBall().Throw(TARGET, 1.0f, false, false);
+        Fly(1.4f);
+        EXPECT_TRUE(MatchBall().HasTouchedDown());
+    };
+
+    ASSERT_NO_FATAL_FAILURE(FlyIncomplete());
+    const int iAfterTheRoll = engine::Random();
+    World().SetPracticeStarted();
+    ASSERT_NO_FATAL_FAILURE(FlyIncomplete());
+    engine::Random(); // the number that the damage would have taken
+    EXPECT_EQ(engine::Random(), iAfterTheRoll);
+}
 } // namespace

@@ -4,6 +4,7 @@
 #include "Shell/Varnel_UI.h"
 #include "characters/DogBubble.h"
 #include "core/app/PCVarnelApp.h"
+#include "core/config/TuningData.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmFileLoader.h"
 #include "engine/base/Files.h"
@@ -137,8 +138,9 @@ TEST(CollisionInfoTest, TheMasksFollowTheArtAndARemovedRecordCanBeAddedAgain)
             spNode->GetExtraData().Remove(pcName);
     }
 
-    // Given its record again, a node reads its art afresh.
+    // Given its record again, a node reads its art afresh, and the old record goes with the new one.
     const ReportCapture kReports;
+    const size_t uiRecordsBefore = CollisionManager::GetRecordCount();
     CollisionManager::AddCollisionInfo(5000, spNode);
     spNode->GetExtraData().Set("PhysBlock", 256);
     CollisionManager::AddCollisionInfo(5001, spNode);
@@ -147,18 +149,46 @@ TEST(CollisionInfoTest, TheMasksFollowTheArtAndARemovedRecordCanBeAddedAgain)
     EXPECT_EQ(CollisionManager::GetCollisionInfo(spNode)->m_iID, 5001);
     EXPECT_EQ(CollisionManager::GetCollisionInfo(spNode)->m_uiPhysBlockMask, 256u);
     CollisionManager::RemoveCollisionInfo(spNode);
+    EXPECT_EQ(CollisionManager::GetRecordCount(), uiRecordsBefore);
     EXPECT_FALSE(CollisionManager::GetCollisionInfo(spNode));
     EXPECT_EQ(kReports.Count("No Coll. Info."), 1);
 }
 
-TEST_F(WorldTest, ANothingBroughtBackFromHadesOrHeavenIsReportedByTheMoveAskedForIt)
+TEST_F(WorldTest, ANothingGivenToTheWorldIsReportedByTheOperationAskedAndTheMatchGoesOn)
+{
+    StartMatch();
+    WorldManager& kWorld = World();
+    const std::pair<std::function<void()>, const char*> CASES[] = {
+        {[&kWorld] { kWorld.AddObjectToWorld(nullptr); }, "AddObjectToWorld"},
+        {[&kWorld] { kWorld.RemoveObjectFromWorld(nullptr); }, "RemoveObjectFromWorld"},
+        {[&kWorld] { kWorld.MoveObjectFromHades(nullptr); }, "MoveObjectFromHades"},
+        {[&kWorld] { kWorld.MoveObjectFromHeaven(nullptr); }, "MoveObjectFromHeaven"},
+        {[&kWorld] { kWorld.AttachFieldOverlayObject(nullptr); }, "AttachFieldOverlayObject"},
+        {[&kWorld] { kWorld.RemoveFieldOverlayObject(nullptr); }, "RemoveFieldOverlayObject"},
+        {[&kWorld] { kWorld.AttachEffectToRenderGroup(nullptr); }, "AttachEffectToRenderGroup"},
+        {[&kWorld] { kWorld.RemoveEffectFromRenderGroup(nullptr); }, "RemoveEffectFromRenderGroup"},
+        {[&kWorld] { kWorld.AttachCursorToWorld(nullptr); }, "AttachCursorToWorld"},
+    };
+    for (const auto& [fnGive, pcOperation] : CASES)
+    {
+        const ReportCapture kReports;
+        fnGive();
+        EXPECT_EQ(kReports.Count(std::string("WorldManager::") + pcOperation + " (WorldScene.cpp"), 1);
+    }
+    m_reports.Clear();
+    EXPECT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlayInProgress; }, 120.0f));
+}
+
+TEST_F(WorldTest, ABallGivenNoHandToGoToStaysWhereItIs)
 {
     StartMatch();
     const ReportCapture kReports;
-    World().MoveObjectFromHades(nullptr);
-    World().MoveObjectFromHeaven(nullptr);
-    EXPECT_EQ(kReports.Count("WorldManager::MoveObjectFromHades (WorldScene.cpp"), 1);
-    EXPECT_EQ(kReports.Count("WorldManager::MoveObjectFromHeaven (WorldScene.cpp"), 1);
+    const engine::Node* pkPlace = MatchBall().GetSceneRoot()->GetParent();
+    MatchBall().AttachTo(nullptr, 0);
+    EXPECT_EQ(kReports.Count("pkHolder"), 1);
+    EXPECT_EQ(MatchBall().GetSceneRoot()->GetParent(), pkPlace);
+    EXPECT_FALSE(MatchBall().IsHeld());
+    m_reports.Clear();
 }
 
 TEST_F(WorldTest, TheRecordsOfTheMatchOutliveAnyOtherCollisionManager)
@@ -549,6 +579,52 @@ TEST_F(DamagedMediaTest, AFieldThatCannotLoadLeadsBackToTheMenus)
         m_reports.Clear();
         EXPECT_EQ(std::exchange(m_harness, nullptr)->Finish(), 0) << "objects left alive";
     }
+}
+
+TEST_F(DamagedMediaTest, AMatchWithoutItsTuningOrAPlayerLeadsBackToTheMenus)
+{
+    const std::pair<const char*, const char*> CASES[] = {
+        {"TuningData.xml", "Failed to load TuningData.xml!"},
+        {"Roxy/Character.kfm", "Roxy"},
+    };
+    for (const auto& [pcFile, pcReport] : CASES)
+    {
+        SCOPED_TRACE(pcFile);
+        TuningData::Terminate(); // the menus' own would stand in for the missing file
+        ASSERT_NO_FATAL_FAILURE(StartWithout(pcFile));
+        EXPECT_FALSE(m_bInMatch);
+        EXPECT_TRUE(drive::WaitForMenus(*m_harness));
+        EXPECT_NE(m_reports.Count(pcReport), 0);
+        m_reports.Clear();
+        EXPECT_EQ(std::exchange(m_harness, nullptr)->Finish(), 0) << "objects left alive";
+    }
+}
+
+TEST_F(DamagedMediaTest, ABallWithoutItsCollisionNodeIsReportedAndThePlayGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWith(
+        [](const std::filesystem::path& kFolder)
+        {
+            for (const auto& kEntry : std::filesystem::directory_iterator(kFolder))
+            {
+                const std::string kModel = kEntry.path() / "base_idle.nif";
+                const Ref<engine::Node> spBall = kEntry.path().filename().string().starts_with("Ball_")
+                                                     ? engine::LoadModel(kModel)
+                                                     : nullptr;
+                if (!spBall || !spBall->FindByName("ball:r"))
+                    continue;
+                spBall->FindByName("ball:r")->Detach();
+                // The copy is a hard link to the built media, which must stay whole.
+                std::filesystem::remove(kModel);
+                ASSERT_TRUE(engine::WriteFile(kModel, engine::EncodeModel(*spBall)));
+            }
+        }));
+    ASSERT_TRUE(m_bInMatch);
+    ASSERT_TRUE(RunUntil([] { return Match().GetState() == MatchState::PlayInProgress; }, 120.0f));
+    Step(drive::FRAMES_PER_SECOND);
+    EXPECT_NE(m_reports.Count("pkData != NULL"), 0);
+    EXPECT_FALSE(MatchBall().GetCollisionNode());
+    m_reports.Clear();
 }
 
 TEST_F(DamagedMediaTest, EffectsThatFailOrAreStoppedWhileLoadingGiveUpTheirPlaces)

@@ -82,8 +82,6 @@ void CollisionManager::ResetStaticState()
 
 void CollisionManager::AddCollisionInfo(int iID, engine::SceneObject* pkObject)
 {
-    if (!QM_ASSERT(pkObject))
-        return;
     // Given a record again, the object reads its art afresh; the old record would only be lost.
     if (gs_kRecords.erase(GetHandle(pkObject)) > 0)
         QM_REPORT("Adding Coll. Info. on %d more than once\n", iID);
@@ -112,6 +110,11 @@ void CollisionManager::RemoveCollisionInfo(engine::SceneObject* pkObject)
         pkObject->GetExtraData().Set(INFO_DATUM, NO_HANDLE);
 }
 
+size_t CollisionManager::GetRecordCount()
+{
+    return gs_kRecords.size();
+}
+
 void CollisionManager::AddCollider(Character* pkCharacter)
 {
     AddCollider(pkCharacter->GetPivotNode(), {pkCharacter, nullptr});
@@ -135,6 +138,7 @@ void CollisionManager::RemoveCollider(Ball* pkBall)
 void CollisionManager::AddCollider(engine::SceneObject* pkNode, const Collider& kCollider)
 {
     engine::CollisionData* pkData = pkNode ? pkNode->GetCollisionData() : nullptr;
+    // A ball whose model has no collision node has nothing to test: it flies through everyone.
     if (!QM_ASSERT_AS(pkData, "pkData != NULL") || !m_kColliders.insert(pkNode).second)
         return;
 
@@ -196,12 +200,8 @@ void CollisionManager::Update(float fClock, float fStep)
 
 void CollisionManager::ColliderCollisionsCallback(const Collider& kCollider, const engine::Contact& kHit)
 {
-    const CollisionInfo* pkOther = GetCollisionInfo(kHit.other);
-    // A node whose record was taken while it still stood in a group says nothing of who it is; the lookup
-    // has reported it, and reading on would go through nothing.
-    if (!pkOther)
-        return;
-    const int iIntersectionID = pkOther->m_iID;
+    const CollisionInfo& kOther = *GetCollisionInfo(kHit.other);
+    const int iIntersectionID = kOther.m_iID;
     QM_ASSERT(iIntersectionID != -1);
 
     // The ball meets the obstacles in a test of its own, every frame, and nothing else takes part in that.
@@ -214,9 +214,9 @@ void CollisionManager::ColliderCollisionsCallback(const Collider& kCollider, con
     const Contact kContact{ms_fClock, kHit.other, kHit.time, kHit.point, kHit.selfNormal, kHit.otherNormal};
     if (Character* pkCharacter = kCollider.pkCharacter)
     {
-        if ((pkOther->m_uiEffectsMask & CollisionInfo::SizeClassBit(pkCharacter->GetSize())) &&
+        if ((kOther.m_uiEffectsMask & CollisionInfo::SizeClassBit(pkCharacter->GetSize())) &&
             kHit.time <= ms_fStep)
-            PostCharacterCollision(*pkCharacter, *pkOther, kHit);
+            PostCharacterCollision(*pkCharacter, kOther, kHit);
         pkCharacter->m_akContactLists[ms_iCurrentGroup].push_back(kContact);
     }
     else
@@ -259,12 +259,7 @@ void CollisionManager::ObstacleCollisionsCallback(Obstacle& kObstacle, const eng
 {
     if (kHit.time > ms_fStep || ms_bDoingBallObstacleGroup)
         return;
-    const CollisionInfo* pkOther = GetCollisionInfo(kHit.other);
-    // A node whose record was taken while it still stood in a group says nothing of who it is; the lookup
-    // has reported it, and reading on would go through nothing.
-    if (!pkOther)
-        return;
-    const int iIntersectionID = pkOther->m_iID;
+    const int iIntersectionID = GetCollisionInfo(kHit.other)->m_iID;
     if (!QM_ASSERT(iIntersectionID != -1) || UniquePlayerTag::IsPickup(iIntersectionID))
         return;
     QM_ASSERT(!UniquePlayerTag::IsObstacle(iIntersectionID));

@@ -33,6 +33,8 @@ public:
     static CollisionInfo* GetCollisionInfo(const engine::SceneObject* pkObject);
     static void MakeIntangible(engine::SceneObject* pkObject);
     static void RemoveCollisionInfo(engine::SceneObject* pkObject);
+    /// How many objects hold a record: each record goes with its object.
+    static size_t GetRecordCount();
 
     /// Colliders move, and are tested against one another and against the obstacles.
     void AddCollider(Character* pkCharacter);
