@@ -205,6 +205,7 @@ std::optional<float> Character::FindLandingHeight(const Vec3& kPoint)
     const FieldManager& kField = *WorldManager::GetInstance()->GetFieldManager();
     const std::vector<TerrainHit> kHits = kField.PickAllTerrain(kPoint);
 
+    // Our fields lie at height 0, so the point's own height is the whole reference.
     // From the lowest surface up: the highest one under the reference wins, and else the lowest of all.
     std::optional<float> kHeight;
     for (auto kHit = kHits.rbegin(); kHit != kHits.rend(); ++kHit)

@@ -305,7 +305,7 @@ void Dog::TipPass(const CatchTuning& kChances) const
         return pkTeam->FindNearestPlayer(fDistance, kFrom.x, kFrom.z, true);
     };
     const auto DirectionTo = [&](const Character* pkPlayer)
-    { return pkPlayer ? Util_DirectionXZ(kFrom, pkPlayer->GetPosition()) : engine::ZERO; };
+    { return Util_DirectionXZ(kFrom, pkPlayer->GetPosition()); };
 
     const float fDirectionRoll = engine::RandomUnit();
     const float fDistance = engine::RandomUnit() * kChances.fMaxTipRadius;

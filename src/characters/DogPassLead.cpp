@@ -40,7 +40,7 @@ public:
                                                                    : kDog.GetForward()),
           m_fSpeed(kDog.m_kMotion.fPlanarSpeed)
     {
-        m_kRoute = m_kRoute.subspan(std::min<size_t>(std::max(kDog.m_kRoute.iIndex, 0), m_kRoute.size()));
+        m_kRoute = m_kRoute.subspan(static_cast<size_t>(kDog.m_kRoute.iIndex));
     }
 
     const Vec3& GetPosition() const { return m_kPosition; }
@@ -81,6 +81,8 @@ private:
         const bool bOnGround = WorldManager::GetInstance()->GetFieldManager()->PickTerrain(
             nullptr, m_kPosition, 0.0f, m_kPosition.y, &kNormal, &kTerrain);
         const TerrainTuning* pkRow = bOnGround ? m_kDog.GetTerrainTuning(GetKindOf(kTerrain)) : nullptr;
+        // Where no ground or no known kind of it is found, the double runs as the dog himself does there: at
+        // his plain speed, acceleration and turn.
         const TerrainTuning kGround = pkRow ? *pkRow : TerrainTuning{};
 
         const float fLegSpeed = m_kDog.m_fBaseSpeed * kLeg.fSpeedMult * kGround.fMoveSpeedModifier;
@@ -143,6 +145,8 @@ void Dog::SetCatchPoint(const Vec2& kGroundPoint)
     // Where no ground is found, a first catch point takes the dog's own height, not the unset marker's.
     const float fWithoutGround = HasCatchPoint() ? m_kCatchPoint.y : GetPosition().y;
     m_kCatchPoint = {kGroundPoint.x, m_kCatchPoint.y, kGroundPoint.y};
+    // A breed configured with a size class beyond large reaches as high as a large dog, not from outside
+    // the table.
     m_kCatchPoint.y = FindLandingHeight(m_kCatchPoint).value_or(fWithoutGround) +
                       CATCH_HEIGHTS[std::min(GetSize(), SIZE_LARGE)];
 }

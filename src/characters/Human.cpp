@@ -73,12 +73,7 @@ void Human::SetScrambleFlags() const
 
 void Human::Terminate()
 {
-    m_pkLauncher = nullptr;
-    m_bLauncherAttached = false;
     m_kLaunchers.clear();
-    // The nodes of a model that is let go must not be hidden and shown again once he is loaded anew.
-    m_kPropParts.clear();
-    m_kHiddenObjects.clear();
     // A countdown left over from a match that ended in it would hold the next match at its start.
     ms_fRunEffectTimer = 0.0f;
     Character::Terminate();
@@ -197,7 +192,7 @@ void Human::ChooseReceiver()
     m_pkTargetReceiver = GetBarkingReceiver();
     const ProximityList& kDefenders =
         m_pkTargetReceiver ? m_pkTargetReceiver->m_kOpponentsNear : m_kOpponentsNear;
-    if (engine::RandomUnit() * 100.0f >= GetInterceptionThrowChance() || kDefenders.empty())
+    if (engine::RandomUnit() * 100.0f >= GetInterceptionThrowChance())
         return;
 
     const ProximityEntry& kNearest = kDefenders.front();

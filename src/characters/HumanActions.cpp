@@ -314,7 +314,7 @@ Vec3 Human::AimDownfield(const KickMeter& kMeter, bool bPunt)
         dynamic_cast<Dog*>(WorldManager::GetInstance()->GetDefenseTeam()->GetLineup().front());
     const float fSign = GetPlayDirection() == DIRECTION_SOUTH ? -1.0f : 1.0f;
     FieldCoord kSpot{FIELD_WIDTH / 2.0f, m_kFieldPosition.fLongitudinal + fSign * PUNT_LENGTH};
-    if (!bPunt && m_pkTargetReceiver)
+    if (!bPunt)
         kSpot = m_pkTargetReceiver->m_kFieldPosition;
 
     const FootballPlay& kPlay = *GetTeam()->GetChosenPlay();
@@ -332,11 +332,8 @@ Vec3 Human::AimDownfield(const KickMeter& kMeter, bool bPunt)
 
     Vec3 kTarget = GetField().FieldToWorld(FindLandingSpot(kSpot));
     kTarget.y = FindLandingHeight(kTarget).value_or(GetPosition().y);
-    if (m_pkTargetReceiver)
-    {
-        m_pkTargetReceiver->SetCatchPoint({kTarget.x, kTarget.z});
-        m_pkTargetReceiver->ExpectPass();
-    }
+    m_pkTargetReceiver->SetCatchPoint({kTarget.x, kTarget.z});
+    m_pkTargetReceiver->ExpectPass();
     return kTarget;
 }
 

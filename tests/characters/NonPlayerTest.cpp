@@ -74,6 +74,24 @@ TEST(Dominion, AConnectorJoinsTwoRegionsBothWays)
     EXPECT_EQ(reports.Count(), 0);
 }
 
+TEST(Dominion, ClearingLetsEveryRegionAndTheSpawnBehaviourGo)
+{
+    const ReportCapture reports;
+    const auto node = MakeRef<engine::Node>();
+    node->GetExtraData().Add("SpawnBehavior", std::string("Wake"));
+    AddJoinedRegions(*node);
+    Dominion dominion(std::vector<engine::SceneObject*>{node.Get()});
+    ASSERT_TRUE(dominion.GetRegion(2));
+    dominion.VisitRegions();
+
+    dominion.Clear();
+    bool forward = false;
+    for (const int id : {0, 1, 2})
+        EXPECT_FALSE(dominion.GetRegion(id)) << id;
+    EXPECT_FALSE(dominion.FindConnector(0, 1, forward));
+    EXPECT_THAT(dominion.m_kSpawnBehavior, testing::IsEmpty());
+}
+
 TEST(Dominion, ALaterRegionOfTheSameNumberReplacesAConnector)
 {
     const auto root = MakeRef<engine::Node>();
@@ -137,6 +155,15 @@ TEST(Dominion, ACharacterWithoutItsDataIsReportedAndLeftOut)
     // Each is reported and read on as far as it goes: none of them has anywhere to spawn.
     EXPECT_EQ(reports.Count("No ModelType"), 2);
     EXPECT_EQ(reports.Count("Spawn waypoint cannot be null"), 3);
+    EXPECT_EQ(std::ranges::count_if(reports.Lines(),
+                                    [](const std::string& line)
+                                    {
+                                        return line.find("ScriptManager::ScriptSpawnHelper (") !=
+                                                   std::string::npos &&
+                                               line.find("Spawn waypoint cannot be null") !=
+                                                   std::string::npos;
+                                    }),
+              3);
 
     // The field's group goes on without them.
     const auto manager = MakeRef<NPCManager>();
@@ -241,6 +268,25 @@ TEST_F(NonPlayerTest, ACreatureWalksItsRingOnTheGround)
     const ReportCapture reports;
     EXPECT_EQ(crab.GetPlayerPosition(), crab.GetConfig()->m_kModel.m_eDefensePosition);
     EXPECT_EQ(reports.Count("CAN'T CALL THIS FOR GENERIC CHARACTER!!!"), 1);
+}
+
+TEST_F(NonPlayerTest, ARegionWhoseMonitorNamesNothingKeepsItsPlaceForTheWalk)
+{
+    StartOnTheCoast();
+    ASSERT_TRUE(RunToState(PlayState::OnTheLine, 120.0f));
+    std::string model;
+    ASSERT_TRUE(Util_ExtractStringExtraData(Util_CollectChildNodes(Field().GetNPCGroup()).front(),
+                                            "ModelType", model));
+
+    const auto root = MakeRef<engine::Node>();
+    engine::Node& node = AddNode(
+        *root, "Stray", {{"UniqueID", 40}, {"SpawnRegionID", 0}, {"SpawnWayPtID", 0}, {"ModelType", model}});
+    AddRegion(node, 0, {{"Monitor", "Daydream"}});
+    const auto stray = MakeRef<NonPlayableCharacter>();
+    EXPECT_TRUE(stray->Initialize(std::vector<engine::SceneObject*>{&node}));
+    EXPECT_EQ(m_reports.Count("'Daydream' is not the name of a valid behavior."), 1);
+    stray->Terminate();
+    m_reports.Clear();
 }
 
 TEST_F(NonPlayerTest, ABoxGoesOnlyToAUsersBallCarrierAndOnlyOnce)

@@ -72,6 +72,27 @@ TEST_F(PassLeadTest, TheCatchPointIsAtMouthHeightEvenWhereThereIsNoGround)
     EXPECT_FALSE(m_dog->HasCatchPoint());
 }
 
+TEST_F(PassLeadTest, ARunnerOffTheGroundIsLedAtHisPlainPace)
+{
+    SetRunning(m_dog->m_fBaseSpeed);
+    const Vec3 nowhere(50000.0f, m_start.y, 0.0f);
+    Place(*m_dog, nowhere, UNIT_Z);
+    m_dog->m_kRoute = {.kPoints = {{.kPoint = nowhere + UNIT_Z * 3000.0f}}, .iIndex = 0};
+    const PassSolution pass = m_dog->PredictReceiverPath(nowhere - UNIT_Z * 1000.0f, m_throws, 1);
+    EXPECT_GT(pass.kTarget.y, nowhere.z);
+    EXPECT_GT(pass.fFlightTime, 0.0f);
+}
+
+TEST_F(PassLeadTest, ABreedBeyondLargeReachesAsHighAsALargeDog)
+{
+    CharacterSize& size = m_dog->GetConfig()->m_kModel.m_eSize;
+    const CharacterSize own = size;
+    size = NUM_CHARACTER_SIZES;
+    m_dog->SetCatchPoint({50000.0f, 0.0f});
+    size = own;
+    EXPECT_EQ(m_dog->GetCatchPoint().y, m_start.y + 35.0f);
+}
+
 class CatchTest : public MatchFixture
 {
 protected:

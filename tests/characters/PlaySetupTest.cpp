@@ -36,4 +36,29 @@ TEST_F(PlaySetupTest, AReceiversRouteTakesOverHisPossessionBehaviourEvenWhenTheP
     EXPECT_EQ(m_reports.Count("No behavior with name 'NoSuchRun' for play config type 100."), 1);
     m_reports.Clear();
 }
+class QuarterbackTest : public MatchFixture
+{
+};
+
+TEST_F(QuarterbackTest, AMatchLeftJustAsHeTurnsRunnerDoesNotHoldTheNextOne)
+{
+    LineUp();
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    const bool north = Match().GetAttackDirection() == DIRECTION_NORTH;
+    FieldCoord past = Match().GetLineOfScrimmage();
+    past.fLongitudinal += north ? 5.0f : -5.0f;
+    Human& quarterback = Quarterback();
+    Place(quarterback, Field().FieldToWorld(past), quarterback.GetForward());
+    ASSERT_TRUE(RunUntil([] { return Play().GetState() == PlayState::ReceiverPossession; }, 0.1f));
+    ASSERT_FALSE(m_harness->GetApp().IsWorldHeld());
+
+    EXPECT_EQ(m_harness->Finish(), 0);
+    m_harness.reset();
+    StartMatch();
+    for (int frame = 0; frame < drive::FRAMES_PER_SECOND; ++frame)
+    {
+        Step();
+        ASSERT_FALSE(m_harness->GetApp().IsWorldHeld()) << frame;
+    }
+}
 } // namespace

@@ -239,6 +239,19 @@ void Dominion::ReadSettings(const engine::Node& kNode, const std::source_locatio
     }
 }
 
+void Dominion::Clear()
+{
+    m_kRegions.clear();
+    m_kConnectors.clear();
+    m_kSpawnBehavior.clear();
+}
+
+void Dominion::VisitRegions() const
+{
+    for (const auto& [iID, pkRegion] : m_kRegions)
+        pkRegion->Visit();
+}
+
 Region* Dominion::GetRegion(int iID) const
 {
     const auto kEntry = m_kRegions.find(iID);

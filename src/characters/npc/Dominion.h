@@ -56,6 +56,8 @@ public:
     virtual ~Region() = default;
 
     virtual void Initialize(const Dominion& kDominion);
+    /// A region has nothing to do when its dominion calls on it.
+    virtual void Visit() {}
     /// Null for WayPoint::NONE, and with a report for an id that the region lacks.
     WayPoint* GetWayPoint(int iID) const;
 
@@ -82,6 +84,8 @@ public:
 
     explicit Connector(SceneObjectSpan kObjects);
     void Initialize(const Dominion& kDominion) override;
+    /// Nor has a connector.
+    void Visit() override {}
 
     End m_kEndA;
     End m_kEndB;
@@ -93,6 +97,10 @@ public:
     /// The first object carries the dominion's data; the children of all of them are its regions.
     explicit Dominion(SceneObjectSpan kObjects);
 
+    /// Lets every region and connector go, and forgets the spawn behaviour.
+    void Clear();
+    /// Calls on every region and connector, in the order of their ids.
+    void VisitRegions() const;
     /// A region or connector by id, or null.
     Region* GetRegion(int iID) const;
     /// The connector between two regions, or null; bForward tells whether it runs from the first one.

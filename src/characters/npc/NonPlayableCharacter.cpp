@@ -58,10 +58,11 @@ bool NonPlayableCharacter::InitializeAs(std::unique_ptr<Dominion> pkDominion,
                                         int iUniqueID)
 {
     m_pkDominion = std::move(pkDominion);
-    // With nowhere to spawn he is left out, rather than be put on a waypoint that is not there.
+    // With nowhere to spawn he is left out, rather than be put on a waypoint that is not there. The spawn
+    // helper would report it as he spawned, so it is reported in its name.
     if (!m_pkDominion->m_pkSpawnWayPoint)
     {
-        QM_REPORT("Spawn waypoint cannot be null.\n");
+        QM_REPORT_IN("ScriptManager::ScriptSpawnHelper", "Spawn waypoint cannot be null.\n");
         return false;
     }
 
@@ -99,6 +100,7 @@ void NonPlayableCharacter::Terminate()
     m_spParallel = nullptr;
     m_spOwnBehaviors = nullptr;
     m_spRegionHolder = nullptr;
+    m_pkDominion->Clear();
     m_pkDominion.reset();
 }
 
