@@ -626,6 +626,16 @@ TEST_F(DamagedMediaTest, APassIsFollowedByACameraThatHasNoClimbToMake)
     EXPECT_LT(glm::distance(kLocation, kStart), 2000.0f);
 }
 
+TEST_F(DamagedMediaTest, AFieldWithoutRouteFlagsHasNoLineToGainToLay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWith([](const auto& kFolder) { PullFromField(kFolder, "QmRouteFlags"); }));
+    EXPECT_EQ(m_reports.Count("No route flags"), 1);
+    m_reports.Clear();
+    ASSERT_TRUE(m_bInMatch);
+    Field().SetFirstDownOverlayPosition(45.0f);
+    EXPECT_EQ(Field().GetFirstDownOverlay()->GetParent(), nullptr);
+}
+
 TEST_F(DamagedMediaTest, AKickoffWithoutItsAuthoredMoveIsFollowedFromWhereTheCameraStood)
 {
     ASSERT_NO_FATAL_FAILURE(StartWith([](const auto& kFolder) { PullFromField(kFolder, "KickOff"); }));
