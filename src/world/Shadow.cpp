@@ -78,8 +78,7 @@ void Shadow::SetRingColorSet(int iIndex, bool bScaled)
     // A shadow without a ring keeps its blob as it is, now in the controller's colour.
     const CursorData& kCursors = GetCursorData();
     SetLook(true, !m_spRing && m_spBlob && !m_spBlob->IsHidden(),
-            bScaled ? m_fSize * kCursors.m_fShadowScale : m_fSize,
-            kCursors.m_akColorSets.at(iIndex).m_kDiffuse);
+            bScaled ? m_fSize * kCursors.m_fShadowScale : m_fSize, kCursors.m_akColorSets[iIndex].m_kDiffuse);
 }
 
 void Shadow::SetVisible(bool bVisible)

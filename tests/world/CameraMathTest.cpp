@@ -4,6 +4,7 @@
 #include "support/ScratchMedia.h"
 #include "world/camera/CameraFraming.h"
 #include "world/camera/CameraTuningData.h"
+#include "world/camera/CameraViews.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,21 @@ TEST(CameraFramingTest, ACameraLevelWithItsViewpointStaysWhereItCanBeSolved)
     const CameraPose kPose = kFraming.Solve(10.0f);
     EXPECT_EQ(engine::Flatten(kPose.kLocation), LEVEL.kLocation);
     EXPECT_EQ(kPose.kLocation.y, 600.0f);
+}
+
+TEST(CameraSwingTest, TheCameraTurnsAroundItsViewpointEvenToTheOppositeSide)
+{
+    constexpr Vec3 EAST(1.0f, 0.0f, 0.0f);
+    constexpr Vec3 NORTH(0.0f, 0.0f, 1.0f);
+    const Vec3 kHalfway = CameraViews::SwingDirection(EAST, NORTH, 0.5f);
+    EXPECT_NEAR(glm::distance(kHalfway, engine::Normalize(EAST + NORTH)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(CameraViews::SwingDirection(EAST, NORTH, 1.0f), NORTH), 0.0f, 1e-5f);
+
+    // Straight round to the far side it passes across, at its full distance from the viewpoint.
+    const Vec3 kAcross = CameraViews::SwingDirection(EAST, -EAST, 0.5f);
+    EXPECT_NEAR(glm::length(kAcross), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(kAcross, EAST), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(CameraViews::SwingDirection(EAST, -EAST, 1.0f), -EAST), 0.0f, 1e-5f);
 }
 
 TEST(CameraScreenTest, PointsOffTheScreenArePushedOntoItsBorder)

@@ -211,6 +211,25 @@ TEST_F(FieldTest, TheCorridorRunsBetweenItsFlagsAndKeepsPlaysInside)
     }
 }
 
+TEST_F(FieldTest, AnUnpairedCorridorFlagLeadsOnlyItsOwnSide)
+{
+    PlantFlags(Straight);
+    Add(m_kFlags, "QmRfCorrLS10", Straight({5.0f, 20.0f}));
+    Add(m_kFlags, "QmRfCorrRS10", Straight({15.0f, 20.0f}));
+    Add(m_kFlags, "QmRfCorrLS30", Straight({25.0f, 40.0f}));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(m_kReports.Count("FieldManager::ParseBoundaries ("), 1);
+    EXPECT_EQ(m_kReports.Count("Unpaired corridor marker at yardmark S30"), 1);
+
+    // Halfway between the two marks the left limit follows its flags; the right one keeps the usual width.
+    for (const auto& [fAsked, fGiven] : {std::pair(0.0f, 17.0f), {FIELD_WIDTH, 40.8f}})
+    {
+        FieldCoord kSpot{fAsked, 30.0f};
+        m_kField.FieldToWorld(kSpot, true);
+        EXPECT_NEAR(kSpot.fLateral, fGiven, 0.01f);
+    }
+}
+
 TEST_F(FieldTest, OnlyAKickBetweenTheUprightsAndOverTheBarIsGood)
 {
     PlantFlags(Straight);
@@ -317,6 +336,28 @@ TEST_F(FieldTest, AMissingSceneOrFlagFailsTheLoadWithAReport)
         m_spScene->FindByName(pcNode)->Detach();
         EXPECT_FALSE(Load());
         EXPECT_EQ(m_kReports.Count(pcNode), 1);
+    }
+}
+
+TEST_F(FieldTest, MissingGroupsAreReportedByTheLoad)
+{
+    PlantFlags(Straight);
+    m_spScene->FindByName("QmAI_Group")->Detach();
+    Add(*m_spCollision, "CameraNorth");
+    Load();
+    for (const char* pcText :
+         {"pkAvObj", "A Camera coll. group with no 'Character' group in 'Test/Collision.nif'",
+          "'CameraNorth' group present without a 'CameraSouth' group in 'Test/Collision.nif'"})
+    {
+        EXPECT_EQ(std::ranges::count_if(m_kReports.Lines(),
+                                        [&](const std::string& kLine)
+                                        {
+                                            return kLine.find("FieldManager::Initialize (") !=
+                                                       std::string::npos &&
+                                                   kLine.find(pcText) != std::string::npos;
+                                        }),
+                  1)
+            << pcText;
     }
 }
 

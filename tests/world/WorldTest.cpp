@@ -663,6 +663,55 @@ TEST_F(DamagedMediaTest, TheCameraBehindTheQuarterbackNeverStandsInTheGround)
     EXPECT_NEAR(kLocation.y, fGround + HIGH_ABOVE_GROUND, 1.0f);
 }
 
+TEST_F(DamagedMediaTest, ASwingAfterATurnoverGivenNoTimeEndsAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        StartWith([](const auto& kFolder) { SetCameraTuning(kFolder, "m_fSlerpDuration", "-1"); }));
+    ASSERT_TRUE(m_bInMatch);
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    const auto GetSight = [] { return Cameras().GetGameCamera()->GetWorldDirection().z; };
+    const float fSightBefore = GetSight();
+    World().SetBallCarrier(&DogAt(PlayerPosition::S));
+    Play().RequestState(PlayState::DefenderPossession);
+
+    // The camera is round at once, and the world does not wait for it.
+    Step(drive::FRAMES_PER_SECOND / 3);
+    EXPECT_FALSE(GetApp()->IsWorldHeld());
+    EXPECT_LT(GetSight() * fSightBefore, -0.7f);
+}
+
+TEST_F(DamagedMediaTest, APassIsFollowedByACameraThatHasNoClimbToMake)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWith(
+        [](const auto& kFolder)
+        {
+            SetCameraTuning(kFolder, "m_fInAirClimbTime", "0");
+            SetCameraTuning(kFolder, "m_fInAirMaxHeight", "480");
+            SetCameraTuning(kFolder, "m_fInAirMinHeight", "480");
+        }));
+    ASSERT_TRUE(m_bInMatch);
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    Play().RequestState(PlayState::PossessionToPassed);
+    ASSERT_TRUE(RunToState(PlayState::BallPassed, 2.0f));
+    const Vec3 kStart = Cameras().GetPose().kLocation;
+    Step(10);
+    const Vec3 kLocation = Cameras().GetPose().kLocation;
+    EXPECT_TRUE(std::isfinite(kLocation.x + kLocation.y + kLocation.z)) << kLocation.x << ", " << kLocation.y;
+    EXPECT_LT(glm::distance(kLocation, kStart), 2000.0f);
+}
+
+TEST_F(DamagedMediaTest, AFieldWithoutRouteFlagsHasNoLineToGainToLay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWith([](const auto& kFolder) { PullFromField(kFolder, "QmRouteFlags"); }));
+    EXPECT_EQ(m_reports.Count("No route flags"), 1);
+    m_reports.Clear();
+    ASSERT_TRUE(m_bInMatch);
+    Field().SetFirstDownOverlayPosition(45.0f);
+    EXPECT_EQ(Field().GetFirstDownOverlay()->GetParent(), nullptr);
+}
+
 TEST_F(DamagedMediaTest, AKickoffWithoutItsAuthoredMoveIsFollowedFromWhereTheCameraStood)
 {
     ASSERT_NO_FATAL_FAILURE(StartWith([](const auto& kFolder) { PullFromField(kFolder, "KickOff"); }));

@@ -34,24 +34,22 @@ bool IsPuntedOrDead()
 
 void CameraManager::UpdatePtrModeBallInAir(float fStep)
 {
-    Ball* pkBall = World().GetFootball();
-    if (pkBall && IsHoldingForExtraPoint(fStep, *pkBall))
+    Ball& kBall = *World().GetFootball();
+    if (IsHoldingForExtraPoint(fStep, kBall))
         return UpdatePtrModeQbMode(fStep);
     if (m_bReset)
         m_kFlight.fLastBallDistance = FLT_MAX;
 
-    Human* pkQuarterback = FindQuarterback();
-    const bool bBallInScene = QM_ASSERT_AS(pkBall && pkBall->GetSceneRoot(), "pkBall->GetCharacterRoot()");
-    if (pkQuarterback && bBallInScene)
-    {
+    const Human* pkQuarterback = FindQuarterback();
+    QM_ASSERT_AS(kBall.GetSceneRoot(), "pkBall->GetCharacterRoot()");
+    if (pkQuarterback)
         Field().SetCameraPick(FieldManager::CAMERA_PICK_POINTER, pkQuarterback->GetPlayDirection());
-        m_pkFocus = pkQuarterback->GetTargetReceiver();
-        if (!m_bReset || IsPuntedOrDead() || !StartFlight(*pkBall, *pkQuarterback))
-            FollowFlight(fStep, *pkBall);
-    }
+    m_pkFocus = pkQuarterback ? pkQuarterback->GetTargetReceiver() : nullptr;
+    if (!m_bReset || IsPuntedOrDead() || !StartFlight(kBall, pkQuarterback))
+        FollowFlight(fStep, kBall);
     ClampTargetToGround();
     EaseToTargets(fStep);
-    if (pkBall && pkBall->GetFlightKind() == Ball::FLIGHT_PLACE_KICK)
+    if (kBall.GetFlightKind() == Ball::FLIGHT_PLACE_KICK)
         RequestSnap();
 }
 
@@ -69,7 +67,7 @@ bool CameraManager::IsHoldingForExtraPoint(float fStep, const Ball& kBall)
     return false;
 }
 
-bool CameraManager::StartFlight(const Ball& kBall, const Character& kQuarterback,
+bool CameraManager::StartFlight(const Ball& kBall, const Character* pkQuarterback,
                                 const std::source_location& kView)
 {
     m_fTransitionSpeed = Tuning().m_fThrowTransitionSpeedFactor;
@@ -80,8 +78,11 @@ bool CameraManager::StartFlight(const Ball& kBall, const Character& kQuarterback
         StartKickoffFlight(kBall, kView);
     else if (kBall.GetFlightKind() == Ball::FLIGHT_PLACE_KICK)
         StartPlaceKickFlight();
+    // A throw is followed from where the quarterback stood; with nobody there it is followed as it flies.
+    else if (pkQuarterback)
+        StartPassFlight(kBall, *pkQuarterback);
     else
-        StartPassFlight(kBall, kQuarterback);
+        return false;
     ClampToSidelines(m_kTarget.kLocation);
     return true;
 }

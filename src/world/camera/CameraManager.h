@@ -205,7 +205,7 @@ private:
     bool IsHoldingForExtraPoint(float fStep, const Ball& kBall);
     /// False when there is nothing to start, and the flight is followed as on any frame.
     /// The view is the operation in whose name a missing receiver is reported.
-    bool StartFlight(const Ball& kBall, const Character& kQuarterback,
+    bool StartFlight(const Ball& kBall, const Character* pkQuarterback,
                      const std::source_location& kView = std::source_location::current());
     void StartKickoffFlight(const Ball& kBall, const std::source_location& kView);
     void StartPlaceKickFlight();

@@ -36,15 +36,6 @@ Vec2 GetPrimaryBorder()
     return {Tuning().m_fMultiTargetPrimaryScreenBorderX, Tuning().m_fMultiTargetPrimaryScreenBorderY};
 }
 
-/// Turns one ground direction toward another at a steady rate. Turning by the share of the angle between them
-/// is their spherical blend, and it stays defined where the blend would divide by nothing: directions that
-/// point apart.
-Vec3 SwingDirection(const Vec3& kFrom, const Vec3& kTo, float fProgress)
-{
-    const float fAngle = engine::SafeAcos(glm::dot(kFrom, kTo));
-    return engine::RotationY((glm::cross(kFrom, kTo).y < 0.0f ? fAngle : -fAngle) * fProgress) * kFrom;
-}
-
 /// Lets a velocity follow the wanted one by at most the limit, and moves the target by it.
 void Steer(Vec3& kTarget, Vec3& kVelocity, const Vec3& kWanted, float fLimit)
 {

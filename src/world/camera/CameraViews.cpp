@@ -41,6 +41,14 @@ Vec3 GetDownfieldDirection(const Character& kCharacter)
     return engine::Normalize(Field().FieldToWorld(kAim) - kCharacter.GetPosition());
 }
 
+Vec3 SwingDirection(const Vec3& kFrom, const Vec3& kTo, float fProgress)
+{
+    // Turning by the share of the angle is the spherical blend, and it keeps its length where the blend's
+    // division by the sine would leave nothing: directions that point apart.
+    const float fAngle = engine::SafeAcos(glm::dot(kFrom, kTo));
+    return engine::RotationY((glm::cross(kFrom, kTo).y < 0.0f ? fAngle : -fAngle) * fProgress) * kFrom;
+}
+
 Vec3 GetDogViewLocation(const Vec3& kPoint, const Vec3& kHeading, float fDistanceScale)
 {
     return Raised(kPoint, Tuning().m_fDogViewPivotYdelta) -

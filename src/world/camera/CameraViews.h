@@ -53,6 +53,9 @@ Vec3 MoveAlongField(const Vec3& kPoint, float fYards, int iDirection);
 /// The unit vector from a character toward the field ahead of him, kept inside the lines.
 Vec3 GetDownfieldDirection(const Character& kCharacter);
 
+/// Turns one ground unit direction toward another at a steady rate; the progress runs from 0 to 1.
+Vec3 SwingDirection(const Vec3& kFrom, const Vec3& kTo, float fProgress);
+
 /// Where the camera stands behind a dog at a point that is heading in a direction.
 Vec3 GetDogViewLocation(const Vec3& kPoint, const Vec3& kHeading, float fDistanceScale = 1.0f);
 } // namespace CameraViews

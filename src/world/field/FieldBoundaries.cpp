@@ -77,6 +77,7 @@ std::optional<float> FindCrossing(const FieldMarker::Side& kFrom, const FieldMar
                                   const FieldMarker& kMarker)
 {
     float fFraction = 0.0f;
+    // An unpaired mark has no flag on this side to draw the line from, so the side keeps its limit.
     if (kFrom.kCorridorFlag && kTo.kCorridorFlag &&
         QmMath::Line2d::FindIntersection(Util_MakeLine2D(*kTo.kCorridorFlag, *kFrom.kCorridorFlag),
                                          Util_MakeLine2D(kMarker.GetPoint(1.0f), kMarker.kStart), fFraction))

@@ -43,7 +43,9 @@ double SolveAcross(double dA, double dB, double dC)
         return -dC / dB;
 
     const double dDiscriminant = dB * dB - 4.0 * dA * dC;
-    if (!QM_ASSERT_IN("FieldManager::WorldToFieldCoordCore", dDiscriminant > 0.0, "Discriminent > 0.0f"))
+    // Below nothing there is no root to take, and the square root of it would carry no number onward.
+    if (!QM_ASSERT_IN("FieldManager::WorldToFieldCoordCore", dDiscriminant > 0.0, "Discriminent > 0.0f") &&
+        dDiscriminant < 0.0)
         return NO_SOLUTION;
     const double dFirst = (std::sqrt(dDiscriminant) - dB) / (2.0 * dA);
     const double dSecond = (-dB - std::sqrt(dDiscriminant)) / (2.0 * dA);

@@ -102,7 +102,7 @@ bool FieldManager::LoadSurroundings()
 void FieldManager::ClassifyFieldGroups()
 {
     m_pkAIGroup = m_spFieldScene->FindByName("QmAI_Group");
-    if (QM_ASSERT_AS(m_pkAIGroup, "pkAvObj"))
+    if (QM_ASSERT_IN("FieldManager::Initialize", m_pkAIGroup, "pkAvObj"))
         m_pkAIGroup->SetHidden(false);
     if (engine::SceneObject* pkSources = m_spFieldScene->FindByName("_QmSrcMoGrp"))
         pkSources->SetHidden(true);

@@ -63,14 +63,15 @@ void FieldManager::CreatePicks()
     {
         if (m_pkCameraPick || m_pkIrCameraPick || m_pkPtrCameraNorth || m_pkPtrCameraSouth ||
             m_pkCameraViewPick)
-            QM_REPORT("A Camera coll. group with no 'Character' group in '%s'\n", pcFile);
+            QM_REPORT_IN("FieldManager::Initialize",
+                         "A Camera coll. group with no 'Character' group in '%s'\n", pcFile);
         m_pkFieldPick = std::make_unique<engine::PickIndex>(*m_spCollisionScene);
     }
     if (!m_pkPtrCameraNorth != !m_pkPtrCameraSouth)
     {
-        QM_REPORT("'%s' group present without a '%s' group in '%s'\n",
-                  m_pkPtrCameraNorth ? "CameraNorth" : "CameraSouth",
-                  m_pkPtrCameraNorth ? "CameraSouth" : "CameraNorth", pcFile);
+        QM_REPORT_IN("FieldManager::Initialize", "'%s' group present without a '%s' group in '%s'\n",
+                     m_pkPtrCameraNorth ? "CameraNorth" : "CameraSouth",
+                     m_pkPtrCameraNorth ? "CameraSouth" : "CameraNorth", pcFile);
     }
 }
 
