@@ -131,7 +131,16 @@ TEST(BehaviorLayers, AFolderLiesOverItsSizeAndThatOverItsKind)
         EXPECT_EQ(Character::GetBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog), info);
         Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
         EXPECT_EQ(info->iUseCount, 1);
-        Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
+
+        // The breed lets go of the layers that it lies over, whatever size its last release names.
+        const auto* size = Character::GetBehaviorInfo({}, SIZE_SMALL, CharacterType::CharacterTypeCount);
+        const auto* core = Character::GetBehaviorInfo({}, NUM_CHARACTER_SIZES, CharacterType::Dog);
+        ASSERT_TRUE(size && core);
+        Character::ReleaseBehaviorInfo("Mutt", SIZE_QB_SHORT, CharacterType::Human);
+        EXPECT_EQ(size->iUseCount, 1);
+        EXPECT_EQ(core->iUseCount, 1);
+        Character::ReleaseBehaviorInfo({}, SIZE_SMALL, CharacterType::CharacterTypeCount);
+        Character::ReleaseBehaviorInfo({}, NUM_CHARACTER_SIZES, CharacterType::Dog);
     }
     EXPECT_EQ(RefCounted::GetLiveCount(), objects);
 }
