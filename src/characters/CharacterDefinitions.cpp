@@ -182,23 +182,25 @@ const Character::BehaviorInfoData* Character::GetBehaviorInfo(const std::string&
     const std::string kKey = GetBehaviorFolder(kFolder, eSize, eType, "Character::GetBehaviorInfo");
     if (!s_kBehaviorInfoCache.contains(kKey))
     {
+        const CharacterType eStored = kFolder.empty() ? eType : GetTypeOfSize(eSize, eType);
         // The path is never cut to a fixed length: a long folder name cut short would open another file.
         QmDOMTool kFile(kKey + "/BehaviorData.xml");
         if (kKey.empty() || !kFile.LoadFile(false, 0, HIGHEST_FILE_VERSION, "Behavior"))
         {
-            const CharacterType eStored = kFolder.empty() ? eType : GetTypeOfSize(eSize, eType);
             QM_REPORT("'%s', S %d, Ch %d\n", kFolder.c_str(), eSize, static_cast<int>(eStored));
             return nullptr;
         }
 
         const QmDebugSystem::FileScope kScope(kFile.GetFileName());
         BehaviorInfoData& kNew = s_kBehaviorInfoCache[kKey];
+        kNew.eSize = eSize;
+        kNew.eType = eStored;
         kNew.LoadBehaviorData(*kFile.GetRoot());
         kNew.LoadRegistrationData(*kFile.GetRoot());
         if (!kFolder.empty())
         {
             kNew.Merge(GetBehaviorInfo({}, eSize, CharacterType::CharacterTypeCount));
-            kNew.Merge(GetBehaviorInfo({}, NUM_CHARACTER_SIZES, GetTypeOfSize(eSize, eType)));
+            kNew.Merge(GetBehaviorInfo({}, NUM_CHARACTER_SIZES, eStored));
         }
     }
 
@@ -214,10 +216,11 @@ void Character::ReleaseBehaviorInfo(const std::string& kFolder, CharacterSize eS
     if (kEntry == s_kBehaviorInfoCache.end() || --kEntry->second.iUseCount > 0)
         return;
 
+    const auto [eStoredSize, eStoredType] = std::pair(kEntry->second.eSize, kEntry->second.eType);
     s_kBehaviorInfoCache.erase(kEntry);
     if (!kFolder.empty())
     {
-        ReleaseBehaviorInfo({}, eSize, CharacterType::CharacterTypeCount);
-        ReleaseBehaviorInfo({}, NUM_CHARACTER_SIZES, GetTypeOfSize(eSize, eType));
+        ReleaseBehaviorInfo({}, eStoredSize, CharacterType::CharacterTypeCount);
+        ReleaseBehaviorInfo({}, NUM_CHARACTER_SIZES, eStoredType);
     }
 }

@@ -32,6 +32,9 @@ struct Character::BehaviorInfoData
     void Merge(const BehaviorInfoData* pkLayer);
 
     int iUseCount = 0;
+    /// What the entry was loaded for, so that its release lets go of the layers that it took.
+    CharacterSize eSize = NUM_CHARACTER_SIZES;
+    CharacterType eType = CharacterType::CharacterTypeCount;
     std::vector<Ref<BehaviorInfo>> kDefinitions;
 
     std::array<Registration, NUM_HIT_BEHAVIORS> akHits;

@@ -80,12 +80,12 @@ void Character::MergeFlock(Character& kOther)
         pkMember->m_kFlock.bLeader = false;
         kOther.CheckFlockIntegrity();
         pkMember = pkFollowing;
-    } while (pkMember && pkMember != this);
+    } while (pkMember != this);
 }
 
 Character* Character::LeaveFlock()
 {
-    if (m_kFlock.bLeader || !m_kFlock.pkNext)
+    if (m_kFlock.bLeader)
         return nullptr;
 
     Character* pkBefore = m_kFlock.pkNext;

@@ -160,6 +160,7 @@ public:
             case MeshModifier::DOGJERSEY:
                 ApplyJersey(kModifier, iJersey);
                 ApplyFur(kModifier.m_kPattern);
+                ApplyLogo(iJersey);
                 ApplyNumber(m_pkNumberPatch, iJersey == SECOND_JERSEY);
                 break;
             case MeshModifier::FEET:
@@ -248,27 +249,38 @@ private:
         Tint(pkNumber, bOneColor ? m_kTeam.m_kPrimaryColor : m_kTeam.m_kSecondaryColor);
     }
 
+    static bool IsPatterned(int iStyle) { return std::ranges::count(PATTERNED_JERSEYS, iStyle) > 0; }
+
     void ApplyJersey(const MeshModifier& kModifier, int iStyle)
     {
         engine::SceneObject* pkJersey = Find(kModifier);
         if (Wants(LOOK_DOG_JERSEY))
         {
-            const bool bPatterned = std::ranges::count(PATTERNED_JERSEYS, iStyle) > 0;
-            if (bPatterned)
+            if (IsPatterned(iStyle))
                 Texture(pkJersey,
                         Format("DogAltTextures/JerseyBlends/Dog_jersey%02d_blend1.NIF", iStyle + 1));
             else if (iStyle == SECOND_JERSEY)
                 Texture(pkJersey, Format("DogAltTextures/JerseyBlends/%s_jersey2_blend.NIF", GetName()));
             else
                 Texture(pkJersey, Format("DogAltTextures/JerseyBlends/%s_jersey1_blend.NIF", GetName()));
+        }
+        Tint(pkJersey, m_kTeam.m_kSecondaryColor);
+    }
 
-            const bool bLogo = !bPatterned && iStyle >= FIRST_LOGO_JERSEY && iStyle <= LAST_LOGO_JERSEY;
+    /// Only the plain jerseys of the middle styles carry the team's logo.
+    void ApplyLogo(int iStyle)
+    {
+        if (!m_pkLogo)
+            return;
+        if (Wants(LOOK_DOG_JERSEY))
+        {
+            const bool bLogo =
+                !IsPatterned(iStyle) && iStyle >= FIRST_LOGO_JERSEY && iStyle <= LAST_LOGO_JERSEY;
             SetShown(m_pkLogo, bLogo);
             if (bLogo)
                 Texture(m_pkLogo,
                         Format("DogAltTextures/JerseyBlends/Dog_jersey%02d_logo_blend1.NIF", iStyle + 1));
         }
-        Tint(pkJersey, m_kTeam.m_kSecondaryColor);
         Tint(m_pkLogo, m_kTeam.m_kSecondaryColor);
     }
 

@@ -57,7 +57,7 @@ std::vector<std::string> Character::GetMessageSounds(std::string_view kMessage) 
         std::string& kEvent = kEvents.emplace_back(kEntry->second);
         if (const size_t uiAt = kEvent.find(TERRAIN_PLACEHOLDER); uiAt != std::string::npos)
         {
-            // Off the field's terrain (kind none) there is no row: the sound then names no surface.
+            // Until his first frame a character stands on no terrain, which has no row: the sound names none.
             kEvent.replace(uiAt, TERRAIN_PLACEHOLDER.size(), m_pkTerrainData ? m_pkTerrainData->szSound : "");
             kEvent.resize(std::min(kEvent.size(), MAX_SOUND_NAME_LENGTH));
         }

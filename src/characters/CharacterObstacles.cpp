@@ -132,8 +132,7 @@ void Character::UpdateObstacleUse()
         if (m_kTraversal.eRequest != ObstacleRequest::None)
         {
             ProcessObstacleRequest();
-            if (IsOnObstacle())
-                m_kTraversal.pkObstacle->SetUser(this);
+            m_kTraversal.pkObstacle->SetUser(this);
             m_kForcedFacing = {};
         }
     }

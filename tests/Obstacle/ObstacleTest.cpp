@@ -251,6 +251,13 @@ TEST_F(Props, ASearchPicksByItsMode)
         EXPECT_EQ(m_pkDog->m_kSearch.kCandidate.pkObstacle, Obstacles().FindObstacle(iID));
     }
 
+    // A search that his behaviour asks for is heard by the obstacle step of his next frame.
+    m_pkDog->m_kSearch = {};
+    Step();
+    m_pkDog->SetMoveOrientation(ObstacleSearchMode::MostArf, 2000.0f, std::numbers::pi_v<float>);
+    Step();
+    EXPECT_EQ(m_pkDog->m_kSearch.kCandidate.pkObstacle, Obstacles().FindObstacle(5002));
+
     // The prop he would run into wins over the nearest, which offered first, and ends the search.
     m_pkDog->m_kSearch = {.bSearching = true, .eMode = ObstacleSearchMode::Nearest, .kFacing = UNIT_Z};
     m_pkDog->m_kAvoid.pkObstacle = Obstacles().FindObstacle(5002);

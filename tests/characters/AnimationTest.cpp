@@ -273,16 +273,25 @@ TEST_F(AnimationTest, ABrokenMachineIsReportedAndHarmless)
 {
     const auto wrapper = [](const std::string& name, const std::string& inner)
     { return Outer("WrapperAnim", name, "<WrapperAnim><Anim Name='" + inner + "'/></WrapperAnim>"); };
-    Build(wrapper("Ping", "Pong") + wrapper("Pong", "Ping") + Outer("Dance", "Odd", "") + State("Empty", ""));
+    Build(wrapper("Ping", "Pong") + wrapper("Pong", "Ping") + Outer("Dance", "Odd", "") + State("Empty", "") +
+          wrapper("Lost", "Nowhere") + Outer("TurnActivatedAnim", "Lean", ""));
     PlayFor(0.1f);
     m_machine->ForceState(Named("Empty"));
     PlayFor(0.1f);
+
+    // A wrapper of nothing holds up no request.
+    m_machine->ForceState(Named("Lost"));
+    PlayFor(0.1f);
+    m_machine->RequestState(Named("Empty"));
+    PlayFor(STEP);
+    EXPECT_EQ(Current(), "Empty");
     m_machine->ForceState(Named("Missing"));
     EXPECT_FALSE(m_machine->IsLocked());
     Build("");
     PlayFor(0.1f);
 
-    for (const char* text : {"would play itself", "invalid state type", "next state to NULL", "no states"})
+    for (const char* text : {"would play itself", "invalid state type", "next state to NULL", "no states",
+                             "TurnActivated requires data.", "No AngleTrigger data."})
         EXPECT_EQ(m_reports.Count(text), 1) << text;
     m_reports.Clear();
 }

@@ -1,8 +1,10 @@
 // Building characters from their folders, whole and damaged.
 #include "characters/CharacterDefinitions.h"
+#include "characters/Dog.h"
 #include "characters/npc/NPCManager.h"
 #include "characters/npc/Pickup.h"
 #include "core/config/CharacterConfiguration.h"
+#include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmDOMTool.h"
 #include "core/framework/SceneUtil.h"
 #include "engine/base/Files.h"
@@ -129,7 +131,16 @@ TEST(BehaviorLayers, AFolderLiesOverItsSizeAndThatOverItsKind)
         EXPECT_EQ(Character::GetBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog), info);
         Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
         EXPECT_EQ(info->iUseCount, 1);
-        Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
+
+        // The breed lets go of the layers that it lies over, whatever size its last release names.
+        const auto* size = Character::GetBehaviorInfo({}, SIZE_SMALL, CharacterType::CharacterTypeCount);
+        const auto* core = Character::GetBehaviorInfo({}, NUM_CHARACTER_SIZES, CharacterType::Dog);
+        ASSERT_TRUE(size && core);
+        Character::ReleaseBehaviorInfo("Mutt", SIZE_QB_SHORT, CharacterType::Human);
+        EXPECT_EQ(size->iUseCount, 1);
+        EXPECT_EQ(core->iUseCount, 1);
+        Character::ReleaseBehaviorInfo({}, SIZE_SMALL, CharacterType::CharacterTypeCount);
+        Character::ReleaseBehaviorInfo({}, NUM_CHARACTER_SIZES, CharacterType::Dog);
     }
     EXPECT_EQ(RefCounted::GetLiveCount(), objects);
 }
@@ -229,5 +240,23 @@ TEST_F(QuarterbackFolderTest, ALauncherLeavesHisHandAtTheReset)
     quarterback.ResetToStart(false);
     quarterback.UnequipLauncher();
     EXPECT_EQ(hand.GetChildCount(), held);
+}
+
+using FreshDogTest = MatchFixture;
+
+// Until his first frame a dog stands on no terrain, and a step that he hears then is of no surface.
+TEST_F(FreshDogTest, HearsAStepBeforeHeStandsAnywhere)
+{
+    StartMatch();
+    Dog& model = DogAt(PlayerPosition::WR1);
+    const auto fresh = MakeRef<Dog>(model.GetTeam());
+    ASSERT_TRUE(fresh->Initialize(model.GetConfig()));
+    ASSERT_EQ(fresh->GetTerrainKind(), TERRAIN_NONE);
+
+    MessageDispatcher::PostMessage("step", fresh.Get());
+    MessageDispatcher::SwapLists();
+    fresh->PreUpdate(World().GetGameClock(), STEP);
+    EXPECT_NE(fresh->GetTerrainKind(), TERRAIN_NONE) << "he stands on the field from then on";
+    fresh->Terminate();
 }
 } // namespace

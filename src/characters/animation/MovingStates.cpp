@@ -77,7 +77,7 @@ void TurnActivatedAnimStateInfo::LoadIndividual(const TiXmlElement& kElement)
     const TiXmlElement* pkTurn = QmXml::Child(&kElement, "TurnActivatedAnim");
     if (!pkTurn)
         QM_REPORT("TurnActivated requires data.\n");
-    else if (!QmXml::ProbeAttribute(pkTurn, "AngleTrigger", m_fAngleTrigger))
+    if (!QmXml::ProbeAttribute(pkTurn, "AngleTrigger", m_fAngleTrigger))
         QM_REPORT("No AngleTrigger data.\n");
 }
 

@@ -64,6 +64,7 @@ void OuterAnimState::Exit()
 
 SMState* OuterAnimState::GetActiveState()
 {
+    // One whose name found no state plays nothing itself: it stands in, so that no one asks a missing state.
     return m_pkInner ? m_pkInner->GetActiveState() : this;
 }
 
