@@ -1,5 +1,6 @@
 #include "behaviors/Definitions.h"
 #include "behaviors/dog/DropBackCoverage.h"
+#include "behaviors/dog/ManCoverage.h"
 #include "behaviors/flow/Waits.h"
 #include "behaviors/movement/Intercept.h"
 #include "support/ReportCapture.h"
@@ -92,6 +93,35 @@ TEST(BehaviorDefinition, FaultyElementsAreReportedAndLeftOut)
         EXPECT_GT(reports.Count(report), 0) << text;
         EXPECT_TRUE(info->GetChildren().empty());
         EXPECT_THAT(Written(*info), testing::Not(testing::HasSubstr("Nap")));
+    }
+}
+
+// Steps left out keep their defaults without a word; only a step of the wrong kind is reported.
+TEST(BehaviorDefinition, ACoverageKeepsTheStepsItLeavesOutAndReportsAWrongOne)
+{
+    const std::string pose =
+        "<Behavior Type='ChangePose'><ChangePose AnimState='DogIdle' TransType='2'/></Behavior>";
+    const std::pair<std::string, int> cases[] = {
+        {pose, 0},
+        {pose + "<Behavior Type='Wait'/>", 0},
+        {pose + pose, 1},
+        {pose + "<Behavior Type='Wait'/><Behavior Type='Wait'/>", 1},
+    };
+    for (const char* type : {"ManCoverage", "FallBack"})
+    {
+        for (const auto& [steps, wrong] : cases)
+        {
+            SCOPED_TRACE(type + steps);
+            const ReportCapture reports;
+            const Ref<BehaviorInfo> info = Define("<Behavior Type='" + std::string(type) + "'><ManCoverage>" +
+                                                  steps + "</ManCoverage></Behavior>");
+            EXPECT_EQ(reports.Count("Wrong data created."), wrong);
+            EXPECT_EQ(reports.Lines().size(), static_cast<size_t>(wrong));
+            const auto& made = dynamic_cast<const BehaviorManCoverageInfo&>(*info).m_aspSteps;
+            EXPECT_EQ(made[0]->GetType(), BehaviorType::ChangePose);
+            EXPECT_EQ(made[1]->GetType(), BehaviorType::Wait);
+            EXPECT_EQ(made[2]->GetType(), BehaviorType::FollowTarget);
+        }
     }
 }
 

@@ -3,7 +3,11 @@
 #include "behaviors/BehaviorMath.h"
 #include "behaviors/BehaviorMessages.h"
 #include "behaviors/Definitions.h"
+#include "characters/CharacterTuning.h"
 #include "characters/Soloist.h"
+#include "characters/npc/NPCConfiguration.h"
+#include "characters/npc/NPCManager.h"
+#include "characters/npc/NonPlayableCharacter.h"
 #include "world/WorldManager.h"
 
 #include <gmock/gmock.h>
@@ -350,6 +354,48 @@ TEST_F(BehaviorSteering, ACoverageSwitchWhoseComputerEntryNamesNothingStillStart
     m_reports.Clear();
 }
 
+// Without the behaviours it would hand on, a zone dog still takes its man or stays put on a kick, and says
+// nothing: those names are the game's own, not the data's.
+TEST_F(BehaviorSteering, AZoneDogWithoutItsNamedBehavioursGoesOnQuietly)
+{
+    Dog& defender = DogAt(PlayerPosition::LB);
+    for (const char* name : {"ReadyRight135", "ReadyLeft135", "FollowTheTarget", "PursueAndTackle"})
+        defender.AddNamedBehavior(name, nullptr);
+    const std::string zone = "<DropBackCoverage ActiveAnimName='DogRunning' DeactiveAnimName='DogIdle' "
+                             "CushionDistance='5'/>";
+
+    Character* lineman = defender.GetTeam()->GetPlayerByPosition(PlayerPosition::LT);
+    ASSERT_TRUE(lineman);
+    lineman->m_iLineState = LINE_DUEL_OVER;
+    Match().SetKickPlay(true);
+    ASSERT_TRUE(Match().IsSpecialScrimmagePlay());
+    Give(defender, "DropBackCoverage", zone);
+    for (int frame = 0; frame < 10; ++frame)
+        StepAlone(defender);
+    EXPECT_THAT(m_reports.Lines(), testing::IsEmpty());
+
+    // Off a kick, a receiver beside it is taken all the same, by the one of its two zones that he is in.
+    Match().SetKickPlay(false);
+    Dog& receiver = DogAt(PlayerPosition::WR1);
+    Place(receiver, defender.GetPosition() + defender.GetSide() * 2.0f * YARD, -defender.GetForward());
+    receiver.m_pkTargetedBy2 = nullptr;
+    StepAlone(receiver);
+    for (const char* side : {"0", "1"})
+    {
+        const Ref<Behavior> node =
+            Build(defender, "<Behavior Type='DropBackCoverage'>" + zone + "</Behavior>").front();
+        node->SetData(DefineData("<Data Type='DropBackCoverage'><DropBackCoverageData Side='" +
+                                 std::string(side) + "' CushionDistance='5'/></Data>"));
+        defender.StopMainBehaviors();
+        defender.PushBehavior(node);
+        for (int frame = 0; frame < 3 && !receiver.m_pkTargetedBy2; ++frame)
+            StepAlone(defender);
+    }
+    EXPECT_EQ(receiver.m_pkTargetedBy2, &defender);
+    EXPECT_EQ(defender.m_pkTarget, &receiver);
+    EXPECT_THAT(m_reports.Lines(), testing::IsEmpty());
+}
+
 // A timed turn may end unfinished; a later one without a time still ends only facing its point.
 TEST_F(BehaviorSteering, ATurnWithoutATimeEndsFacingItsPointAlsoAfterATimedOne)
 {
@@ -391,6 +437,36 @@ TEST_F(BehaviorSteering, ALinemansOpeningStepsOrBarksAtHisMan)
     }
 }
 
+// A defender mirrors the move his line state names, the lunge into the line last; a state past the last move
+// names none, and he snarls.
+TEST_F(BehaviorSteering, ADefensiveLinemanMirrorsTheMoveHisStateNamesOrSnarls)
+{
+    Dog& nose = DogAt(PlayerPosition::N);
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {LINE_FIRST_MOVE + 3, "LineInto", "LineMoveBack"},
+        {LINE_FIRST_MOVE + 6, "LineInto", "LineInto"},
+        {LINE_FIRST_MOVE + 7, "DogAngryLoop", nullptr},
+        {LINE_FIRST_MOVE + 40, "DogAngryLoop", nullptr},
+    };
+    for (const auto& [state, forced, requested] : cases)
+    {
+        SCOPED_TRACE(state);
+        nose.m_iLineState = state;
+        Give(nose, "Line", "");
+        StepAlone(nose);
+        const SMMachine& machine = *nose.GetAnimMachine();
+        const SMState* shown = machine.GetNextState() ? machine.GetNextState() : machine.GetCurrentState();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->GetName(), forced);
+        if (requested)
+        {
+            ASSERT_TRUE(machine.GetDesiredState());
+            EXPECT_EQ(machine.GetDesiredState()->GetName(), requested);
+        }
+        EXPECT_EQ(nose.m_iLineState, LINE_WAITING);
+    }
+}
+
 // Out of line play, a lineman's duel is over before it starts, and he is free.
 TEST_F(BehaviorSteering, ALinemanOutOfLinePlayEndsHisDuelAtOnce)
 {
@@ -401,6 +477,55 @@ TEST_F(BehaviorSteering, ALinemanOutOfLinePlayEndsHisDuelAtOnce)
         StepAlone(center);
     EXPECT_EQ(center.m_iLineState, LINE_FREE);
     EXPECT_EQ(node->GetStatus(), BehaviorStatus::Complete);
+}
+
+/// The same, on a field with a critter about.
+class CritterSteering : public BehaviorSteering
+{
+protected:
+    void SetUp() override
+    {
+        drive::MatchSetup setup = PlainSetup();
+        setup.field = "Coast";
+        ASSERT_NO_FATAL_FAILURE(StartMatch(setup));
+        BehaviorSteering::SetUp();
+    }
+};
+
+// A runner who has taken to following a critter goes on after it once the ball has left him.
+TEST_F(CritterSteering, ARunnerFollowsHisCritterAlsoWithoutTheBall)
+{
+    NonPlayableCharacter& crab = *World().GetNPCManager()->GetCharacters().at(0);
+    // This one is a crab that runners notice.
+    const_cast<NPCConfiguration&>(crab.GetNPCConfig()).m_bDetectedByAI = true;
+    ASSERT_TRUE(RunToState(PlayState::QBPossession));
+    World().SetBallCarrier(m_dog);
+    Play().RequestState(PlayState::ReceiverPossession);
+    Step();
+    // Every critter within ten yards is one to follow.
+    auto& checks = const_cast<CharacterTuning&>(m_dog->GetActiveCharacterTuning()).kDSDD_Checks;
+    checks.kVsCritters.fThreatRadius = 10.0f * YARD;
+    checks.kVsCrittersAsBC.fPercAvoid = 0.0f;
+    checks.kVsCrittersAsBC.fPercPursue = 100.0f;
+    const Vec3 start = GetOpenGround();
+    Place(*m_dog, start, engine::UNIT_Z);
+    Place(crab, start + engine::UNIT_X * 5.0f * YARD, engine::UNIT_Z);
+    Give(*m_dog, "AIControlRun", "");
+    for (int frame = 0; frame < 2; ++frame)
+        StepAlone(*m_dog);
+    const auto towardCrab = [&]
+    {
+        return engine::Dot(Util_DirectionXZ(m_dog->GetPosition(), m_dog->m_kAvoid.kSteeringPoint),
+                           Util_DirectionXZ(m_dog->GetPosition(), crab.GetPosition()));
+    };
+    EXPECT_GT(towardCrab(), 0.99f);
+
+    // Upfield of him, where his own way would never take him.
+    World().SetBallCarrier(nullptr);
+    Place(crab, m_dog->GetPosition() - m_dog->m_kSearch.kFacing * 5.0f * YARD, engine::UNIT_Z);
+    StepAlone(*m_dog);
+    EXPECT_FALSE(m_dog->IsBallCarrier());
+    EXPECT_GT(towardCrab(), 0.99f);
 }
 
 } // namespace

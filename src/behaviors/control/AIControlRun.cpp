@@ -78,10 +78,13 @@ void AIControlRun::PostChildUpdate(float fDeltaTime)
         kPropDirection = UpdateProp(bBlocked, fDeltaTime);
         if (!m_bFollowing || !m_bAvoiding)
             NoticeCritter();
+        if (m_bAvoiding && !IsCritterAhead())
+            m_bAvoiding = false;
     }
     UpdateWander();
 
-    const Vec3 kDirection = bCarrier ? ChooseCarrierDirection(bBlocked, kPropDirection) : m_kWanderDirection;
+    const Vec3 kDirection =
+        SteerByCritter(bCarrier ? ChooseCarrierDirection(bBlocked, kPropDirection) : m_kWanderDirection);
     SteerUnlessBumped(*m_pkOwner, m_pkOwner->GetPosition() + kDirection * LOOK_AHEAD);
     if (m_pkOwner->IsUserControlled())
         m_pkOwner->CheckMoveTriggers();
@@ -96,7 +99,7 @@ Vec3 AIControlRun::ChooseCarrierDirection(bool bBlocked, const std::optional<Vec
             AbandonProp();
         kDirection = Average(kDirection, GetDodgeDirection().value_or(m_kWanderDirection));
     }
-    return SteerByCritter(kDirection);
+    return kDirection;
 }
 
 bool AIControlRun::IsAvoiding() const
@@ -212,6 +215,13 @@ void AIControlRun::NoticeCritter()
     (fRoll < kChecks.kVsCrittersAsBC.fPercAvoid ? m_bAvoiding : m_bFollowing) = true;
 }
 
+bool AIControlRun::IsCritterAhead() const
+{
+    return Dot(Util_DirectionXZ(m_pkOwner->GetPosition(), m_pkCritter->GetPosition()),
+               m_pkOwner->GetForward()) > 0.0f;
+}
+
+/// A dog that has taken to a critter goes on minding it after it has lost the ball.
 Vec3 AIControlRun::SteerByCritter(Vec3 kDirection)
 {
     if (!m_bFollowing && !m_bAvoiding)
@@ -223,7 +233,6 @@ Vec3 AIControlRun::SteerByCritter(Vec3 kDirection)
         kDirection = kCritter.kDirection;
         m_bFollowing = kCritter.fDistance >= CRITTER_CAUGHT;
     }
-    m_bAvoiding &= Dot(kCritter.kDirection, m_pkOwner->GetForward()) > 0.0f;
     if (!m_bAvoiding)
         return kDirection;
     const Vec3 kPast = engine::Cross(kCritter.kDirection, engine::UNIT_Y);

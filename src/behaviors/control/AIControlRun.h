@@ -38,6 +38,7 @@ private:
     bool ShouldAbandonProp() const;
     void AbandonProp();
     void NoticeCritter();
+    bool IsCritterAhead() const;
     Vec3 SteerByCritter(Vec3 kDirection);
     void UpdateWander();
     float ChooseWanderAngle();

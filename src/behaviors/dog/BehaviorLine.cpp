@@ -40,9 +40,13 @@ enum MoveCode
 constexpr int NUM_WAYS = 3;
 constexpr int OPENING_BY_PLACE[] = {CODE_FORWARD_LEFT, CODE_FORWARD, CODE_FORWARD_RIGHT};
 
-/// The move table; each backward move lies NUM_WAYS after the forward move that it answers.
+/// The move table; each backward move lies NUM_WAYS after the forward move that it answers, and the lunge
+/// into the line comes last.
 constexpr const char* MOVE_STATES[] = {"LineMoveForward", "LineMoveForwardRight",  "LineMoveForwardLeft",
-                                       "LineMoveBack",    "LineMoveBackwardRight", "LineMoveBackwardLeft"};
+                                       "LineMoveBack",    "LineMoveBackwardRight", "LineMoveBackwardLeft",
+                                       "LineInto"};
+constexpr int LINE_INTO = 6;
+constexpr int NUM_MOVES = static_cast<int>(std::size(MOVE_STATES));
 constexpr int FORWARD_MOVE_BY_WAY[] = {0, 2, 1};
 
 constexpr float LINE_SPEED = 0.25f;
@@ -55,6 +59,14 @@ constexpr float JUKE_WIDTH = 100.0f;
 void Force(Character& kDog, const char* pszState)
 {
     ForceAnimation(kDog, FindAnimation(kDog, pszState));
+}
+
+/// A dog without a step of its own scrambles; one without the lunge snarls.
+AnimationState* FindMove(Character& kDog, int iMove)
+{
+    if (AnimationState* pkMove = FindAnimation(kDog, MOVE_STATES[iMove]))
+        return pkMove;
+    return FindAnimation(kDog, iMove == LINE_INTO ? "DogAngryLoop" : "ScrambleForward");
 }
 
 float RollDuelLength()
@@ -256,15 +268,13 @@ void BehaviorLine::TellOpponent(int iLineState)
 
 void BehaviorLine::PlayMove(int iMove)
 {
-    AnimationState* pkMove = FindAnimation(*m_pkOwner, MOVE_STATES[iMove]);
-    if (!pkMove)
-        pkMove = FindAnimation(*m_pkOwner, "ScrambleForward");
+    AnimationState* pkMove = FindMove(*m_pkOwner, iMove);
     if (m_iMoveCount > 0)
     {
         ForceAnimation(*m_pkOwner, pkMove);
         return;
     }
-    Force(*m_pkOwner, FindAnimation(*m_pkOwner, "LineInto") ? "LineInto" : "DogAngryLoop");
+    ForceAnimation(*m_pkOwner, FindMove(*m_pkOwner, LINE_INTO));
     RequestAnimation(*m_pkOwner, pkMove);
 }
 
@@ -290,7 +300,8 @@ void BehaviorLine::UpdateDefense()
     if (iState < LINE_ANGRY)
         return;
 
-    if (iState == LINE_ANGRY)
+    // A play may give a mode past the last move, and there is no such move to mirror: the dog snarls instead.
+    if (iState == LINE_ANGRY || iState - LINE_FIRST_MOVE >= NUM_MOVES)
         Force(*m_pkOwner, "DogAngryLoop");
     else
         PlayMove(iState - LINE_FIRST_MOVE);

@@ -102,13 +102,14 @@ void BehaviorDropBackCoverage::TakeReceiver(Character& kReceiver)
 
     const Vec3 kInASecond = kReceiver.GetPosition() + kReceiver.GetVelocity();
     const bool bRight = Dot(kInASecond - m_pkOwner->GetPosition(), m_pkOwner->GetSide()) > 0.0f;
-    if (const Ref<Behavior> spTurn = RequireNamedBehavior(bRight ? "ReadyRight135" : "ReadyLeft135"))
+    // A dog whose behaviours have no turn for it or no way of following simply goes without.
+    if (const Ref<Behavior> spTurn = LinkNamedBehavior(bRight ? "ReadyRight135" : "ReadyLeft135"))
         m_spInterruptStack->AppendBehavior(spTurn->Clone());
     if (RandomUnit() < GetCatchUpChance())
         m_pkOwner->m_bCatchUp = true;
 
     if (const Ref<FollowTarget> spFollow =
-            engine::DynamicCast<FollowTarget>(RequireNamedBehavior("FollowTheTarget")))
+            engine::DynamicCast<FollowTarget>(LinkNamedBehavior("FollowTheTarget")))
     {
         spFollow->SetTarget(&kReceiver, true);
         spFollow->SetContinuousFollow(true);
@@ -138,7 +139,8 @@ bool BehaviorDropBackCoverage::TryToRushKick()
     if (!(Match().IsConversionKickPlay() || Match().IsSpecialScrimmagePlay()) ||
         !(IsLineOpen(PlayerPosition::LT) || IsLineOpen(PlayerPosition::RT)))
         return false;
-    const Ref<Behavior> spRush = RequireNamedBehavior("PursueAndTackle");
+    const Ref<Behavior> spRush = LinkNamedBehavior("PursueAndTackle");
+    // A dog whose behaviours have no rush cannot go for the kicker, and waits where it is.
     if (!spRush)
         return true;
 

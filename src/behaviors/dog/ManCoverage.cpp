@@ -111,9 +111,9 @@ void BehaviorManCoverageInfo::LoadSteps(const TiXmlElement& kElement, const char
     if (kSteps.empty())
         return;
 
-    for (size_t i = 0; i < m_aspSteps.size(); ++i)
+    for (size_t i = 0; i < std::min(m_aspSteps.size(), kSteps.size()); ++i)
     {
-        const Ref<BehaviorInfo> spStep = i < kSteps.size() ? CreateFromXML(*kSteps[i]) : nullptr;
+        const Ref<BehaviorInfo> spStep = CreateFromXML(*kSteps[i]);
         if (spStep && spStep->GetType() == STEP_TYPES[i])
             m_aspSteps[i] = spStep;
         else
