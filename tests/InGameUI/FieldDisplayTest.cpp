@@ -4,12 +4,20 @@
 #include "InGameUI/hud/BarkIcon.h"
 #include "InGameUI/hud/HUD.h"
 #include "core/config/TuningData.h"
+#include "core/framework/MessageDispatcher.h"
+#include "engine/base/Files.h"
 #include "engine/scene/Material.h"
 #include "engine/scene/Mesh.h"
+#include "engine/scene/ModelFile.h"
 #include "engine/scene/Node.h"
 #include "match/Practice.h"
 #include "match/ScoreManager.h"
+#include "support/MediaCopy.h"
 #include "support/ReportCapture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
 
 using namespace IGUI;
 
@@ -194,4 +202,178 @@ TEST_F(FieldDisplay, ADogThatIsOutOfViewIsMarkedAtTheEdge)
     Place(kDog, Field().FieldToWorld({2.0f, 12.0f}), engine::UNIT_Z);
     Shoot("marker");
     EXPECT_TRUE(Display().IsPictureVisible(HUD::PICTURE_FIRST_MARKER));
+}
+
+namespace
+{
+/// The display and the field's markers played with a copy of the media that lacks some of their files.
+class DamagedDisplay : public FieldDisplay
+{
+protected:
+    using Damage = std::function<void(const std::filesystem::path& kFolder)>;
+
+    ~DamagedDisplay() override { std::filesystem::remove_all(m_kFolder); }
+
+    /// The next game starts with the damaged copy.
+    void PlayWith(const Damage& fnDamage)
+    {
+        m_harness = nullptr;
+        CopyBuiltMedia(m_kFolder);
+        fnDamage(m_kFolder);
+        m_mediaFolder = m_kFolder.string();
+    }
+
+    static Damage Without(const char* pcFile)
+    {
+        return [pcFile](const std::filesystem::path& kFolder)
+        { ASSERT_TRUE(std::filesystem::remove(kFolder / pcFile)) << pcFile; };
+    }
+
+    /// Takes named objects out of a model of the copy.
+    static Damage WithoutParts(const char* pcModel, std::vector<std::string> kParts)
+    {
+        return [pcModel, kParts](const std::filesystem::path& kFolder)
+        {
+            const std::string kFile = kFolder / pcModel;
+            const Ref<engine::Node> spModel = engine::LoadModel(kFile);
+            ASSERT_TRUE(spModel) << pcModel;
+            for (const std::string& kPart : kParts)
+            {
+                ASSERT_TRUE(spModel->FindByName(kPart)) << kPart;
+                spModel->FindByName(kPart)->Detach();
+            }
+            // The copy is a hard link to the built media, which must stay whole.
+            std::filesystem::remove(kFile);
+            ASSERT_TRUE(engine::WriteFile(kFile, engine::EncodeModel(*spModel)));
+        };
+    }
+
+    /// Calls a punt on fourth down and stops the meter's ball, so that its power arrow grows.
+    bool PuntToThePowerSwing()
+    {
+        if (!StartAtDown(SIDE_AWAY, 4, 70.0f))
+            return false;
+        Click(SCREEN_PLAY_SELECT, "JUST FOR KICKS!");
+        Click(SCREEN_PLAY_SELECT, "Punt Left");
+        const KickMeter& kMeter = Display().GetKickMeter();
+        for (int i = 0; i < 10 && kMeter.GetPhase() != KickMeter::PHASE_ACCURACY; ++i)
+        {
+            Step(drive::FRAMES_PER_SECOND);
+            ClickInPlace();
+        }
+        Step(10);
+        ClickInPlace();
+        return RunUntil([&] { return kMeter.GetPhase() >= KickMeter::PHASE_POWER; }, 5.0f);
+    }
+
+    const std::filesystem::path m_kFolder = std::filesystem::absolute("../DamagedDisplayMedia");
+};
+} // namespace
+
+TEST_F(DamagedDisplay, AScoreboardPictureThatIsMissingIsLeftOutAndTheMatchIsDrawnOn)
+{
+    m_draw = true;
+    PlayWith(
+        [](const auto& kFolder)
+        {
+            Without("HUD/football.NIF")(kFolder);
+            Without("HUD/offscreencursor1.NIF")(kFolder);
+        });
+    ASSERT_TRUE(StartAtDown(SIDE_HOME));
+    EXPECT_EQ(m_reports.Count("football.NIF"), 1);
+    EXPECT_EQ(m_reports.Count("offscreencursor1.NIF"), 1);
+    m_reports.Clear();
+
+    ASSERT_TRUE(CallAPass());
+    Hand().MoveToward({0, 0});
+    ASSERT_TRUE(RunUntil([] { return Play().GetState() >= PlayState::BallPassed; }));
+    Character& kDog = *GetTeam(SIDE_AWAY).GetCharacterControlledBy(0);
+    Place(kDog, Field().FieldToWorld({2.0f, 12.0f}), engine::UNIT_Z);
+    Step(2);
+    EXPECT_TRUE(Display().IsPictureVisible(HUD::PICTURE_FIRST_MARKER))
+        << "asked for, and has nothing to draw";
+    EXPECT_TRUE(Display().IsPictureVisible(HUD::PICTURE_BALL));
+}
+
+TEST_F(DamagedDisplay, AKickMeterWithoutItsModelOrSomeOfItsPartsStillJudgesTheKick)
+{
+    const struct
+    {
+        Damage fnDamage;
+        std::vector<std::string> kReported;
+    } CASES[] = {
+        {Without("HUD/KickMeter/kick_meter.nif"), {"kick_meter.nif"}},
+        {WithoutParts("HUD/KickMeter/kick_meter.nif", {"Ball_Mesh", "Arrow_GradientShape1"}),
+         {"HUD::HUD (KickMeter.cpp:", "Could not find 'Ball_Mesh' in 'HUD/KickMeter/kick_meter.nif'",
+          "Could not find 'Arrow_GradientShape1' in 'HUD/KickMeter/kick_meter.nif'"}},
+    };
+    for (const auto& [fnDamage, kReported] : CASES)
+    {
+        SCOPED_TRACE(kReported.back());
+        PlayWith(fnDamage);
+        ASSERT_TRUE(PuntToThePowerSwing());
+        for (const std::string& kReport : kReported)
+            EXPECT_GE(m_reports.Count(kReport), 1) << kReport;
+        m_reports.Clear();
+
+        // A flick of the mouse swings the leg; the arrow grows to the power of the swing.
+        const KickMeter& kMeter = Display().GetKickMeter();
+        for (int i = 0; i < drive::FRAMES_PER_SECOND && kMeter.GetPhase() != KickMeter::PHASE_POWER_SET; ++i)
+        {
+            Hand().Move({0, -40});
+            Step(5);
+        }
+        EXPECT_TRUE(RunUntil([&] { return !kMeter.IsShown(); }, 5.0f)) << "the ball is kicked";
+        EXPECT_TRUE(std::isfinite(kMeter.GetKickAccuracy()));
+        EXPECT_NE(kMeter.GetKickPower(), 0.0f);
+    }
+}
+
+TEST_F(DamagedDisplay, FieldCursorsWithoutTheirActorOrItsRingAndBoneAreReportedAndTheMatchGoesOn)
+{
+    const struct
+    {
+        Damage fnDamage;
+        std::vector<std::string> kReported;
+        int iEach;      ///< times that each report is given
+        int iFromSetUp; ///< reports that name the pointer's set-up
+    } CASES[] = {
+        {Without("Cursors/Bone_idle.kfm"), {"Bone_idle.kfm"}, 1, 0},
+        {WithoutParts("Cursors/Bone.nif", {"Bone:RingShape", "Bone:Ring_ScalePivot", "Bone:Bone_ScalePivot"}),
+         {"\"pkRingObject\"", "\"m_pkRingMaterialProperty\"", "\"pkBoneObject\"",
+          "\"m_pkBoneMaterialProperty\""},
+         MAX_NUM_WIIMOTES,
+         4 * MAX_NUM_WIIMOTES},
+    };
+    for (const auto& [fnDamage, kReported, iEach, iFromSetUp] : CASES)
+    {
+        SCOPED_TRACE(kReported.front());
+        PlayWith(fnDamage);
+        ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+        for (const std::string& kReport : kReported)
+            EXPECT_EQ(m_reports.Count(kReport), iEach) << kReport;
+        EXPECT_EQ(m_reports.Count("PointerIndicator::Initialize (Cursors.cpp:"), iFromSetUp);
+        m_reports.Clear();
+
+        ASSERT_TRUE(CallAPass());
+        ASSERT_TRUE(Snap());
+        EXPECT_TRUE(RunUntil([] { return Play().GetState() >= PlayState::BallPassed; }, 10.0f));
+    }
+}
+
+TEST_F(DamagedDisplay, ABarkWithoutItsIconIsStillSignalled)
+{
+    PlayWith(Without("BarkExclamation/BarkIcon.kfm"));
+    ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+    EXPECT_EQ(m_reports.Count("BarkIcon.kfm"), 1);
+    m_reports.Clear();
+    ASSERT_TRUE(CallAPass());
+
+    Dog& kDog = DogAt(PlayerPosition::WR1);
+    MessageDispatcher::ClearAll();
+    World().GetBarkIcon()->ShowOnDog(&kDog, World().GetGameClock());
+    World().GetBarkIcon()->Update(World().GetGameClock() + 60.0f);
+    MessageDispatcher::SwapLists();
+    MessageDispatcher::GetMessages(kDog);
+    EXPECT_TRUE(kDog.FindMessage("SignalBark"));
 }

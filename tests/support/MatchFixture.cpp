@@ -33,8 +33,11 @@ drive::MatchSetup MatchFixture::PlainSetup()
 void MatchFixture::StartGame(unsigned seed)
 {
     const char* shotsFolder = std::getenv("VARNEL_TEST_SHOTS");
-    m_harness = std::make_unique<drive::Harness>(drive::HarnessOptions{
-        .seed = seed, .mediaFolder = m_mediaFolder, .shotsFolder = shotsFolder ? shotsFolder : ""});
+    m_harness = std::make_unique<drive::Harness>(
+        drive::HarnessOptions{.seed = seed,
+                              .mediaFolder = m_mediaFolder,
+                              .draw = m_draw,
+                              .shotsFolder = shotsFolder ? shotsFolder : ""});
     ASSERT_TRUE(m_harness->IsStarted());
     // The start-up banner is no complaint.
     if (m_harness->GetReportCount() == 0)

@@ -69,6 +69,7 @@ protected:
     /// Clear it after provoking a report on purpose.
     ReportCapture m_reports;
     std::string m_mediaFolder; ///< the built media when empty; set it before the game starts
+    bool m_draw = false;       ///< render every frame offscreen; set it before the game starts
     std::unique_ptr<drive::Harness> m_harness;
 
 private:

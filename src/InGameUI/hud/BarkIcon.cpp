@@ -31,10 +31,11 @@ const Character* FindCallingQuarterback()
 Color ChooseColor(const Character& kDog)
 {
     const Character* pkPlayed = kDog.IsUserControlled() ? &kDog : FindCallingQuarterback();
-    const TuningData* pkTuning = TuningData::GetInstance();
-    if (!pkPlayed || !pkPlayed->IsUserControlled() || !pkTuning)
+    if (!pkPlayed || !pkPlayed->IsUserControlled())
         return DEFAULT_COLOR;
-    return pkTuning->m_kGeneral.m_kCursorData.m_akColorSets.at(pkPlayed->GetControllingUser()).m_kDiffuse;
+    return TuningData::GetInstance()
+        ->m_kGeneral.m_kCursorData.m_akColorSets.at(pkPlayed->GetControllingUser())
+        .m_kDiffuse;
 }
 } // namespace
 
@@ -58,8 +59,8 @@ bool BarkIcon::Initialize()
 
 void BarkIcon::ShowOnDog(Character* pkDog, float fTime)
 {
-    // An icon without its scene, or a dog without the node that it rides on, has nowhere to show: the bark
-    // is still signalled.
+    // An icon whose files are missing, or a dog whose model lacks the node that it rides on, would bring the
+    // match down here: the bark is still signalled.
     if (m_spCharacterRoot && pkDog->GetBallAttachNode())
     {
         if (pkDog != m_pkDog)

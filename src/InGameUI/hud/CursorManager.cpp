@@ -48,7 +48,8 @@ bool CursorManager::Initialize()
 {
     m_spCursorLight = AddStudioLight(*WorldManager::GetInstance()->GetCursorObjectAttach());
 
-    // Without the actor's files there is no pointer to clone: the edge markers still work.
+    // Cloning a cursor actor whose files are missing would bring the match down: it goes on without field
+    // pointers, and the edge markers still work.
     if (const Ref<engine::Actor> spActor = QmFileLoader::LoadActor("Cursors/Bone_idle.kfm"))
     {
         for (int iController = 0; iController < MAX_NUM_WIIMOTES; ++iController)

@@ -96,14 +96,14 @@ void PointerIndicator::FindMaterials()
     if (!pkRingObject)
         pkRingObject = m_spBillboard->FindByName("Bone:Ring_ScalePivot");
     m_pkRingMaterialProperty = Util_FindMaterial(pkRingObject);
-    if (QM_ASSERT_IN(INITIALIZE, pkRingObject, "pkRingObject") &&
-        QM_ASSERT_IN(INITIALIZE, m_pkRingMaterialProperty, "m_pkRingMaterialProperty"))
+    QM_ASSERT_IN(INITIALIZE, pkRingObject, "pkRingObject");
+    if (QM_ASSERT_IN(INITIALIZE, m_pkRingMaterialProperty, "m_pkRingMaterialProperty"))
         Paint(*m_pkRingMaterialProperty, m_kColors, m_kColors.m_fArrowAlpha);
 
     engine::SceneObject* pkBoneObject = m_spBillboard->FindByName("Bone:Bone_ScalePivot");
     m_pkBoneMaterialProperty = Util_FindMaterial(pkBoneObject);
-    if (QM_ASSERT_IN(INITIALIZE, pkBoneObject, "pkBoneObject") &&
-        QM_ASSERT_IN(INITIALIZE, m_pkBoneMaterialProperty, "m_pkBoneMaterialProperty"))
+    QM_ASSERT_IN(INITIALIZE, pkBoneObject, "pkBoneObject");
+    if (QM_ASSERT_IN(INITIALIZE, m_pkBoneMaterialProperty, "m_pkBoneMaterialProperty"))
         Paint(*m_pkBoneMaterialProperty, m_kColors, 1.0f);
 }
 
@@ -164,7 +164,8 @@ void PointerIndicator::PlaceBeforeCamera()
 void PointerIndicator::UpdateColors()
 {
     const PlayState eState = PlayManager::GetInstance()->GetState();
-    // A model without its ring or bone was reported when it was set up, and that part is left as it is.
+    // A cursor model without its ring or bone material would bring the match down here; it was reported when
+    // it was set up, and that part is left as it is.
     if (m_pkRingMaterialProperty)
         m_pkRingMaterialProperty->alpha =
             eState < PlayState::QBPossession ? WAITING_ALPHA : m_kColors.m_fArrowAlpha;

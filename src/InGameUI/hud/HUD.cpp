@@ -116,7 +116,8 @@ void HUD::CreateText(int iText)
 
 void HUD::PlacePicture(PictureElement& kPicture, const HUDPlacement& kPlacement, Vec2 kReferenceSize)
 {
-    // A picture whose file is missing has no size to take, and is never drawn.
+    // A picture whose file is missing would bring the display down: it has no size to take, and is never
+    // drawn.
     if (!kPicture.spTexture)
         return;
     if (kReferenceSize.x <= 0.0f)
@@ -309,7 +310,7 @@ void HUD::Render()
     for (int i = bScoreboardDrawn ? 0 : PICTURE_FIRST_MARKER; i < NUM_PICTURES; ++i)
     {
         const PictureElement& kPicture = m_akPictures[i];
-        if (kPicture.bVisible && kPicture.spTexture)
+        if (kPicture.bVisible && kPicture.spTexture) // a picture whose file is missing is left out
             m_pkRenderer->DrawScreenQuad({kPicture.kRect, {}},
                                          {kPicture.spTexture.Get(), ColorA(kPicture.kColor, 1.0f)});
     }

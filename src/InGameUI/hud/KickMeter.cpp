@@ -114,6 +114,7 @@ Gate GetLandingZone()
     return {kEnd.At(fStart), kEnd.At(fStart + 0.5f)};
 }
 
+// These pass over a part that the model lacks (see KickMeter::FindPart).
 void Place(engine::SceneObject* pkPart, float fX, float fY)
 {
     if (pkPart)
@@ -164,7 +165,8 @@ float KickMeter::ComputePower(float fArrowLength)
 
 KickMeter::KickMeter() : m_spModel(QmFileLoader::LoadNIF(MODEL_FILE))
 {
-    // Without its model file the meter still works out its results, but has nothing to show.
+    // A meter whose model file is missing would bring the kick down: it still works out its results, and has
+    // nothing to show.
     if (!m_spModel)
         return;
     FindParts();
@@ -182,7 +184,8 @@ KickMeter::~KickMeter()
 engine::SceneObject* KickMeter::FindPart(const std::string& kName) const
 {
     engine::SceneObject* pkPart = m_spModel->FindByName(kName);
-    // A model without one of its parts still shows the others, and says which one it lacks.
+    // A model that lacks one of its parts would bring the kick down: the meter shows the others, and tells
+    // which one is missing.
     if (!pkPart)
         QM_REPORT_IN(BUILD_OPERATION, "Could not find '%s' in '%s'\n", kName.c_str(), MODEL_FILE);
     return pkPart;
@@ -304,7 +307,7 @@ void KickMeter::PlaceTarget(const Window& kWindow)
 
 void KickMeter::AimPowerArrow()
 {
-    if (!m_kParts.pkPowerGroup || !m_kParts.pkBall)
+    if (!m_kParts.pkPowerGroup || !m_kParts.pkBall) // a model without them has no arrow to turn
         return;
 
     const bool bTry = GameStateManager::GetInstance()->IsConversionTry();
@@ -331,7 +334,7 @@ void KickMeter::GrowPowerArrow()
 {
     Place(m_kParts.pkSweetSpotArrow, SWEET_SPOT_ARROW_X + GetBob(), ARROW_LENGTH * SWEET_SPOT);
     Place(m_kParts.pkSweetSpotLine, 0.0f, ARROW_LENGTH * SWEET_SPOT);
-    if (!m_kParts.pkPowerArrow)
+    if (!m_kParts.pkPowerArrow) // a model without it has no arrow to grow
         return;
 
     const float fTop = 1.0f - m_fLiveValue;

@@ -7,6 +7,7 @@
 #include "InGameUI/screens/UIJoinOptionsScreen.h"
 #include "input/InputSystem.h"
 #include "match/TeamManager.h"
+#include "world/WorldManager.h"
 
 namespace IGUI
 {
@@ -31,6 +32,7 @@ using UIEHOJoinGameAdvanceState =
 
 UIJoinGameScreen* UIJoinGameScreen::Create()
 {
+    WorldManager::GetInstance();
     return UIManager::Build<UIJoinGameScreen>();
 }
 

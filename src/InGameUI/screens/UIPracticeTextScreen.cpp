@@ -70,7 +70,9 @@ bool IsPromptLine(PracticePrompt ePrompt, const Lines& akLines, int iLine)
 
 UIPracticeTextScreen* UIPracticeTextScreen::Create()
 {
-    return UIManager::Build<UIPracticeTextScreen>();
+    UIPracticeTextScreen* pkScreen = UIManager::Build<UIPracticeTextScreen>();
+    Practice::GetInstance();
+    return pkScreen;
 }
 
 UIPracticeTextScreen::UIPracticeTextScreen() : UIScreen(WhilePaused::TAKE_INPUT)
@@ -109,8 +111,10 @@ void UIPracticeTextScreen::Update(float fTime, float fDeltaTime)
         if (iSituation != m_iSituation)
             LoadText(iSituation, fLetterTime);
 
+        m_fTypingTimer -= FRAME_SECONDS;
         m_pkBand->SetAlpha(m_iSituation != 0 ? BAND_ALPHA : 0.0f, false);
-        Type(fLetterTime);
+        if (m_iSituation != 0)
+            Type(fLetterTime);
         m_kIcon.Animate(FRAME_SECONDS, 1.0f, true);
     }
     UIScreen::Update(fTime, fDeltaTime);
@@ -131,10 +135,12 @@ void UIPracticeTextScreen::LoadText(int iSituation, float fLetterTime)
         m_apkLines[i]->SetTextColor(IsPromptLine(kMessage.ePrompt, m_akFullLines, i) ? kPromptColor : YELLOW);
     }
 
-    // A text cleared half typed must not read as still typing: the lessons wait for the typing to end.
-    m_bTyping = iSituation != 0;
-    m_iTypedLine = 0;
-    m_uiTypedLetters = 0;
+    if (iSituation != 0)
+    {
+        m_bTyping = true;
+        m_iTypedLine = 0;
+        m_uiTypedLetters = 0;
+    }
     m_fTypingTimer = fLetterTime;
     m_kIcon.Start(kMessage.kIcons);
     m_kIcon.GetObject().SetVisible(true);
@@ -142,7 +148,6 @@ void UIPracticeTextScreen::LoadText(int iSituation, float fLetterTime)
 
 void UIPracticeTextScreen::Type(float fLetterTime)
 {
-    m_fTypingTimer -= FRAME_SECONDS;
     while (m_bTyping && m_fTypingTimer <= 0.0f)
     {
         m_fTypingTimer += fLetterTime;
