@@ -288,6 +288,8 @@ private:
     void ApplyFur(std::string kName)
     {
         const size_t uiColon = kName.find(':');
+        // A modifier named without a colon, or with nothing after it, has no digit to turn: it would be
+        // written past the name.
         if (!Wants(LOOK_FUR) || uiColon == std::string::npos || uiColon + 1 == kName.size())
             return;
         kName[uiColon + 1] = kName[uiColon + 1] == '0' ? '1' : '0';
