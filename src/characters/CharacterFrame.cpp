@@ -139,11 +139,8 @@ void Character::UpdateHitterMemory(float fDeltaTime)
 {
     if (m_kHit.fSinceKnockback < HITTER_MEMORY_SECONDS)
         m_kHit.fSinceKnockback += fDeltaTime;
-    else if (std::exchange(m_kHit.fSinceKnockback, FLT_MAX) != FLT_MAX)
-    {
-        m_kHit.pkLastHitter = nullptr;
-        m_kHit.iTurnAways = 0;
-    }
+    else if (m_kHit.fSinceKnockback != FLT_MAX)
+        m_kHit.ForgetHitter();
 }
 
 TeamManager* Character::GetOpposingTeam() const
