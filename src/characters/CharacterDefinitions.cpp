@@ -13,6 +13,8 @@ namespace
 using Registration = Character::BehaviorInfoData::Registration;
 
 constexpr int HIGHEST_FILE_VERSION = 25;
+/// The operation that reads the slots of a behaviour file, and so reports their faults.
+constexpr const char* REGISTERING = "Character::BehaviorInfoData::LoadRegistrationData";
 
 std::map<std::string, Character::AnimStateMachineCache> s_kAnimStateMachineCache;
 std::map<std::string, Character::BehaviorInfoData> s_kBehaviorInfoCache;
@@ -73,10 +75,10 @@ void RegisterTransitions(std::span<Registration> kSlots, const TiXmlElement* pkT
     {
         std::string kState;
         if (!QmXml::ProbeAttribute(pkTransition, "PlayState", kState))
-            QM_REPORT("Play State must have name.\n");
+            QM_REPORT_IN(REGISTERING, "Play State must have name.\n");
         else if (const PlayState eState = PlayManager::GetPlayStateFromString(kState);
                  eState == PlayState::Unknown)
-            QM_REPORT("%s is an invalid play state.\n", kState.c_str());
+            QM_REPORT_IN(REGISTERING, "%s is an invalid play state.\n", kState.c_str());
         else
             Register(kSlots[static_cast<int>(eState)], pkTransition, "BehaviorName");
     }

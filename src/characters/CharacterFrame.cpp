@@ -139,11 +139,8 @@ void Character::UpdateHitterMemory(float fDeltaTime)
 {
     if (m_kHit.fSinceKnockback < HITTER_MEMORY_SECONDS)
         m_kHit.fSinceKnockback += fDeltaTime;
-    else if (std::exchange(m_kHit.fSinceKnockback, FLT_MAX) != FLT_MAX)
-    {
-        m_kHit.pkLastHitter = nullptr;
-        m_kHit.iTurnAways = 0;
-    }
+    else if (m_kHit.fSinceKnockback != FLT_MAX)
+        m_kHit.ForgetHitter();
 }
 
 TeamManager* Character::GetOpposingTeam() const
@@ -256,10 +253,7 @@ void Character::Update(float fTime, float fDeltaTime)
 
 bool Character::IsRiding() const
 {
-    // A ride whose driver lends no platform node (its model has none, or its obstacle gives no footing)
-    // has nothing to stand on: the rider keeps to his own feet.
-    return IsOnObstacle() && m_kTraversal.pkRideDriver && m_kTraversal.pkArtificialTerrainObject &&
-           (m_kTraversal.uiPathFlags & PF_RIDING);
+    return IsOnObstacle() && m_kTraversal.pkRideDriver && (m_kTraversal.uiPathFlags & PF_RIDING);
 }
 
 void Character::FollowRide()
@@ -316,6 +310,8 @@ void Character::UpdateLean()
 {
     const Lean kTarget = IsAirborne() || m_eTerrainKind == TERRAIN_DEEP_WATER ? Lean{} : GetLeanAngles();
     m_kLean = {EaseLean(m_kLean.fPitch, kTarget.fPitch), EaseLean(m_kLean.fRoll, kTarget.fRoll)};
+    // Our models face +Z with their right at -X: the pitch tips the nose about X, the roll turns about Z.
+    // About Y the pitch would swing the body round on a slope instead of tipping it.
     m_spActorManager->GetModel()->SetRotate(engine::RotationX(m_kLean.fPitch) *
                                             engine::RotationZ(m_kLean.fRoll));
 }

@@ -91,7 +91,8 @@ float GetKnockChance(const Chances& kChances, const Character& kHitter, const Ch
 
 float Character::ComputeFallChance(const Character& kHitter, const Character& kVictim, bool bSelfFall)
 {
-    // A user's runner gets a moment of grace after the catch; the play's possession time is its clock.
+    // A user's runner gets a moment of grace after the catch. The play manager keeps no clock of its state,
+    // so the grace counts from the catch, the play's possession time.
     const CharacterTuning& kVictimTuning = kVictim.GetActiveCharacterTuning();
     const float fGrace = kVictimTuning.kCollision_CauseFall[CharacterTuning::VS_RESISTANT].kWait.fBeforeKnock;
     if (kVictim.m_bAutoTackle && !kHitter.IsUserControlled() &&

@@ -100,20 +100,22 @@ bool Character::LoadActor()
     const int iOutfit =
         bQuarterback && m_pkTeam ? GetTeamData(*m_pkTeam).m_aiQBItems[QBCustomizationSlot::QCS_BODY] : 0;
     m_spActorManager = QmFileLoader::LoadActor(kFolder + "/Character.kfm", bQuarterback, iOutfit);
-    if (!m_spActorManager || !m_spActorManager->GetModel())
-    {
-        QM_REPORT("Unable to load ActorManager from kfm file.\n");
-        return false;
-    }
-
-    if (bQuarterback)
-        m_fBaseSpeed = GetSize() == SIZE_QB_TALL_PORTLY ? PORTLY_QUARTERBACK_SPEED : QUARTERBACK_SPEED;
     if (IsDogSize(GetSize()))
     {
         WorldManager::GetInstance()->LoadCharacterBank(kFolder);
         const size_t uiLabel = m_spConfig->m_kModel.m_eDefensePosition - PlayerPosition::S;
+        // A quarterback's folder that gives itself a dog's size plays no defence: its position would read
+        // past the team's seven names.
         if (m_pkTeam && uiLabel < GetTeamData(*m_pkTeam).m_akPositionNames.size())
             m_kName = GetTeamData(*m_pkTeam).m_akPositionNames[uiLabel].substr(0, LONGEST_DOG_NAME);
+    }
+    else if (bQuarterback)
+        m_fBaseSpeed = GetSize() == SIZE_QB_TALL_PORTLY ? PORTLY_QUARTERBACK_SPEED : QUARTERBACK_SPEED;
+
+    if (!m_spActorManager || !m_spActorManager->GetModel())
+    {
+        QM_REPORT_IN("Character::Initialize", "Unable to load ActorManager from kfm file.\n");
+        return false;
     }
     return true;
 }
@@ -130,7 +132,7 @@ bool Character::FindModelNodes()
     }
     if (!m_spPivotNode)
     {
-        QM_REPORT("Character doesn't have a ABV.");
+        QM_REPORT_IN("Character::Initialize", "Character doesn't have a ABV.");
         return false;
     }
 
@@ -174,8 +176,7 @@ void Character::InitializeAnimationStates()
 
 void Character::ForceBaseIdle()
 {
-    if (m_pkBaseIdle)
-        m_spAnimMachine->ForceState(m_pkBaseIdle);
+    m_spAnimMachine->ForceState(m_pkBaseIdle);
 }
 
 void Character::SetInterruptableAnimations()

@@ -148,8 +148,7 @@ int Character::ProcessObstacleRequest()
 
     const Ref<Behavior> spBehavior = CreateAnObstacleBehavior(m_kTraversal.kRootEntry);
     m_bObsBehActive = true;
-    if (spBehavior)
-        spBehavior->SetName(eRequest == ObstacleRequest::Append ? "OABN" : "ORBN");
+    spBehavior->SetName(eRequest == ObstacleRequest::Append ? "OABN" : "ORBN");
     if (eRequest == ObstacleRequest::Append)
         m_spObsBeh->AppendBehavior(spBehavior);
     else

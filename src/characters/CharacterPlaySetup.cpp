@@ -79,7 +79,9 @@ void Character::ResetToStart(bool bPlace)
     m_pkTarget = m_pkTargetedBy2 = m_pkLockOnTarget = nullptr;
     m_kFlock.aeSlots = {};
     ClearCollisionSlots(ALL_COLLISION_IDS);
-    m_kHit = {};
+    // Stopping the five-second timer would keep the last hitter for good, and he could never knock this one
+    // down again: he is forgotten with it.
+    m_kHit.ForgetHitter();
     m_afFakeoutTimers = {};
     m_iFakeoutCount = 0;
 
@@ -133,7 +135,6 @@ void Character::SetWorldTransform(const Mat3& kRotation, const Vec3& kPosition)
     UpdateShadow(kWorld.GetGameClock());
     m_spSceneRoot->SetTranslate(m_kStartPosition);
     m_spSceneRoot->Update(kWorld.GetGameClock() + POSE_LEAD_SECONDS);
-    m_kFieldPosition = kField.WorldToFieldCoordCore(m_kStartPosition);
 }
 
 void Character::SetupPlay(const PlayerDescription& kDescription)
@@ -141,8 +142,9 @@ void Character::SetupPlay(const PlayerDescription& kDescription)
     ResetPlayData(false);
     ClearContactList(ALL_CONTACT_LISTS);
     m_iLineState = LINE_NOT_IN_PLAY;
-    m_kFlock = {};
-    m_kHit = {};
+    m_kFlock.pkNext = nullptr;
+    m_kFlock.bVisited = m_kFlock.bLeader = false;
+    m_kHit.bBlocked = m_kHit.bStopped = false;
     m_spHeldBackBehavior = nullptr;
     m_pkTarget = m_pkTargetedBy2 = nullptr;
     m_bReceiver = kDescription.bReceiver;
@@ -164,6 +166,8 @@ void Character::SetupPlay(const PlayerDescription& kDescription)
     m_bLungeDecided = m_bCatchUp = m_bDecideNow = false;
     SetInHeaven(false);
     SetInHades(false);
+    // As at a reset: a hitter kept past the stopped timer could never knock this one down again.
+    m_kHit.ForgetHitter();
 }
 
 Ref<Behavior> Character::BuildPlayStateBehavior(const PlayStateOverride& kOverride, float fBarkTime)
@@ -209,6 +213,8 @@ bool Character::AddPlayBehavior(Behavior& kSequence, const PlayBehavior& kEntry,
         return true;
     }
 
+    // A play may leave a behaviour's data out; the behaviour then runs on its own, where handing it
+    // nothing would crash the set-up.
     if (kEntry.spData)
     {
         kEntry.spData->ApplyToCharacter(this);

@@ -35,7 +35,8 @@ Handicap GetHandicap(const Character& kCharacter)
     const NerfingTuning::Role& kRole = kCharacter.IsBallCarrier()    ? kNerfing.kIfSelfBC
                                        : kCharacter.OnTeamWithBall() ? kNerfing.kIfAllyBC
                                                                      : kNerfing.kIfOpponentBC;
-    // The stages count from the catch, the play's possession time, as the tackles' grace does.
+    // The play manager keeps no clock of its state, so the stages count from the catch, the play's
+    // possession time, as the tackles' grace does.
     const auto Stage = [&](float fWait, float fFactor)
     { return kPlay.GetPossessionTime() > fWait ? fFactor : 1.0f; };
     return {kRole.fMoveSpeedModifier * Stage(kRole.fWaitBeforeModifierNo2, kRole.fMoveSpeedModifierNo2) *

@@ -336,4 +336,12 @@ struct HitState
     Character* pkLastHitter = nullptr; ///< Cannot knock the character down again for a while.
     float fSinceKnockback = FLT_MAX;   ///< FLT_MAX once the last hitter is forgotten.
     int iTurnAways = 0;                ///< Hits turned aside since then.
+
+    /// The memory of the last knockdown runs out: the hitter and the hits turned aside go with it.
+    void ForgetHitter()
+    {
+        pkLastHitter = nullptr;
+        fSinceKnockback = FLT_MAX;
+        iTurnAways = 0;
+    }
 };

@@ -4,6 +4,7 @@
 #include "Obstacle/ObstacleBasic.h"
 #include "characters/CharacterTuning.h"
 #include "input/InputManager.h"
+#include "match/PlayerDescription.h"
 #include "match/Practice.h"
 #include "world/collision/CollisionManager.h"
 #include "world/collision/CollisionMessageData.h"
@@ -109,6 +110,9 @@ TEST_F(ContactTest, TheSameHitterCannotBumpAWalkingCarrierDownTwiceInFiveSeconds
     m_dog->ResetToStart(false);
     EXPECT_EQ(m_dog->m_kHit.fSinceKnockback, FLT_MAX) << "a new play starts with nobody to remember";
     EXPECT_TRUE(isKnockedDown());
+    m_dog->SetupPlay({});
+    EXPECT_EQ(m_dog->m_kHit.fSinceKnockback, FLT_MAX);
+    EXPECT_TRUE(isKnockedDown()) << "and so does the set-up of a play";
 }
 
 TEST_F(ContactTest, ADogStandingOnAnObstacleGoesDownToAnyBump)

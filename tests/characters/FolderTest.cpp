@@ -84,6 +84,15 @@ TEST_P(DamagedFolderTest, IsReportedAndNeverCrashes)
     }
     Step(75 * drive::FRAMES_PER_SECOND);
     EXPECT_GT(m_harness->GetReportCount(), 0);
+    // A character without a body says so as the operation that loads it.
+    if (std::string_view(GetParam().file) == "Character.kfm")
+    {
+        const auto unloaded = std::ranges::count_if(
+            m_reports.Lines(), [](const std::string& line)
+            { return line.find("Unable to load ActorManager from kfm file.") != std::string::npos; });
+        EXPECT_GT(unloaded, 0);
+        EXPECT_EQ(m_reports.Count("Character::Initialize (CharacterLoading.cpp"), unloaded);
+    }
 }
 
 std::vector<Damage> EveryDamage()
@@ -174,6 +183,25 @@ TEST(BehaviorLayers, LayersThatCannotBeNamedOrReadAreReportedByTheOperation)
     EXPECT_EQ(Character::GetBehaviorInfo("Broken", SIZE_SMALL, CharacterType::CharacterTypeCount), nullptr);
     EXPECT_EQ(reports.Count("'Broken', S 0, Ch 1"), 1) << "a small breed is a dog";
     EXPECT_GT(reports.Count(), 1);
+}
+
+TEST(BehaviorLayers, ATransitionWithoutAKnownPlayStateIsSkippedAndReportedByTheReader)
+{
+    const ScratchMedia media;
+    WriteBehaviors(media, "Mutt", "AB",
+                   "<PlayStateBehaviorTransitions><Transition BehaviorName='A'/>"
+                   "<Transition PlayState='Nap' BehaviorName='A'/>"
+                   "<Transition PlayState='OnTheLine' BehaviorName='B'/></PlayStateBehaviorTransitions>");
+    ReportCapture reports;
+    const auto* info = Character::GetBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
+    ASSERT_TRUE(info);
+    const char* reader = "Character::BehaviorInfoData::LoadRegistrationData (CharacterDefinitions.cpp";
+    EXPECT_EQ(reports.Count("Play State must have name."), 1);
+    EXPECT_EQ(reports.Count("Nap is an invalid play state."), 1);
+    EXPECT_EQ(reports.Count(reader), 2);
+    ASSERT_TRUE(info->akTransitions[static_cast<int>(PlayState::OnTheLine)]);
+    EXPECT_EQ(info->akTransitions[static_cast<int>(PlayState::OnTheLine)]->kName, "B");
+    Character::ReleaseBehaviorInfo("Mutt", SIZE_SMALL, CharacterType::Dog);
 }
 
 TEST(BehaviorLayers, ALongFolderNameOpensItsOwnFileOrNone)

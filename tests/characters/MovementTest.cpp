@@ -4,6 +4,8 @@
 #include "behaviors/BehaviorMath.h"
 #include "characters/CharacterTuning.h"
 #include "characters/Detours.h"
+#include "engine/animation/Actor.h"
+#include "engine/scene/Node.h"
 #include "world/Shadow.h"
 
 using engine::BoundingVolume;
@@ -310,6 +312,58 @@ TEST_F(OnTheSpaceField, ADogTakenOutOfTheWorldOverAMesaComesBackDrawnOverIt)
 
     m_dog->ResetToStart(false);
     EXPECT_EQ(m_dog->GetSceneRoot()->GetParent(), dynamic) << "a reset brings him back among the others";
+}
+
+/// A field of snow banks, whose slopes a dog leans with.
+class OnTheSnowField : public Soloist
+{
+protected:
+    void SetUp() override
+    {
+        drive::MatchSetup setup = PlainSetup();
+        setup.field = "Snow";
+        ASSERT_NO_FATAL_FAILURE(StartMatch(setup));
+        Soloist::SetUp();
+    }
+
+    struct Rise
+    {
+        Vec3 point;
+        float slope; ///< height gained per unit ahead
+    };
+
+    /// A point of the field where the ground rises evenly ahead (+Z) and lies level across.
+    static std::optional<Rise> FindRiseAhead()
+    {
+        constexpr float REACH = 30.0f;
+        const auto height = [](float x, float z) { return Field().GetGroundHeight({x, 0.0f, z}); };
+        for (float x = -3000.0f; x <= 3000.0f; x += 50.0f)
+        {
+            for (float z = -6000.0f; z <= 6000.0f; z += 50.0f)
+            {
+                const float rise = height(x, z + REACH) - height(x, z - REACH);
+                const float nearRise = height(x, z + REACH / 3.0f) - height(x, z - REACH / 3.0f);
+                const float across = height(x + REACH, z) - height(x - REACH, z);
+                const bool bEven = std::abs(nearRise * 3.0f - rise) < 0.05f * rise;
+                if (rise > 0.04f * REACH && rise < 0.8f * REACH && bEven && std::abs(across) < 0.1f * rise)
+                    return Rise{{x, height(x, z), z}, rise / (2.0f * REACH)};
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(OnTheSnowField, ADogFacingUpASlopeTipsItsNoseUpAndKeepsItsHeading)
+{
+    const std::optional<Rise> bank = FindRiseAhead();
+    ASSERT_TRUE(bank) << "no even slope on the field";
+    Place(*m_dog, bank->point, UNIT_Z);
+    RunFor(1.0f);
+
+    const Vec3 nose = m_dog->GetActorManager()->GetModel()->GetWorldRotate() * UNIT_Z;
+    const float pitch = std::sin(std::atan(bank->slope));
+    EXPECT_NEAR(nose.y, pitch, 0.2f * pitch) << "the nose follows the rise";
+    EXPECT_NEAR(nose.x, 0.0f, 0.01f) << "the lean does not turn him";
 }
 
 TEST(Detours, ASphereIsPassedAtItsRadiusPlusTheClearance)

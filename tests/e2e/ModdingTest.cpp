@@ -158,6 +158,18 @@ TEST_F(Modding, ACutOptionalTuningFileIsReportedOnceAndTheMatchGoesOnWithoutIt)
 
 } // namespace
 
+TEST_F(Modding, AQuarterbackWhoseFolderGivesADogsSizeTakesNoDogsName)
+{
+    const std::string config = "Alfonse/Config.xml";
+    Replace(config, Edit(config, "<Size>[^<]*</Size>", "<Size>Small</Size>"));
+
+    ASSERT_NO_FATAL_FAILURE(StartMatch(SmallDogs()));
+    const Character& quarterback = *World().GetHomeTeam()->GetRosterQuarterback();
+    EXPECT_EQ(quarterback.GetSize(), SIZE_SMALL);
+    EXPECT_EQ(quarterback.m_kName, "");
+    m_reports.Clear();
+}
+
 TEST_F(Modding, ADefaultBehaviorThatNamesNothingIsToldOnceForEachCharacterWithItsPlace)
 {
     const std::string dog = "CoreDataDog/BehaviorData.xml";

@@ -108,9 +108,9 @@ void AnimationClip::ChooseCompanion()
         StartCompanion(engine::NO_SEQUENCE);
 }
 
-void AnimationClip::StartCompanion(int iTimeSyncID)
+bool AnimationClip::StartCompanion(int iTimeSyncID)
 {
-    m_spActor->ActivateExtra(m_iCompanionID, {.timeSyncId = iTimeSyncID});
+    return m_spActor->ActivateExtra(m_iCompanionID, {.timeSyncId = iTimeSyncID}) != nullptr;
 }
 
 void AnimationClip::Update(float fDeltaTime, bool bMachineWaiting)
@@ -123,8 +123,8 @@ void AnimationClip::Update(float fDeltaTime, bool bMachineWaiting)
         m_spActor->Restart(m_kInfo.iAnimID);
         StartPlaying();
     }
-    if (std::exchange(m_bCompanionPending, false))
-        StartCompanion(m_kInfo.iAnimID);
+    if (m_bCompanionPending && StartCompanion(m_kInfo.iAnimID))
+        m_bCompanionPending = false;
 
     const bool bEnding = GetTimeLeft(*m_pkAnimation) < COMPLETION_LEAD_FRAMES * fDeltaTime;
     const bool bCutShort = bMachineWaiting && m_kExitTime && *m_kExitTime <= m_pkAnimation->GetTime();

@@ -66,7 +66,8 @@ private:
     void SetPlayRate(float fRate);
     void OnSequenceEnd();
     void ChooseCompanion();
-    void StartCompanion(int iTimeSyncID);
+    /// False when the actor has no such sequence.
+    bool StartCompanion(int iTimeSyncID);
 
     const AnimationClipInfo& m_kInfo;
     AnimationSequence& m_kSequence;

@@ -141,12 +141,11 @@ int Pickup::RollDollars(const PickupData::Box& kBox)
 Pickup::Pickup(const WayPoint& kSpot, const Contents& kContents)
     : m_iRegionID(kSpot.pkRegion->m_iID), m_iWayPointID(kSpot.iID), m_kContents(kContents)
 {
+    m_spShadow = WorldManager::GetInstance()->GetShadowManager()->CreateShadow(SHADOW_SIZE, false);
 }
 
 void Pickup::Spawn()
 {
-    if (!m_spShadow)
-        m_spShadow = WorldManager::GetInstance()->GetShadowManager()->CreateShadow(SHADOW_SIZE, false);
     NonPlayableCharacter::Spawn();
 
     engine::Transform kPlacement;
