@@ -199,7 +199,7 @@ TeamManager* WorldManager::GetDefenseTeam() const
 Character* WorldManager::GetCharacterByPosition(int iPosition) const
 {
     const TeamManager* pkTeam = iPosition < PlayerPosition::S ? GetOffenseTeam() : GetDefenseTeam();
-    return pkTeam ? pkTeam->GetPlayerByPosition(iPosition) : nullptr;
+    return pkTeam->GetPlayerByPosition(iPosition);
 }
 
 Character* WorldManager::GetCharacterByPlayerTag(int iTag) const

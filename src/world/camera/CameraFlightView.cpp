@@ -233,7 +233,7 @@ void CameraManager::FollowDeflection(const Character& kReceiver)
     constexpr float UPWARD_SHARE = 0.35f;
 
     Vec3 kHeading = engine::Normalize(GetDownfieldDirection(kReceiver) * Tuning().m_fDogDownfieldDist);
-    if (kReceiver.GetTeam() && kReceiver.GetTeam()->IsOnDefense())
+    if (kReceiver.GetTeam()->IsOnDefense())
         kHeading = WithHeight(-kHeading, kHeading.y);
     m_kTarget = {GetDogViewLocation(kReceiver.GetPosition(), kHeading, DISTANCE_SCALE),
                  kReceiver.GetPosition()};

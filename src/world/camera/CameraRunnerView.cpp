@@ -125,8 +125,9 @@ private:
     {
         ProximityList kNPCs;
         World().GetNPCManager()->GetNPCsByDistance(m_kFocus.GetPosition(), kNPCs, false);
-        if (!kNPCs.empty() && kNPCs[0].pkCharacter->HasOverride(OVERRIDE_ACTIVE))
-            Add(kNPCs[0].pkCharacter, kNPCs[0].fDistance, Tuning().m_fMultiTargetNPCDetectDist);
+        if (!kNPCs.empty() && kNPCs[0].pkCharacter->HasOverride(OVERRIDE_ACTIVE) &&
+            kNPCs[0].fDistance < Tuning().m_fMultiTargetNPCDetectDist * UNITS_PER_YARD)
+            m_kFound.push_back({kNPCs[0].pkCharacter, kNPCs[0].pkCharacter->GetPosition()});
     }
 
     void AddNearest(const TeamManager& kTeam, float fWithinYards)
