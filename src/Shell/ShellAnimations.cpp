@@ -217,13 +217,13 @@ Ref<engine::Node> Varnel_UI::LoadPrizeScene(const std::string& kFileName) const
 
 void Varnel_UI::StartPrizeStage(PrizeScenes& kPrize, PrizeScenes::Stage eStage)
 {
-    // A box or trophy whose file did not load has no scene to show; its stage passes by.
-    if (!kPrize.aspScenes[eStage])
-        return;
     if (eStage == PrizeScenes::ENTER)
         DeactivateActiveSplashAnim();
     else if (engine::Node* pkBefore = kPrize.aspScenes[eStage - 1])
         pkBefore->Detach();
+    // A box or trophy whose file did not load has no scene to show; its stage passes by.
+    if (!kPrize.aspScenes[eStage])
+        return;
     m_kScene.spTitleRoot->AttachChild(kPrize.aspScenes[eStage]);
     kPrize.abStart[eStage] = true;
 }
