@@ -177,6 +177,38 @@ TEST_F(BehaviorSteering, AGoingNodeWithoutItsStateForcesNoneAndTheWildcardLeaves
     m_reports.Clear();
 }
 
+TEST_F(BehaviorSteering, AFollowerCloseToHisManStopsAndForcesHisStoppingStateOrNone)
+{
+    Character& man = DogAt(PlayerPosition::WR2);
+    const auto runWith = [&](const std::string& name)
+    {
+        const Ref<Behavior> node =
+            Build(*m_dog, "<Behavior Type='FollowTarget'><GoToPoint ActiveAnimName='***' CompleteDist='1'/>"
+                          "<GoToTarget/><FollowTarget " +
+                              name + " DeactiveDist='100'/></Behavior>")
+                .front();
+        node->SetTarget(&man, true);
+        m_dog->StopMainBehaviors();
+        m_dog->PushBehavior(node);
+        const int reportsBefore = m_reports.Count("Can't set next state to NULL");
+        m_dog->SetSpeed(YARD);
+        for (int frame = 0; frame < 3; ++frame)
+        {
+            StepAlone(*m_dog);
+            EXPECT_EQ(m_dog->m_fDesiredSpeed, 0.0f) << name;
+        }
+        return m_reports.Count("Can't set next state to NULL") - reportsBefore;
+    };
+    SetRunning(0.0f);
+    EXPECT_EQ(runWith("DeactiveAnimName='DogIdle'"), 0);
+    EXPECT_EQ(m_dog->GetAnimMachine()->GetCurrentStateName(), "DogIdle");
+    EXPECT_EQ(runWith("DeactiveAnimName='NoSuchState'"), 3);
+
+    // The wildcard names no state to force: the dog stops in whatever its machine plays.
+    EXPECT_EQ(runWith("DeactiveAnimName='***'"), 0);
+    m_reports.Clear();
+}
+
 TEST_F(BehaviorSteering, APointListIsRunInOrder)
 {
     const Vec3 start = GetOpenGround();
