@@ -149,7 +149,7 @@ void Behavior::ApplyOverrideFlags()
     if (m_uiActivateFlags == 0 && m_uiDeactivateFlags == 0)
         return;
     if (m_uiActivateFlags & m_uiDeactivateFlags)
-        QM_REPORT("Can't Activate and Deactivate same character flag(s).\n");
+        QM_REPORT_IN("Behavior::InternalStart", "Can't Activate and Deactivate same character flag(s).\n");
 
     // A node that restarts without having ended must not take its own bits for the owner's.
     uint32_t& uiFlags = m_pkOwner->m_uiOverrideFlags;

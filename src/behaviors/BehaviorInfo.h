@@ -48,7 +48,7 @@ public:
     Ref<Behavior> CreateBehavior(Character* pkOwner) const;
     /// A copy of this definition that shares its inline children.
     Ref<BehaviorInfo> Clone() const;
-    /// Takes the flags, the name and the type's own values of a definition of the same type.
+    /// Takes the flags and the name of any definition, and the class's own values of one of this class.
     void CopyFrom(const BehaviorInfo& kOther);
 
     virtual void LoadIndividual(const TiXmlElement& kElement);
@@ -61,7 +61,7 @@ public:
     bool ValidateBehaviorReferences(std::span<const std::string> kBehaviorNames,
                                     std::span<const std::string> kAnimationNames) const;
 
-    BehaviorType GetType() const { return m_eType; }
+    virtual BehaviorType GetType() const { return m_eType; }
     const std::string& GetName() const { return m_kName; }
     uint32_t GetFlags() const { return m_uiFlags; }
     const std::vector<StringInfoSwitch>& GetChildren() const { return m_kChildren; }

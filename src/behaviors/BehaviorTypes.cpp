@@ -27,6 +27,7 @@
 #include "behaviors/movement/TurnToPoint.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace
 {
@@ -171,7 +172,11 @@ Ref<BehaviorInfo> BehaviorInfo::Clone() const
 void BehaviorInfo::CopyFrom(const BehaviorInfo& kOther)
 {
     const BehaviorInfo kKept = *this;
-    GetRow(m_eType).AssignInfo(*this, kOther);
+    if (typeid(*this) == typeid(kOther))
+        GetRow(m_eType).AssignInfo(*this, kOther);
+    m_eType = kKept.m_eType;
+    m_uiFlags = kOther.m_uiFlags;
+    m_kName = kOther.m_kName;
     m_kChildren = kKept.m_kChildren;
     m_uiActivateFlags = kKept.m_uiActivateFlags;
     m_uiDeactivateFlags = kKept.m_uiDeactivateFlags;

@@ -68,6 +68,51 @@ TEST(BehaviorDefinition, KeepsFlagsAndTheOrderOfChildren)
     EXPECT_EQ(info->GetChildren()[2].kName, "Stay");
 }
 
+TEST(BehaviorDefinition, ACopyTakesFlagsAndNameAndOnlyItsOwnClassesValues)
+{
+    const Ref<BehaviorInfo> sit = Define(
+        "<Behavior Type='Basic' Name='Sit' Neverend='1'><Base><Behavior Name='Stay'/></Base></Behavior>");
+    const Ref<BehaviorInfo> wait =
+        Define("<Behavior Type='Wait' Name='Pause' LoopOnComplete='1'><Wait Time='0.25'/></Behavior>");
+    wait->SetDeactivateFlags(8);
+
+    // A definition of another class gives its flags and name, and never its own values or its type.
+    const Ref<BehaviorInfo> fromBasic = BehaviorInfo::CreateInfo(nullptr, BehaviorType::Wait);
+    fromBasic->CopyFrom(*sit);
+    EXPECT_EQ(fromBasic->GetType(), BehaviorType::Wait);
+    EXPECT_EQ(fromBasic->GetName(), "Sit");
+    EXPECT_EQ(fromBasic->GetFlags(), BEHAVIOR_NEVEREND);
+    EXPECT_TRUE(fromBasic->GetChildren().empty());
+    EXPECT_EQ(dynamic_cast<const BehaviorWaitInfo&>(*fromBasic).m_fTime, 0.0f);
+
+    const Ref<BehaviorInfo> reset = BehaviorInfo::CreateInfo(nullptr, BehaviorType::ResetOnFail);
+    reset->CopyFrom(*sit);
+    EXPECT_EQ(reset->GetType(), BehaviorType::ResetOnFail);
+    EXPECT_TRUE(reset->GetChildren().empty());
+
+    // One of the same class gives its own values too, but keeps its masks and children to itself.
+    const Ref<BehaviorInfo> fromWait = BehaviorInfo::CreateInfo(nullptr, BehaviorType::Wait);
+    fromWait->CopyFrom(*wait);
+    EXPECT_EQ(fromWait->GetName(), "Pause");
+    EXPECT_EQ(fromWait->GetFlags(), BEHAVIOR_LOOP_ON_COMPLETE);
+    EXPECT_EQ(dynamic_cast<const BehaviorWaitInfo&>(*fromWait).m_fTime, 0.25f);
+    EXPECT_EQ(fromWait->GetDeactivateFlags(), 0u);
+}
+
+TEST(BehaviorDefinition, AMakeActiveThatLostItsBitIsReportedWhenAskedItsType)
+{
+    const ReportCapture reports;
+    const Ref<BehaviorInfo> info = Define("<Behavior Type='MakeActive'/>");
+    EXPECT_EQ(info->GetType(), BehaviorType::MakeActive);
+    EXPECT_THAT(reports.Lines(), testing::IsEmpty());
+
+    info->RemoveActivateFlags(OVERRIDE_ACTIVE);
+    EXPECT_EQ(info->GetType(), BehaviorType::MakeActive);
+    EXPECT_THAT(reports.Lines(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("CharSysOverrideInfo::GetType"),
+                                                    testing::HasSubstr("SysOverride flag not handled"))));
+}
+
 TEST(BehaviorDefinition, FaultyElementsAreReportedAndLeftOut)
 {
     EXPECT_FALSE(Define("<Behavior Type='basic'/>"));

@@ -151,6 +151,19 @@ TEST_F(BehaviorFlow, OverrideBitsGoBackToWhatTheyWere)
         (*node.*end)();
         EXPECT_EQ(owner->m_uiOverrideFlags, 0b10101u);
     }
+    EXPECT_THAT(reports.Lines(), testing::IsEmpty());
+
+    // A bit in both masks is reported by the start and stays cleared while the node runs.
+    node->AddActivateFlags(0b0100);
+    owner->m_uiOverrideFlags = 0b0101;
+    node->Start();
+    EXPECT_EQ(owner->m_uiOverrideFlags, 0b0011u);
+    EXPECT_THAT(reports.Lines(), ElementsAre(testing::AllOf(
+                                     HasSubstr("Behavior::InternalStart (Behavior.cpp:"),
+                                     HasSubstr("Can't Activate and Deactivate same character flag(s)."))));
+    node->Stop();
+    EXPECT_EQ(owner->m_uiOverrideFlags, 0b0101u);
+    reports.Clear();
 }
 
 TEST_F(BehaviorFlow, ACloneHasChildrenOfItsOwn)

@@ -8,6 +8,7 @@
 #include "characters/npc/NPCConfiguration.h"
 #include "characters/npc/NPCManager.h"
 #include "characters/npc/NonPlayableCharacter.h"
+#include "world/Ball.h"
 #include "world/WorldManager.h"
 
 #include <gmock/gmock.h>
@@ -175,6 +176,61 @@ TEST_F(BehaviorSteering, AGoingNodeWithoutItsStateForcesNoneAndTheWildcardLeaves
     EXPECT_EQ(runWith("ActiveAnimName='***'"), 0);
     EXPECT_EQ(m_dog->GetAnimMachine()->GetCurrentStateName(), before);
     m_reports.Clear();
+}
+
+TEST_F(BehaviorSteering, AFollowerCloseToHisManStopsAndForcesHisStoppingStateOrNone)
+{
+    Character& man = DogAt(PlayerPosition::WR2);
+    const auto runWith = [&](const std::string& name)
+    {
+        const Ref<Behavior> node =
+            Build(*m_dog, "<Behavior Type='FollowTarget'><GoToPoint ActiveAnimName='***' CompleteDist='1'/>"
+                          "<GoToTarget/><FollowTarget " +
+                              name + " DeactiveDist='100'/></Behavior>")
+                .front();
+        node->SetTarget(&man, true);
+        m_dog->StopMainBehaviors();
+        m_dog->PushBehavior(node);
+        const int reportsBefore = m_reports.Count("Can't set next state to NULL");
+        m_dog->SetSpeed(YARD);
+        for (int frame = 0; frame < 3; ++frame)
+        {
+            StepAlone(*m_dog);
+            EXPECT_EQ(m_dog->m_fDesiredSpeed, 0.0f) << name;
+        }
+        return m_reports.Count("Can't set next state to NULL") - reportsBefore;
+    };
+    SetRunning(0.0f);
+    EXPECT_EQ(runWith("DeactiveAnimName='DogIdle'"), 0);
+    EXPECT_EQ(m_dog->GetAnimMachine()->GetCurrentStateName(), "DogIdle");
+    EXPECT_EQ(runWith("DeactiveAnimName='NoSuchState'"), 3);
+
+    // The wildcard names no state to force: the dog stops in whatever its machine plays.
+    EXPECT_EQ(runWith("DeactiveAnimName='***'"), 0);
+    m_reports.Clear();
+}
+
+TEST_F(BehaviorSteering, AReturnerWhoseKindHasNoRunToTheBallStaysWhereHeIs)
+{
+    const auto movedBy = [&]
+    {
+        const Vec3 start = World().GetFootball()->GetTargetPoint() + engine::UNIT_Z * 20.0f * YARD;
+        Place(*m_dog, start, engine::UNIT_Z);
+        m_dog->SetSpeed(0.0f);
+        Give(*m_dog, "AIControlShuffleToBallReception", "");
+        RunFor(1.0f);
+        return Util_DistanceXZ(m_dog->GetPosition(), start);
+    };
+    Behavior* const run = m_dog->GetNamedBehavior("KickReceptionGoToPoint");
+    ASSERT_TRUE(run);
+    EXPECT_GT(movedBy(), YARD);
+
+    // A run of another type is no run either.
+    const Ref<Behavior> wait = Build(*m_dog, "<Behavior Type='Wait'><Wait Time='9'/></Behavior>").front();
+    m_dog->AddNamedBehavior("KickReceptionGoToPoint", wait.Get());
+    EXPECT_LT(movedBy(), 0.1f * YARD);
+    m_dog->StopMainBehaviors();
+    m_dog->AddNamedBehavior("KickReceptionGoToPoint", run);
 }
 
 TEST_F(BehaviorSteering, APointListIsRunInOrder)

@@ -119,10 +119,8 @@ BehaviorStatus KickControl::FinishConversion()
     }
     // Once the kick has begun the holder no longer carries the ball: giving up then would leave it
     // lying with nobody to carry it and nothing to end the play, so a begun kick goes through.
-    const Character* pkHolder = World().GetCharacterByPosition(PlayerPosition::RB);
-    // A side whose saved roster gives no dog the holder's place has nobody for a rusher to reach.
-    if (m_pkOwner->IsThrowStarted() || !pkHolder ||
-        !FindNearest(pkHolder->m_kOpponentsNear, HOLDER_THREAT_RANGE))
+    const Character& kHolder = *World().GetCharacterByPosition(PlayerPosition::RB);
+    if (m_pkOwner->IsThrowStarted() || !FindNearest(kHolder.m_kOpponentsNear, HOLDER_THREAT_RANGE))
         return BehaviorStatus::Running;
     AddChild(LinkNamedBehavior("StandingIdle"));
     return BehaviorStatus::Complete;

@@ -8,11 +8,11 @@ CharSysOverrideInfo::CharSysOverrideInfo()
     SetActivateFlags(OVERRIDE_ACTIVE);
 }
 
-CharSysOverride::CharSysOverride(const CharSysOverrideInfo& kInfo, Character* pkOwner)
-    : Behavior(kInfo, pkOwner)
+BehaviorType CharSysOverrideInfo::GetType() const
 {
-    if (!(kInfo.GetActivateFlags() & OVERRIDE_ACTIVE))
+    if (!(GetActivateFlags() & OVERRIDE_ACTIVE))
         QM_REPORT("SysOverride flag not handled");
+    return BehaviorType::MakeActive;
 }
 
 void ResetOnFail::OnFail()

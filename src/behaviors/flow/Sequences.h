@@ -7,13 +7,16 @@ class CharSysOverrideInfo : public BehaviorInfo
 {
 public:
     CharSysOverrideInfo();
+
+    /// Reports a definition that no longer sets the owner active, and still answers MakeActive.
+    BehaviorType GetType() const override;
 };
 
 /// Its owner counts as an active player while it runs.
 class CharSysOverride : public Behavior
 {
 public:
-    CharSysOverride(const CharSysOverrideInfo& kInfo, Character* pkOwner);
+    using Behavior::Behavior;
 
     Ref<Behavior> Clone() const override { return MakeRef<CharSysOverride>(*this); }
 };

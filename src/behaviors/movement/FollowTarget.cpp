@@ -2,7 +2,10 @@
 
 #include "behaviors/BehaviorUtil.h"
 #include "behaviors/BehaviorXml.h"
+#include "characters/animation/AnimationState.h"
+#include "characters/animation/AnimationStateMachine.h"
 #include "core/config/CharacterConfiguration.h"
+#include "core/framework/QmText.h"
 #include "world/field/FieldManager.h"
 
 using namespace BehaviorUtil;
@@ -34,6 +37,7 @@ std::vector<std::string> FollowTargetInfo::GetAnimationReferences() const
 
 FollowTarget::FollowTarget(const FollowTargetInfo& kInfo, Character* pkOwner)
     : GoToTarget(kInfo, pkOwner), m_pkDeactiveState(FindAnimation(*pkOwner, kInfo.m_kDeactiveAnimName)),
+      m_bHoldsDeactiveState(m_pkDeactiveState || Util_CompareWithWildcard(kInfo.m_kDeactiveAnimName) != 0),
       m_fDeactiveDistance(kInfo.m_fDeactiveYards * UNITS_PER_YARD)
 {
     AddActivateFlags(OVERRIDE_ACTIVE);
@@ -41,7 +45,7 @@ FollowTarget::FollowTarget(const FollowTargetInfo& kInfo, Character* pkOwner)
 
 FollowTarget::FollowTarget(const FollowTarget& kSource)
     : GoToTarget(kSource), m_pkDeactiveState(kSource.m_pkDeactiveState),
-      m_fDeactiveDistance(kSource.m_fDeactiveDistance)
+      m_bHoldsDeactiveState(kSource.m_bHoldsDeactiveState), m_fDeactiveDistance(kSource.m_fDeactiveDistance)
 {
 }
 
@@ -120,7 +124,11 @@ void FollowTarget::AdjustSpeed()
     else if (!IsInAnimation(*m_pkOwner, m_pkDeactiveState))
     {
         m_pkOwner->SetDesiredSpeed(0.0f, false);
-        ForceAnimation(*m_pkOwner, m_pkDeactiveState);
+        // A name that the machine lacks holds the owner in no state at all, which the machine reports every
+        // frame.
+        AnimationStateMachine* pkMachine = m_pkOwner->GetAnimMachine();
+        if (m_bHoldsDeactiveState && pkMachine)
+            pkMachine->ForceState(m_pkDeactiveState);
     }
 }
 

@@ -41,6 +41,7 @@ private:
     void AdjustSpeed();
 
     AnimationState* m_pkDeactiveState = nullptr;
+    bool m_bHoldsDeactiveState = true; ///< false for the wildcard, which names no state to force
     float m_fDeactiveDistance = 0.0f;
     bool m_bContinuousFollow = false;
     bool m_bComplete = false;

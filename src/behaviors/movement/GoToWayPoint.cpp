@@ -68,14 +68,14 @@ void GoToWayPoint::OnCoreStart()
 
 void GoToWayPoint::Stop()
 {
-    if (m_pkWayPoint)
+    if (!m_bCoreStartPending)
         m_spMovement->Stop();
     NoInfoBehavior::Stop();
 }
 
 void GoToWayPoint::Suspend()
 {
-    if (m_pkWayPoint)
+    if (!m_bCoreStartPending)
         m_spMovement->Suspend();
     NoInfoBehavior::Suspend();
 }
