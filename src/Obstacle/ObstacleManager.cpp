@@ -321,14 +321,15 @@ float ObstacleManager::GetDistanceToNearestObstacle(const Vec3& kPoint) const
     return fNearest;
 }
 
-std::vector<ObstacleDistance> ObstacleManager::GetObstaclesByDistance(const Vec3& kPoint) const
+TargetList ObstacleManager::GetObstaclesByDistance(const Vec3& kPoint) const
 {
-    std::vector<ObstacleDistance> kList;
+    TargetList kList;
     for (const Obstacle* pkObstacle : m_kObstacles)
     {
         if (pkObstacle->GetType() != ObstacleType::Trigger)
-            kList.push_back({pkObstacle->GetPosition(), Util_DistanceXZ(kPoint, pkObstacle->GetPosition())});
+            Util_AppendTargetEntry(pkObstacle->GetPosition(), kList, nullptr,
+                                   Util_DistanceXZ(kPoint, pkObstacle->GetPosition()));
     }
-    std::ranges::stable_sort(kList, {}, &ObstacleDistance::fDistance);
+    std::ranges::stable_sort(kList, {}, &TargetEntry::fUserValue);
     return kList;
 }

@@ -3,16 +3,10 @@
 #pragma once
 
 #include "Obstacle/Obstacle.h"
+#include "core/framework/SceneUtil.h"
 
 #include <map>
 #include <source_location>
-
-/// An obstacle's place as seen from some point.
-struct ObstacleDistance
-{
-    Vec3 kPosition{0.0f};
-    float fDistance = 0.0f;
-};
 
 class ObstacleManager
 {
@@ -39,8 +33,8 @@ public:
 
     /// The ground distance to the nearest obstacle's edge, negative inside it; 1,000,000 without any.
     float GetDistanceToNearestObstacle(const Vec3& kPoint) const;
-    /// Every obstacle but the triggers, nearest first.
-    std::vector<ObstacleDistance> GetObstaclesByDistance(const Vec3& kPoint) const;
+    /// Every obstacle but the triggers, nearest first, with its ground distance as the user value.
+    TargetList GetObstaclesByDistance(const Vec3& kPoint) const;
 
 private:
     /// A second obstacle with an ID is reported in the name of the caller, who builds the obstacles.

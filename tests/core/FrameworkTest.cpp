@@ -254,6 +254,20 @@ TEST(ExtraData, APieceThatIsNotThereHoldsNothingAndHasNothingLeftToPlay)
     EXPECT_TRUE(Util_IsAnimationFinished(nullptr));
 }
 
+TEST(TargetList, TakesEachEntryAtItsEndWithNoOffset)
+{
+    engine::Node kDog;
+    TargetList kList;
+    Util_AppendTargetEntry(Vec3(1, 2, 3), kList, nullptr, 40.0f);
+    Util_AppendTargetEntry(Vec3(4, 5, 6), kList, &kDog, 7.5f);
+
+    ASSERT_EQ(kList.size(), 2u);
+    const auto Fields = [](const TargetEntry& kEntry)
+    { return std::tuple(kEntry.pkObject, kEntry.kPosition, kEntry.kOffset, kEntry.fUserValue); };
+    EXPECT_EQ(Fields(kList[0]), std::tuple(nullptr, Vec3(1, 2, 3), Vec3(0.0f), 40.0f));
+    EXPECT_EQ(Fields(kList[1]), std::tuple(&kDog, Vec3(4, 5, 6), Vec3(0.0f), 7.5f));
+}
+
 TEST(Culling, SkipsAWholeSubtreeThatIsOutOfView)
 {
     const auto spScene = MakeRef<engine::Node>();

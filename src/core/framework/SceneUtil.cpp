@@ -91,6 +91,12 @@ std::vector<engine::Node*> Util_CollectChildNodes(std::span<engine::Node* const>
     return kNodes;
 }
 
+void Util_AppendTargetEntry(const Vec3& kPosition, TargetList& kList, engine::SceneObject* pkObject,
+                            float fUserValue)
+{
+    kList.push_back({pkObject, kPosition, Vec3(0.0f), fUserValue});
+}
+
 void Util_SetControllerFlags(engine::SceneObject* pkObject, engine::Controller::Timing eTiming,
                              std::optional<engine::Cycle> eCycle, bool bParticlesOnly)
 {

@@ -26,6 +26,21 @@ bool Util_ExtractVectorExtraData(const engine::SceneObject* pkObject, std::strin
 std::vector<engine::Node*> Util_CollectChildNodes(std::span<engine::Node* const> kParents);
 std::vector<engine::Node*> Util_CollectChildNodes(const engine::Node* pkParent);
 
+/// One thing a camera wants in its picture. With an object the object's place is followed; without one the
+/// position stays where it was seen.
+struct TargetEntry
+{
+    engine::SceneObject* pkObject = nullptr;
+    Vec3 kPosition{0.0f};
+    Vec3 kOffset{0.0f};
+    float fUserValue = 0.0f; ///< the owner's own: how far away a search found it
+};
+using TargetList = std::vector<TargetEntry>;
+
+/// Adds {object, position, no offset, user value} at the list's end.
+void Util_AppendTargetEntry(const Vec3& kPosition, TargetList& kList, engine::SceneObject* pkObject,
+                            float fUserValue);
+
 /// Splits scene objects into runs of neighbours with the same name: the art's way to make one thing of
 /// several nodes.
 template <class Objects>

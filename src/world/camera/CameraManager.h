@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/framework/MessageHandler.h"
+#include "core/framework/SceneUtil.h"
 #include "core/framework/Types.h"
 
 #include <array>
@@ -37,13 +38,6 @@ struct CameraPose
 
     /// The camera's rotation, without roll.
     Mat3 GetRotation() const;
-};
-
-/// Something worth keeping in view. Characters are followed; anything else stays where it was seen.
-struct FramingTarget
-{
-    Character* pkCharacter = nullptr;
-    Vec3 kPosition{0.0f};
 };
 
 class CameraManager : public MessageHandler
@@ -161,7 +155,7 @@ private:
         float fRampSpeed = 0.0f;
         float fRampTimer = 0.0f;
         float fEvaluationTimer = 0.0f;
-        std::vector<FramingTarget> kKeptTargets;
+        TargetList kKeptTargets;
     };
 
     struct Orbit
@@ -228,7 +222,7 @@ private:
     void EndFinishedArc();
     void ComputeRunnerMultiTargetViewAndLoc(float fStep, Character& kFocus);
     void ChooseRunnerTargets(CameraFraming& kFraming, Character& kFocus);
-    bool TryRunnerTargets(CameraFraming& kFraming, const std::vector<FramingTarget>& kTargets);
+    bool TryRunnerTargets(CameraFraming& kFraming, const TargetList& kTargets);
     void SteerTargets(const CameraPose& kWanted, std::optional<float> fLimitedToStep);
     void Coast(float fDamping);
 

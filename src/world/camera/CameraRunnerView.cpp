@@ -24,8 +24,6 @@ constexpr float RAMP_HOLD_SECONDS = 1.0f;
 constexpr float EVALUATE_AT_ONCE = 1000.0f;
 constexpr float LONE_RUNNER_DAMPING = 0.95f;
 
-using Targets = std::vector<FramingTarget>;
-
 bool IsWorldHeld()
 {
     return GetApp()->IsWorldHeld();
@@ -48,9 +46,9 @@ void Steer(Vec3& kTarget, Vec3& kVelocity, const Vec3& kWanted, float fLimit)
 class TargetSearch
 {
 public:
-    TargetSearch(const Character& kFocus, const Targets& kChosen) : m_kFocus(kFocus), m_kChosen(kChosen) {}
+    TargetSearch(const Character& kFocus, const TargetList& kChosen) : m_kFocus(kFocus), m_kChosen(kChosen) {}
 
-    Targets Find(CameraTargetKind eKind)
+    TargetList Find(CameraTargetKind eKind)
     {
         const TeamManager& kOwn =
             *(m_kFocus.OnOffense() ? World().GetOffenseTeam() : World().GetDefenseTeam());
@@ -89,10 +87,11 @@ public:
 private:
     void Add(Character* pkCharacter, float fDistance, float fWithinYards)
     {
-        const bool bChosen = pkCharacter == &m_kFocus ||
-                             std::ranges::count(m_kChosen, pkCharacter, &FramingTarget::pkCharacter) > 0;
+        engine::SceneObject* pkRoot = pkCharacter->GetSceneRoot();
+        const bool bChosen =
+            pkCharacter == &m_kFocus || std::ranges::count(m_kChosen, pkRoot, &TargetEntry::pkObject) > 0;
         if (!bChosen && fDistance < fWithinYards * UNITS_PER_YARD)
-            m_kFound.push_back({pkCharacter, pkCharacter->GetPosition()});
+            Util_AppendTargetEntry(pkCharacter->GetPosition(), m_kFound, pkRoot, fDistance);
     }
 
     ProximityList GetPlayers(const TeamManager& kTeam) const
@@ -117,8 +116,8 @@ private:
         const auto kObstacles =
             ObstacleManager::GetInstance()->GetObstaclesByDistance(m_kFocus.GetPosition());
         if (!kObstacles.empty() &&
-            kObstacles[0].fDistance < Tuning().m_fMultiTargetObstacleDetectDist * UNITS_PER_YARD)
-            m_kFound.push_back({nullptr, kObstacles[0].kPosition});
+            kObstacles[0].fUserValue < Tuning().m_fMultiTargetObstacleDetectDist * UNITS_PER_YARD)
+            m_kFound.push_back(kObstacles[0]);
     }
 
     void AddNearestNPC()
@@ -127,7 +126,8 @@ private:
         World().GetNPCManager()->GetNPCsByDistance(m_kFocus.GetPosition(), kNPCs, false);
         if (!kNPCs.empty() && kNPCs[0].pkCharacter->HasOverride(OVERRIDE_ACTIVE) &&
             kNPCs[0].fDistance < Tuning().m_fMultiTargetNPCDetectDist * UNITS_PER_YARD)
-            m_kFound.push_back({kNPCs[0].pkCharacter, kNPCs[0].pkCharacter->GetPosition()});
+            Util_AppendTargetEntry(kNPCs[0].pkCharacter->GetPosition(), m_kFound,
+                                   kNPCs[0].pkCharacter->GetSceneRoot(), kNPCs[0].fDistance);
     }
 
     void AddNearest(const TeamManager& kTeam, float fWithinYards)
@@ -149,8 +149,8 @@ private:
     }
 
     const Character& m_kFocus;
-    const Targets& m_kChosen;
-    Targets m_kFound;
+    const TargetList& m_kChosen;
+    TargetList m_kFound;
 };
 } // namespace
 
@@ -281,7 +281,7 @@ void CameraManager::ComputeRunnerMultiTargetViewAndLoc(float fStep, Character& k
     kFraming.SetCentre(glm::mix(m_kTarget.kViewpoint, kFocus.GetPosition(), 1.0f / (fExtraWeight + 2.0f)),
                        fExtraWeight + 1.0f);
 
-    const Targets kPrevious = std::exchange(m_kRunnerView.kKeptTargets, {});
+    const TargetList kPrevious = std::exchange(m_kRunnerView.kKeptTargets, {});
     m_kRunnerView.fEvaluationTimer += fStep;
     if (m_kRunnerView.fEvaluationTimer >= Tuning().m_fMultiTargetEvaluationDelay)
     {
@@ -303,20 +303,20 @@ void CameraManager::ChooseRunnerTargets(CameraFraming& kFraming, Character& kFoc
 {
     for (const CameraTargetKind eKind : Tuning().m_aePriorities)
     {
-        const Targets kCandidates = TargetSearch(kFocus, m_kRunnerView.kKeptTargets).Find(eKind);
+        const TargetList kCandidates = TargetSearch(kFocus, m_kRunnerView.kKeptTargets).Find(eKind);
         const bool bAnyFitted = TryRunnerTargets(kFraming, kCandidates);
         if (!kCandidates.empty() && !bAnyFitted && Tuning().m_fMultiTargetCantFitAbort != 0.0f)
             return;
     }
 }
 
-bool CameraManager::TryRunnerTargets(CameraFraming& kFraming, const std::vector<FramingTarget>& kTargets)
+bool CameraManager::TryRunnerTargets(CameraFraming& kFraming, const TargetList& kTargets)
 {
     const Vec2 kBorder(Tuning().m_fMultiTargetScreenBorderX, Tuning().m_fMultiTargetScreenBorderY);
     const int iBefore = kFraming.GetAddedCount();
-    for (const FramingTarget& kTarget : kTargets)
+    for (const TargetEntry& kTarget : kTargets)
     {
-        const Vec3 kPosition = kTarget.pkCharacter ? kTarget.pkCharacter->GetPosition() : kTarget.kPosition;
+        const Vec3 kPosition = kTarget.pkObject ? kTarget.pkObject->GetTranslate() : kTarget.kPosition;
         if (!kFraming.TryAdd(kPosition, kBorder))
             continue;
         m_kRunnerView.kKeptTargets.push_back(kTarget);

@@ -71,11 +71,11 @@ Vec3 GetDownfield(const Character& runner)
     return engine::Normalize(engine::Flatten(field.FieldToWorld(spot, false) - runner.GetPosition()));
 }
 
-std::optional<ObstacleDistance> FindObstacleAhead(const Vec3& from, const Vec3& downfield)
+std::optional<TargetEntry> FindObstacleAhead(const Vec3& from, const Vec3& downfield)
 {
-    for (const ObstacleDistance& obstacle : ObstacleManager::GetInstance()->GetObstaclesByDistance(from))
+    for (const TargetEntry& obstacle : ObstacleManager::GetInstance()->GetObstaclesByDistance(from))
     {
-        if (obstacle.fDistance < OBSTACLE_DETOUR && IsAhead(from, downfield, obstacle.kPosition))
+        if (obstacle.fUserValue < OBSTACLE_DETOUR && IsAhead(from, downfield, obstacle.kPosition))
             return obstacle;
     }
     return std::nullopt;
@@ -155,12 +155,13 @@ void Bot::Carry(const Character& runner)
     const float threatDistance = GetDistance(runner, threat);
     const bool threatAhead = IsAhead(position, downfield, threat.GetPosition());
     const bool threatOnRight = engine::Dot(threat.GetPosition() - position, runner.GetSide()) > 0.0f;
-    const std::optional<ObstacleDistance> obstacle = FindObstacleAhead(position, downfield);
+    const std::optional<TargetEntry> obstacle = FindObstacleAhead(position, downfield);
     const std::optional<Vec3> box = FindBoxAhead(position, downfield);
 
     if (m_moveCooldown == 0 && threatDistance < JUKE_DISTANCE && !runner.IsOnObstacle())
         BeginGesture({threatOnRight ? -FLICK_SPEED : FLICK_SPEED, 0});
-    else if (m_moveCooldown == 0 && obstacle && obstacle->fDistance < JUMP_DISTANCE && !runner.IsOnObstacle())
+    else if (m_moveCooldown == 0 && obstacle && obstacle->fUserValue < JUMP_DISTANCE &&
+             !runner.IsOnObstacle())
         BeginGesture({0, -FLICK_SPEED});
     else if (threatAhead && threatDistance < SWERVE_DISTANCE)
         SteerTo(position + (downfield + runner.GetSide() * (threatOnRight ? -0.7f : 0.7f)) * LOOK_AHEAD);
