@@ -270,6 +270,41 @@ TEST_F(QuarterbackFolderTest, ALauncherLeavesHisHandAtTheReset)
     EXPECT_EQ(hand.GetChildCount(), held);
 }
 
+// A launcher is loaded even when its file or its cup is missing, and then leaves the ball in his hand.
+TEST_F(QuarterbackFolderTest, ALauncherWithoutItsFileOrItsCupLeavesTheBallInHisHand)
+{
+    StartMatch();
+    Human& quarterback = Quarterback();
+    const auto config = MakeRef<CharacterConfiguration>(*quarterback.GetConfig());
+    ASSERT_GE(config->m_kLaunchers.size(), 2U);
+    LauncherInfo cupless = config->m_kLaunchers[0];
+    cupless.m_eType = LauncherInfo::CHUCK_IT;
+    cupless.m_kAttachmentFile = "/BarkExclamation/BarkIcon.nif";
+    cupless.m_kHiddenObjects.clear();
+    LauncherInfo lost = cupless;
+    lost.m_iItemType = config->m_kLaunchers[1].m_iItemType;
+    lost.m_kAttachmentFile = "/Launchers/Lost.nif";
+    config->m_kLaunchers = {cupless, lost};
+
+    const auto fresh = MakeRef<Human>(quarterback.GetTeam());
+    ASSERT_TRUE(fresh->Initialize(config.Get()));
+    EXPECT_EQ(m_reports.Count("'/BarkExclamation/BarkIcon.nif' does not have a 'ball_attach' node"), 1);
+    EXPECT_EQ(m_reports.Count("Lost.nif' does not exist"), 1);
+    m_reports.Clear();
+
+    engine::Node* hand = fresh->GetBallAttachNode();
+    ASSERT_NE(hand, nullptr);
+    const int held = hand->GetChildCount();
+    fresh->EquipLauncher(cupless.m_iItemType, true);
+    EXPECT_EQ(hand->GetChildCount(), held + 1) << "the launcher hangs on his hand";
+    EXPECT_EQ(fresh->GetBallAttachNode(), hand) << "and the ball stays in it";
+    fresh->EquipLauncher(lost.m_iItemType, true);
+    EXPECT_EQ(hand->GetChildCount(), held) << "a launcher without a file has nothing to hang";
+    EXPECT_EQ(fresh->GetBallAttachNode(), hand);
+    fresh->UnequipLauncher();
+    fresh->Terminate();
+}
+
 using FreshDogTest = MatchFixture;
 
 // Until his first frame a dog stands on no terrain, and a step that he hears then is of no surface.

@@ -1,4 +1,5 @@
 // Yards, terrain and goal posts, on small fields made for the purpose.
+#include "core/framework/QmFileLoader.h"
 #include "engine/scene/Mesh.h"
 #include "engine/scene/ModelFile.h"
 #include "engine/scene/Node.h"
@@ -9,6 +10,7 @@
 #include "world/field/FieldConfig.h"
 #include "world/field/FieldManager.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -57,8 +59,9 @@ protected:
     FieldTest()
     {
         Add(*m_spScene, "QmAI_Group");
-        m_kMedia.Write("GenericField/FirstdownOverlay.NIF",
-                       engine::EncodePictureModel(engine::Image::Filled(2, 2, {255, 255, 0, 255})));
+        for (const char* pcFolder : {"GenericField", "Test"})
+            m_kMedia.Write(std::string(pcFolder) + "/FirstdownOverlay.NIF",
+                           engine::EncodePictureModel(engine::Image::Filled(2, 2, {255, 255, 0, 255})));
     }
 
     ~FieldTest() override
@@ -337,6 +340,26 @@ TEST_F(FieldTest, AMissingSceneOrFlagFailsTheLoadWithAReport)
         EXPECT_FALSE(Load());
         EXPECT_EQ(m_kReports.Count(pcNode), 1);
     }
+}
+
+TEST_F(FieldTest, AFieldWithoutItsOwnFirstDownLineIsReportedAndBorrowsTheGenericOne)
+{
+    PlantFlags(Straight);
+    std::filesystem::remove(m_kMedia.GetRoot() + "Test/FirstdownOverlay.NIF");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(m_kReports.Count("Test/FirstdownOverlay.NIF' does not exist"), 1);
+    EXPECT_EQ(m_kReports.Count(), 1);
+    EXPECT_NE(m_kField.GetFirstDownOverlay(), nullptr);
+
+    // With neither picture the field has no line, and moving it does nothing.
+    std::filesystem::remove(m_kMedia.GetRoot() + "GenericField/FirstdownOverlay.NIF");
+    m_kField.Terminate();
+    QmFileLoader::ReleaseUnusedTextures();
+    m_kReports.Clear();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(m_kReports.Count("does not exist"), 2);
+    EXPECT_EQ(m_kField.GetFirstDownOverlay(), nullptr);
+    m_kField.SetFirstDownOverlayPosition(45.0f);
 }
 
 TEST_F(FieldTest, MissingGroupsAreReportedByTheLoad)

@@ -53,8 +53,7 @@ void ComputeNormals(engine::Geometry& kStrip)
 
 void FieldManager::CreateFirstDownOverlayMesh(const std::string& kFieldFolder)
 {
-    Ref<engine::Texture> spTexture =
-        QmFileLoader::LoadTexture(kFieldFolder + "/FirstdownOverlay.NIF", false, false);
+    Ref<engine::Texture> spTexture = QmFileLoader::LoadTexture(kFieldFolder + "/FirstdownOverlay.NIF");
     if (!spTexture)
         spTexture = QmFileLoader::LoadTexture("GenericField\\FirstdownOverlay.NIF");
     if (!spTexture)
