@@ -377,3 +377,50 @@ TEST_F(DamagedDisplay, ABarkWithoutItsIconIsStillSignalled)
     MessageDispatcher::GetMessages(kDog);
     EXPECT_TRUE(kDog.FindMessage("SignalBark"));
 }
+
+// A dog whose model lacks the node that the icon rides on shows no icon, and an icon whose model lacks the
+// part that takes the colour rides uncoloured; the bark is signalled either way.
+TEST_F(DamagedDisplay, ABarkOnADogWithoutItsBallNodeOrOfAnIconWithoutItsTintIsStillSignalled)
+{
+    const struct
+    {
+        Damage fnDamage;
+        const char* pcReported; ///< on loading, or null for nothing
+        bool bRides;
+    } CASES[] = {
+        {[](const auto& kFolder)
+         {
+             // Both breeds of the side that the bark is tried on.
+             WithoutParts("Collie/base_idle.nif", {"Dog:ball_attach"})(kFolder);
+             WithoutParts("Husky/base_idle.nif", {"Dog:ball_attach"})(kFolder);
+         },
+         "GetBallAttachNode()", false},
+        {WithoutParts("BarkExclamation/BarkIcon.nif", {"polySurface9"}), nullptr, true},
+    };
+    for (const auto& [fnDamage, pcReported, bRides] : CASES)
+    {
+        SCOPED_TRACE(bRides ? "no tint" : "no ball node");
+        PlayWith(fnDamage);
+        ASSERT_TRUE(StartAtDown(SIDE_AWAY));
+        if (pcReported)
+        {
+            EXPECT_GE(m_reports.Count(pcReported), 1);
+        }
+        m_reports.Clear();
+        ASSERT_TRUE(CallAPass());
+
+        Dog& kDog = DogAt(PlayerPosition::WR1);
+        const engine::Node* pkRide = kDog.GetBallAttachNode();
+        ASSERT_EQ(pkRide != nullptr, bRides);
+        const auto CountCarried = [pkRide] { return pkRide ? pkRide->GetChildCount() : 0; };
+        const int iCarried = CountCarried();
+        MessageDispatcher::ClearAll();
+        World().GetBarkIcon()->ShowOnDog(&kDog, World().GetGameClock());
+        EXPECT_EQ(CountCarried(), iCarried + (bRides ? 1 : 0)) << "the icon rides on the dog";
+        World().GetBarkIcon()->Update(World().GetGameClock() + 60.0f);
+        EXPECT_EQ(CountCarried(), iCarried) << "and goes home";
+        MessageDispatcher::SwapLists();
+        MessageDispatcher::GetMessages(kDog);
+        EXPECT_TRUE(kDog.FindMessage("SignalBark"));
+    }
+}

@@ -8,6 +8,7 @@
 #include "characters/npc/NPCConfiguration.h"
 #include "characters/npc/NPCManager.h"
 #include "characters/npc/NonPlayableCharacter.h"
+#include "input/InputManager.h"
 #include "world/Ball.h"
 #include "world/WorldManager.h"
 
@@ -499,9 +500,8 @@ TEST_F(BehaviorSteering, ADefensiveLinemanMirrorsTheMoveHisStateNamesOrSnarls)
 {
     Dog& nose = DogAt(PlayerPosition::N);
     const std::tuple<int, const char*, const char*> cases[] = {
-        {LINE_FIRST_MOVE + 3, "LineInto", "LineMoveBack"},
-        {LINE_FIRST_MOVE + 6, "LineInto", "LineInto"},
-        {LINE_FIRST_MOVE + 7, "DogAngryLoop", nullptr},
+        {LINE_ANGRY, "DogAngryLoop", nullptr},           {LINE_FIRST_MOVE + 3, "LineInto", "LineMoveBack"},
+        {LINE_FIRST_MOVE + 6, "LineInto", "LineInto"},   {LINE_FIRST_MOVE + 7, "DogAngryLoop", nullptr},
         {LINE_FIRST_MOVE + 40, "DogAngryLoop", nullptr},
     };
     for (const auto& [state, forced, requested] : cases)
@@ -521,6 +521,47 @@ TEST_F(BehaviorSteering, ADefensiveLinemanMirrorsTheMoveHisStateNamesOrSnarls)
         }
         EXPECT_EQ(nose.m_iLineState, LINE_WAITING);
     }
+}
+
+// With the modifier held, a carrier who had a man locked on keeps running at him although the way downfield
+// lies open; one who had nobody is taken downfield.
+TEST_F(BehaviorSteering, ACarrierKeepsTheManHeWasLockedOnToOverTheWayDownfield)
+{
+    World().SetBallCarrier(m_dog);
+    Play().RequestState(PlayState::ReceiverPossession);
+    Step();
+    const Vec3 downfield = Quarterback().GetForward();
+    const Vec3 start = GetOpenGround();
+    Dog& tackler = DogAt(PlayerPosition::LB);
+    m_dog->SetControllingUser(0, false);
+    InputTriggers::State& modifier = InputManager::GetInstance().GetTriggers(0)[SPECIAL_MODIFIER];
+    const float lockOnWait = m_dog->GetActiveCharacterTuning().kLockOnTargeting.kCooldowns.fLockOnWait;
+    for (Character* earlier : {static_cast<Character*>(&tackler), static_cast<Character*>(nullptr)})
+    {
+        SCOPED_TRACE(earlier ? "locked on" : "nobody");
+        Place(*m_dog, start, downfield);
+        Place(tackler,
+              start + downfield * 10.0f * YARD + engine::Cross(downfield, engine::UNIT_Y) * 6.0f * YARD,
+              -downfield);
+        modifier.m_bRaised = false;
+        StepAlone(*m_dog); // he learns where on the field he now stands
+        modifier.m_bRaised = true;
+        m_dog->m_pkLockOnTarget = earlier;
+        m_dog->m_kControl.bRetarget = true; // his time to look again is up
+        Give(*m_dog, "UserControlRun", "");
+        RunFor(lockOnWait + 0.2f);
+        EXPECT_EQ(m_dog->m_pkLockOnTarget, earlier);
+        EXPECT_EQ(m_dog->m_kControl.bAutopilot, earlier == nullptr);
+        if (earlier)
+        {
+            EXPECT_GT(engine::Dot(m_dog->m_kTurn.kSteeringDirection,
+                                  Util_DirectionXZ(m_dog->GetPosition(), tackler.GetPosition())),
+                      0.9f)
+                << "runs at his man";
+        }
+    }
+    modifier.m_bRaised = false;
+    m_dog->SetControllingUser(NO_USER, false);
 }
 
 // Out of line play, a lineman's duel is over before it starts, and he is free.

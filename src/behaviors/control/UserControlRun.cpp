@@ -156,7 +156,7 @@ void UserControlRun::UpdateLockOn(float fDeltaTime)
         kControl.bAutopilot = true;
 }
 
-/// A search that finds nobody keeps the target that there was.
+/// A search that finds nobody, or only the way downfield, keeps the target that there was.
 bool UserControlRun::SearchLockOn()
 {
     m_pkOwner->m_kControl.bForwardLock = false;
@@ -174,7 +174,6 @@ bool UserControlRun::SearchLockOn()
                      m_pkOwner->GetActiveCharacterTuning().kLockOnTargeting.kBC_is_Self.fTargetCone))
         {
             m_pkOwner->m_kControl.bForwardLock = true;
-            m_pkOwner->m_pkLockOnTarget = nullptr;
             return true;
         }
     }

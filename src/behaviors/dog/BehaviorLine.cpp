@@ -302,7 +302,11 @@ void BehaviorLine::UpdateDefense()
 
     // A play may give a mode past the last move, and there is no such move to mirror: the dog snarls instead.
     if (iState == LINE_ANGRY || iState - LINE_FIRST_MOVE >= NUM_MOVES)
+    {
+        if (m_iMoveCount == 0)
+            ForceAnimation(*m_pkOwner, FindMove(*m_pkOwner, LINE_INTO));
         Force(*m_pkOwner, "DogAngryLoop");
+    }
     else
         PlayMove(iState - LINE_FIRST_MOVE);
     m_pkOwner->m_iLineState = LINE_WAITING;
