@@ -59,7 +59,7 @@ void BehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
 TiXmlElement& BehaviorInfo::SaveIndividual(TiXmlElement& kParent) const
 {
     TiXmlElement& kElement = AddElement(kParent, "Behavior");
-    WriteAttribute(kElement, "Type", GetTypeName(m_eType));
+    WriteAttribute(kElement, "Type", GetTypeName(GetType()));
     if (!m_kName.empty())
         WriteAttribute(kElement, "Name", m_kName);
     for (const auto& [pszAttribute, eFlag] : FLAGS_WRITTEN)

@@ -172,6 +172,7 @@ Ref<BehaviorInfo> BehaviorInfo::Clone() const
 void BehaviorInfo::CopyFrom(const BehaviorInfo& kOther)
 {
     const BehaviorInfo kKept = *this;
+    // Another class's values are not there to read: they would be taken from the wrong object.
     if (typeid(*this) == typeid(kOther))
         GetRow(m_eType).AssignInfo(*this, kOther);
     m_eType = kKept.m_eType;

@@ -3,6 +3,8 @@
 #include "InGameUI/hud/HUD.h"
 #include "behaviors/BehaviorMessages.h"
 #include "behaviors/BehaviorUtil.h"
+#include "characters/animation/AnimationState.h"
+#include "characters/animation/AnimationStateMachine.h"
 #include "core/config/TuningData.h"
 #include "core/framework/MessageDispatcher.h"
 #include "input/InputManager.h"
@@ -114,7 +116,7 @@ BehaviorStatus KickControl::FinishConversion()
     if (Play().GetState() == PlayState::SnapToPossesion)
     {
         Run(*m_pkOwner);
-        ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "KickExtraPoint"));
+        m_pkOwner->GetAnimMachine()->ForceState(FindAnimation(*m_pkOwner, "KickExtraPoint"));
         Play().RequestState(PlayState::QBPossession);
     }
     // Once the kick has begun the holder no longer carries the ball: giving up then would leave it
@@ -288,7 +290,7 @@ void AIHumanControlKick::OnCoreStart()
     if (IsBeforeSnap(Play().GetState()))
         RequestUnlessKickoff(PlayState::SnapMotion);
     if (Match().IsSpecialScrimmagePlay())
-        ForceAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "PuntLoop"));
+        m_pkOwner->GetAnimMachine()->ForceState(FindAnimation(*m_pkOwner, "PuntLoop"));
     ShowOnMeter(KickMeter::PHASE_ACCURACY, 0.0f);
 }
 

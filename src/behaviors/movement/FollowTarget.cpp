@@ -80,7 +80,8 @@ bool FollowTarget::TryToRush()
     if (ePosition != PlayerPosition::QB &&
         !(ePosition == PlayerPosition::RB && Match().IsConversionKickPlay()))
         return false;
-    const Ref<Behavior> spRush = RequireNamedBehavior("PursueAndTackle");
+    const Ref<Behavior> spRush = LinkNamedBehavior("PursueAndTackle");
+    // An owner whose data has no rush goes on following.
     if (!spRush)
         return false;
 
