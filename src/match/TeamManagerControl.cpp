@@ -265,9 +265,6 @@ void TeamManager::TakeBallCarrier()
 void TeamManager::AutoSwapToBallCarrier()
 {
     const Character* pkCarrier = TheWorld().GetBallCarrier();
-    if (!pkCarrier)
-        return;
-
     const ProximityList& kNearCarrier =
         pkCarrier->GetTeam() == this ? pkCarrier->m_kTeammatesNear : pkCarrier->m_kOpponentsNear;
     for (const ProximityEntry& kEntry : std::views::reverse(kNearCarrier))

@@ -156,7 +156,7 @@ void TeamManager::ReleaseStalePursuits() const
 {
     // While nobody goes after the ball, no defender stays busy with somebody else.
     const Character* pkCarrier = TheWorld().GetBallCarrier();
-    if (!pkCarrier || pkCarrier->m_pkTargetedBy2 || pkCarrier->GetTeam() == this)
+    if (pkCarrier->m_pkTargetedBy2 || pkCarrier->GetTeam() == this)
         return;
     for (Character* pkPlayer : GetLineup())
     {
