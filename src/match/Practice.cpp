@@ -370,7 +370,13 @@ int Practice::GetPracticeMessageCount(int eSit)
 PracticeMessage Practice::GetPracticeMessage(int eSit, int iMessageIndex)
 {
     QM_ASSERT(iMessageIndex < GetPracticeMessageCount(eSit));
-    if (GetPracticeMessageCount(eSit) == 0)
+    // A line outside a situation's four slots, or of a situation beyond the table, would read past its end.
+    if (GetPracticeMessageCount(eSit) == 0 || iMessageIndex < 0 || iMessageIndex >= TEXT_SLOTS)
         return {};
-    return ComposePracticeText(static_cast<PracticeText>(eSit), PracticeScript::GetUserController());
+    PracticeMessage kMessage =
+        ComposePracticeText(static_cast<PracticeText>(eSit), PracticeScript::GetUserController());
+    // Each situation's text sits in its first slot; the slots after it are empty.
+    if (iMessageIndex >= GetPracticeMessageCount(eSit))
+        kMessage.akLines = {};
+    return kMessage;
 }
