@@ -237,7 +237,7 @@ void Practice::ResetDrill(int iLesson)
     m_kRules.bNoUserSwitch = iLesson < LESSON_FREE_TOSS;
     m_kRules.bHideClock = iLesson < LESSON_DOWNS;
     m_kRules.bKickLock = iLesson == LESSON_DOWNS;
-    // Set, it hides the meter: the drills have no use for it, and the kick lesson and free play need it.
+    // Set, it hides the meter: held the other way, it would vanish as the kick lesson asks for a click on it.
     m_kRules.bSkipKickoffOnce = m_kRules.bNoKickoffAfterSafety = m_kRules.bKickMeterLock = bDrill;
     m_kRules.bPerfectThrows = m_kRules.bForbidInterception = m_kRules.bNoFriendlyHits = true;
     m_kRules.bClockHold = m_kRules.bKeepPossession = m_kRules.bDrillEndsAtPlayEnd = true;
