@@ -265,6 +265,10 @@ void TeamManager::TakeBallCarrier()
 void TeamManager::AutoSwapToBallCarrier()
 {
     const Character* pkCarrier = TheWorld().GetBallCarrier();
+    // A loose ball that nobody holds can still be in these states: there is nobody to swap to.
+    if (!pkCarrier)
+        return;
+
     const ProximityList& kNearCarrier =
         pkCarrier->GetTeam() == this ? pkCarrier->m_kTeammatesNear : pkCarrier->m_kOpponentsNear;
     for (const ProximityEntry& kEntry : std::views::reverse(kNearCarrier))
