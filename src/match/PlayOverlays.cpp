@@ -130,13 +130,13 @@ RouteTrace TraceRoute(std::span<const RoutePoint> kRoute, const Vec3& kStart, Ve
         {
             // A point he is already within reach of is no reason to run back, nor back in time.
             const float fLength = std::max(engine::Distance(kFrom, kLeg.kPoint) - ARRIVAL_RADIUS, 0.0f);
-            const float fLegSpeed = kLeg.fSpeedMult * fSpeed;
-            // A leg without speed would take for ever; he is simply taken there.
-            const float fLegTime = fLegSpeed > 0.0f ? fLength / fLegSpeed : 0.0f;
+            // Nothing left to run takes no time, even without speed, where 0 / 0 would stop the clock for
+            // good.
+            const float fLegTime = fLength > 0.0f ? fLength / (kLeg.fSpeedMult * fSpeed) : 0.0f;
             kTo += engine::Normalize(kLeg.kPoint - kFrom) * fLength;
             // A leg that takes no time holds no moment to bark in: a bark time before the snap would put
             // the point at infinity.
-            if (!kBarkPoint && fLegTime > 0.0f && fTime + fLegTime > fBarkTime)
+            if (!kBarkPoint && fLegTime != 0.0f && fTime + fLegTime > fBarkTime)
                 kBarkPoint = engine::Lerp(kFrom, kTo, (fBarkTime - fTime) / fLegTime);
             fTime += fLegTime;
             if (!kPostBarkPoint && fTime > fBarkTime + POST_BARK_RUN)

@@ -237,7 +237,7 @@ void Practice::ResetDrill(int iLesson)
     m_kRules.bNoUserSwitch = iLesson < LESSON_FREE_TOSS;
     m_kRules.bHideClock = iLesson < LESSON_DOWNS;
     m_kRules.bKickLock = iLesson == LESSON_DOWNS;
-    // Set, it hides the meter: the drills have no use for it, and the kick lesson and free play need it.
+    // Set, it hides the meter: held the other way, it would vanish as the kick lesson asks for a click on it.
     m_kRules.bSkipKickoffOnce = m_kRules.bNoKickoffAfterSafety = m_kRules.bKickMeterLock = bDrill;
     m_kRules.bPerfectThrows = m_kRules.bForbidInterception = m_kRules.bNoFriendlyHits = true;
     m_kRules.bClockHold = m_kRules.bKeepPossession = m_kRules.bDrillEndsAtPlayEnd = true;
@@ -370,7 +370,13 @@ int Practice::GetPracticeMessageCount(int eSit)
 PracticeMessage Practice::GetPracticeMessage(int eSit, int iMessageIndex)
 {
     QM_ASSERT(iMessageIndex < GetPracticeMessageCount(eSit));
-    if (GetPracticeMessageCount(eSit) == 0)
+    // A line outside a situation's four slots, or of a situation beyond the table, would read past its end.
+    if (GetPracticeMessageCount(eSit) == 0 || iMessageIndex < 0 || iMessageIndex >= TEXT_SLOTS)
         return {};
-    return ComposePracticeText(static_cast<PracticeText>(eSit), PracticeScript::GetUserController());
+    PracticeMessage kMessage =
+        ComposePracticeText(static_cast<PracticeText>(eSit), PracticeScript::GetUserController());
+    // Each situation's text sits in its first slot; the slots after it are empty.
+    if (iMessageIndex >= GetPracticeMessageCount(eSit))
+        kMessage.akLines = {};
+    return kMessage;
 }

@@ -135,6 +135,8 @@ public:
     static constexpr int NUM_LESSONS = 13;
     static constexpr int NUM_COURSES = 4;
     static constexpr int NUM_SITUATIONS = 95;
+    /// The lines a situation could hold; only the first is written.
+    static constexpr int TEXT_SLOTS = 4;
 
     /// The practice driver, created on first use.
     static Practice* GetInstance();

@@ -198,10 +198,11 @@ void TeamManager::GetPlayersByDistance(const Vec3& kPoint, ProximityList& kPlaye
 
 const SpecialAssignment* TeamManager::GetSpecialAssignment(const Character* pkCharacter) const
 {
-    const int iIndex = pkCharacter->GetConfig()->m_kModel.m_eDefensePosition - PlayerPosition::S;
-    if (iIndex < 0 || iIndex >= PLAYERS_ON_FIELD || pkCharacter->m_iSpecialAssignmentRegion > 0)
+    const PlayerPosition::Enum ePosition = pkCharacter->GetConfig()->m_kModel.m_eDefensePosition;
+    if (ePosition == PlayerPosition::INVALID || pkCharacter->m_iSpecialAssignmentRegion > 0)
         return nullptr;
-    return m_akSpecialAssignments[iIndex].bAssigned ? &m_akSpecialAssignments[iIndex] : nullptr;
+    const SpecialAssignment& kRecord = m_akSpecialAssignments[ePosition - PlayerPosition::S];
+    return kRecord.bAssigned ? &kRecord : nullptr;
 }
 
 void TeamManager::ClearSpecialAssignments()
@@ -215,12 +216,16 @@ void TeamManager::AssignSpecialAssignment(Obstacle* pkObstacle, Obstacle* pkHelp
 {
     if (pkObstacle)
     {
+        // A post with no marker to wait at has nobody to call to it; the field would fall over it.
+        const Vec3* pkPost = pkHelper->GetMarkerPoint(0);
+        if (!pkPost)
+            return;
         // Somebody who is there already keeps the post.
         constexpr float AT_THE_POST = 250.0f;
         for (int i = 0; i < pkHelper->GetAssignmentCount(); ++i)
         {
             if (SpecialAssignment* pkRecord =
-                    FindNearestAssignable(pkHelper->GetPosition(), AT_THE_POST, pkObstacle->GetEligibility()))
+                    FindNearestAssignable(*pkPost, AT_THE_POST, pkObstacle->GetEligibility()))
                 *pkRecord = {true, pkObstacle, pkHelper, nullptr};
         }
         return;

@@ -265,6 +265,7 @@ void TeamManager::TakeBallCarrier()
 void TeamManager::AutoSwapToBallCarrier()
 {
     const Character* pkCarrier = TheWorld().GetBallCarrier();
+    // A loose ball that nobody holds can still be in these states: there is nobody to swap to.
     if (!pkCarrier)
         return;
 

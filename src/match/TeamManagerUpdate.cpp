@@ -156,6 +156,7 @@ void TeamManager::ReleaseStalePursuits() const
 {
     // While nobody goes after the ball, no defender stays busy with somebody else.
     const Character* pkCarrier = TheWorld().GetBallCarrier();
+    // A loose ball that nobody holds can still be in these states: then no pursuit is stale.
     if (!pkCarrier || pkCarrier->m_pkTargetedBy2 || pkCarrier->GetTeam() == this)
         return;
     for (Character* pkPlayer : GetLineup())

@@ -367,4 +367,23 @@ TEST_F(Props, ARegionPostsDefendersWhileTheCarrierIsInIt)
     ASSERT_TRUE(RunUntil([this] { return m_pkDog->m_iSpecialAssignmentRegion == 0; }, 3.0f));
     EXPECT_THAT(ListPosts(), testing::IsEmpty());
 }
+TEST_F(Props, AnObstaclePostGoesToTheDefenderNearestItsMarker)
+{
+    const Vec3 kPostAt(0, 0, 2000);
+    const Vec3 kMarker(1500, 0, 0);
+    ASSERT_TRUE(Build({MakeObstacle(Basic, 1, {3000, 0, 0}, {}),
+                       MakeObstacle(Basic, 2, kPostAt, {{"ArfPoints", 1}, {"CanJumpOn", 0}},
+                                    {MakeNode("Marker", kMarker, {{"ID", OBS_MARKER_ID}})})}));
+    TeamManager& kDefense = *World().GetDefenseTeam();
+    kDefense.ClearSpecialAssignments();
+    float fAside = -3000.0f;
+    for (Character* pkDefender : kDefense.GetLineup())
+        Place(*pkDefender, Vec3(fAside += 300.0f, 0, -4000), engine::UNIT_Z);
+    Place(DogAt(PlayerPosition::N), kPostAt + Vec3(0, 0, 50), engine::UNIT_Z);
+    Place(DogAt(PlayerPosition::LB), kPostAt + kMarker + Vec3(0, 0, 300), engine::UNIT_Z);
+
+    kDefense.AssignSpecialAssignment(Obstacles().FindObstacle(5001), Obstacles().FindObstacle(5002));
+    EXPECT_NE(kDefense.GetSpecialAssignment(&DogAt(PlayerPosition::LB)), nullptr);
+    EXPECT_EQ(kDefense.GetSpecialAssignment(&DogAt(PlayerPosition::N)), nullptr);
+}
 } // namespace

@@ -256,6 +256,11 @@ TEST_F(Lessons, ShowTheKickMeterOnlyWhenTheLessonBeforeLeftItUnlocked)
     EXPECT_FALSE(isMeterShown());
     ASSERT_TRUE(Choose(LESSON_KICKS));
     EXPECT_FALSE(isMeterShown()) << "the downs lesson locked it";
+
+    drive::Pupil pupil(1);
+    ASSERT_TRUE(PlayUntil(pupil, [] { return GetText() == SAY_TRY_START_METER; }));
+    Idler idler({0.5f, 0.5f});
+    EXPECT_TRUE(PlayUntil(idler, isMeterShown, 5)) << "the lesson asks for a click on it";
 }
 
 TEST_F(Lessons, LeaveNoDrillOfTheLessonsBeforeToFreePlay)

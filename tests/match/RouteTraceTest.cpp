@@ -27,7 +27,14 @@ TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
         {"at half speed", {RunTo(0, 500, 0.5f)}, 1.0f, {0, 0, 100}},
         {"after the end, a yard short of the point", {RunTo(0, 500)}, 9.0f, {0, 0, 400}},
         {"on the second leg", {RunTo(0, 300), RunTo(900, 200)}, 2.0f, {200, 0, 200}},
-        {"a leg without speed takes no time", {RunTo(0, 300, 0.0f), RunTo(0, 900)}, 1.0f, {0, 0, 400}},
+        {"a leg without speed holds him where it starts",
+         {RunTo(0, 300, 0.0f), RunTo(0, 900)},
+         1.0f,
+         {0, 0, 0}},
+        {"a leg without speed already in reach takes no time",
+         {RunTo(0, 50, 0.0f), RunTo(0, 900)},
+         1.0f,
+         {0, 0, 200}},
         {"a point already in reach is not run back to",
          {RunTo(0, 50, 0.5f), RunTo(0, 900)},
          1.0f,
@@ -61,6 +68,7 @@ TEST(RouteTrace, FindsWhereTheRouteGoesOnAfterTheBark)
         {"the start of the run that passes the moment", {RunTo(0, 300), RunTo(900, 200)}, 0.5f, {0, 0, 200}},
         {"the end of the timed move that passes it", {kStepAhead, kStepAhead, kStepAhead}, 0.5f, {0, 0, 200}},
         {"the bark point when the route ends first", {RunTo(0, 500)}, 1.0f, {0, 0, 200}},
+        {"the start of a leg without speed", {RunTo(0, 300), RunTo(0, 900, 0.0f)}, 0.5f, {0, 0, 200}},
     };
     for (const auto& kCase : CASES)
     {

@@ -145,6 +145,8 @@ private:
     void AnswerThrowTexts();
     void PauseToRestart(PracticeText eText);
     void OpenPlaySelection(PracticeText eText, int iNextSubStep, bool bCutPlayShort = true);
+    /// Opens the play selection and waits for a category to be chosen in it from now on.
+    void AskForPlayCategory(PracticeText eText, int iNextSubStep, bool bCutPlayShort = true);
     /// Two sub-steps in a row: waits for a category, then holds its list still while the text is typed.
     void IntroducePlayList(PracticeText eText, bool bReading);
     void ChoosePass(bool bEntered);

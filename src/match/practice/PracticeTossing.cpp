@@ -168,8 +168,13 @@ void PracticeScript::OpenPlaySelection(PracticeText eText, int iNextSubStep, boo
     // wait for ever for the play list that it asks him to use.
     m_kRules.bForcedPlayPending = false;
     m_kRules.bTwoBlankLines = true;
-    m_kEvents.bCategoryChosen = false;
     Say(eText, iNextSubStep);
+}
+
+void PracticeScript::AskForPlayCategory(PracticeText eText, int iNextSubStep, bool bCutPlayShort)
+{
+    m_kEvents.bCategoryChosen = false;
+    OpenPlaySelection(eText, iNextSubStep, bCutPlayShort);
 }
 
 void PracticeScript::ChoosePass(bool bEntered)
@@ -203,7 +208,7 @@ void PracticeScript::ChoosePass(bool bEntered)
     case EXPLAIN:
         if (Clicked())
         {
-            OpenPlaySelection(SAY_SELECT_PASS, CHOOSE_CATEGORY);
+            AskForPlayCategory(SAY_SELECT_PASS, CHOOSE_CATEGORY);
             GetUserTeam().SetChosenPlay(nullptr);
         }
         break;
@@ -355,7 +360,7 @@ void PracticeScript::ChooseRun(bool bEntered)
             break;
         Resume();
         m_kRules.bLessonTeam = m_kRules.bInputLock = false;
-        OpenPlaySelection(SAY_SELECT_RUN, CHOOSE_CATEGORY, !m_kMemory.bSkipSetPlayDead);
+        AskForPlayCategory(SAY_SELECT_RUN, CHOOSE_CATEGORY, !m_kMemory.bSkipSetPlayDead);
         break;
     case CHOOSE_CATEGORY:
     case READ_LIST:
