@@ -7,16 +7,18 @@ namespace
 
 constexpr float LONGEST_WAIT_SECONDS = 20.0f;
 
-drive::HarnessOptions GetOptions()
+drive::HarnessOptions GetOptions(const std::string& mediaFolder = "")
 {
     const char* shots = std::getenv("VARNEL_SHOTS");
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return {.shotsFolder = shots ? shots + ("/" + test) : ""};
+    return {.mediaFolder = mediaFolder, .shotsFolder = shots ? shots + ("/" + test) : ""};
 }
 
 } // namespace
 
 MenuFixture::MenuFixture() : m_harness(GetOptions()) {}
+
+MenuFixture::MenuFixture(const std::string& mediaFolder) : m_harness(GetOptions(mediaFolder)) {}
 
 void MenuFixture::SetUp()
 {

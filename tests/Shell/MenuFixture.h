@@ -16,6 +16,8 @@ protected:
     static constexpr int ROXY = 4;
 
     MenuFixture();
+    /// The game on a media folder of the test's own.
+    explicit MenuFixture(const std::string& mediaFolder);
     void SetUp() override;
     void TearDown() override;
 

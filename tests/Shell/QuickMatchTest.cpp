@@ -1,9 +1,11 @@
 #include "Shell/MenuFixture.h"
 
 #include "characters/Character.h"
+#include "core/framework/QmFileLoader.h"
 #include "core/sound/SoundManager.h"
 #include "drive/runs/MatchRun.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Node.h"
 #include "match/TeamManager.h"
 #include "world/WorldManager.h"
 
@@ -13,6 +15,39 @@ namespace
 {
 
 using QuickMatch = MenuFixture;
+
+/// Whether a character view (0 to 5, home quarterback first) shows models, all of them from this folder.
+bool ShowsModelsOf(std::size_t view, const std::string& folder)
+{
+    std::vector<const engine::Node*> views;
+    for (const engine::Node* pkNode : GetApp()->GetScene()->FindAll<engine::Node>())
+    {
+        if (pkNode->GetName() == "CharacterView")
+            views.push_back(pkNode);
+    }
+    if (view >= views.size() || views[view]->GetChildren().empty())
+        return false;
+    return std::ranges::all_of(views[view]->GetChildren(), [&folder](const Ref<engine::SceneObject>& spModel)
+                               { return spModel->GetName().find("/" + folder + "/") != std::string::npos; });
+}
+
+/// Holds every place in the file loader's background queue until it is let go.
+class FullLoadQueue
+{
+public:
+    FullLoadQueue()
+    {
+        for (int id;
+             (id = QmFileLoader::StartBackgroundLoadNIF("Splash/box1drop.nif")) != QmFileLoader::QUEUE_FULL;)
+            m_loads.push_back(id);
+    }
+    ~FullLoadQueue() { QmFileLoader::CancelBackgroundLoads(m_loads); }
+    FullLoadQueue(const FullLoadQueue&) = delete;
+    FullLoadQueue& operator=(const FullLoadQueue&) = delete;
+
+private:
+    std::vector<int> m_loads;
+};
 
 TEST_F(QuickMatch, GivesEachDogAtMostFifteenCharactersOfItsName)
 {
@@ -26,6 +61,41 @@ TEST_F(QuickMatch, GivesEachDogAtMostFifteenCharactersOfItsName)
     const TeamManager& home = *WorldManager::GetInstance()->GetAwayTeam();
     for (int member = 1; member < NUM_TEAM_MEMBERS; ++member)
         EXPECT_EQ(home.GetRosterCharacter(member)->m_kName, longName.substr(0, 15));
+}
+
+TEST_F(QuickMatch, AQuarterbackWhoseModelsFoundTheLoadQueueFullIsShownWhenChosenAgain)
+{
+    // Roxy takes Vivian's dogs, so that a change between the two asks only for the quarterback's models.
+    constexpr int CHIHUAHUA = 17, POODLE = 24;
+    Save().m_akRosters[ROXY].m_uiDogsUnlocked |= GetDogBit(CHIHUAHUA) | GetDogBit(POODLE);
+    Click({"quickMatch", "homeDogA", "dog17", "homeDogB", "dog24", "homeQuarterback", "qb1"});
+    ASSERT_EQ(Home().m_iQBID, VIVIAN);
+    ASSERT_THAT(Home().m_aiDogIDs, ElementsAre(CHIHUAHUA, POODLE));
+    const auto AreDogsShown = []
+    {
+        return ShowsModelsOf(1, CharacterIDs::GetDirString(CHIHUAHUA)) &&
+               ShowsModelsOf(2, CharacterIDs::GetDirString(POODLE));
+    };
+    const auto IsTeamShown = [&](const char* quarterback)
+    { return ShowsModelsOf(0, quarterback) && AreDogsShown(); };
+    ASSERT_TRUE(m_harness.RunUntil([&] { return IsTeamShown("Vivian"); }, 20.0f));
+
+    Click({"homeQuarterback"});
+    m_reports.Clear();
+    {
+        const FullLoadQueue full;
+        Click({"qb4"});
+        ASSERT_EQ(Home().m_iQBID, ROXY);
+        ASSERT_THAT(Home().m_aiDogIDs, ElementsAre(CHIHUAHUA, POODLE));
+        m_harness.Step(drive::FRAMES_PER_SECOND);
+        EXPECT_EQ(m_reports.Count("Queue full on load of 'Roxy/Ui.kfm'"), 2);
+        EXPECT_FALSE(ShowsModelsOf(0, "Vivian") || ShowsModelsOf(0, "Roxy"));
+        EXPECT_TRUE(AreDogsShown()) << "the dogs wait for no load";
+    }
+    m_reports.Clear();
+    // With room in the queue again, choosing her once more brings her in.
+    Click({"homeQuarterback", "qb4"});
+    EXPECT_TRUE(m_harness.RunUntil([&] { return IsTeamShown("Roxy"); }, 20.0f));
 }
 
 TEST_F(QuickMatch, IsSetUpPlayedAndItsResultShown)

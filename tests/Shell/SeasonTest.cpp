@@ -1,4 +1,5 @@
 #include "Shell/MenuFixture.h"
+#include "support/MediaCopy.h"
 
 #include "engine/base/Text.h"
 #include "engine/scene/Controller.h"
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 using testing::ElementsAre;
 
@@ -15,6 +17,8 @@ namespace
 class Season : public MenuFixture
 {
 protected:
+    using MenuFixture::MenuFixture;
+
     static UserProfile::Career& Career() { return Shell().GetProfile().GetCurrentCareer(); }
     static int Dollars() { return Shell().GetProfile().m_iDoggyDollars; }
 
@@ -39,6 +43,56 @@ protected:
                     spFirst = kObject.GetControllers().front();
             });
         return spFirst;
+    }
+
+    /// From the results of the season's last match, won, to the credits, clicking on as each prize is shown:
+    /// the scenes in the order in which they came into the title group, each with how it started.
+    std::vector<std::string> WatchPrizesToTheCredits()
+    {
+        // Each scene that comes into the title group plays from its start, once, but for the trophy's turn.
+        std::vector<std::string> entrances;
+        std::vector<Ref<engine::SceneObject>> shown, arrived;
+        const auto watch = [&]
+        {
+            // A scene starts in the frame after it arrives.
+            for (const Ref<engine::SceneObject>& spScene : arrived)
+            {
+                const Ref<engine::Controller> spFirst = FirstController(*spScene);
+                std::string entrance = std::filesystem::path(spScene->GetName()).stem();
+                if (!spFirst || !spFirst->IsActive())
+                    entrance += " still";
+                else if (spFirst->GetScaledTime() > 0.1f)
+                    entrance += " midway";
+                if (spFirst && spFirst->GetCycle() == engine::Cycle::Loop)
+                    entrance += " looping";
+                entrances.push_back(entrance);
+            }
+            arrived.clear();
+            const std::vector<Ref<engine::SceneObject>> now = InTitleGroup();
+            for (const Ref<engine::SceneObject>& spScene : now)
+            {
+                if (std::ranges::count(shown, spScene) == 0)
+                    arrived.push_back(spScene);
+            }
+            shown = now;
+        };
+        std::optional<int> aimedAt;
+        for (int frame = 0; frame < 60 * drive::FRAMES_PER_SECOND && !drive::IsInMenu("CreditScreen");
+             ++frame)
+        {
+            watch();
+            const std::optional<drive::MovieButton> button = drive::FindMovieButton("continue");
+            if (!button || (aimedAt && frame > *aimedAt + drive::FRAMES_PER_SECOND))
+                aimedAt.reset();
+            else if (!aimedAt && m_harness.GetHand().MoveToward(button->pixel))
+                aimedAt = frame;
+            else if (aimedAt && frame == *aimedAt + 3)
+                m_harness.GetHand().Click();
+            if (!m_harness.Step())
+                break;
+        }
+        EXPECT_TRUE(drive::IsInMenu("CreditScreen"));
+        return entrances;
     }
 
     /// The scenes that stand behind the menus now.
@@ -201,49 +255,48 @@ TEST_F(Season, TheBoxesDropOpenAndLeaveOneByOneAndThenTheTrophyTurns)
     HomeInMatch().m_kResults.m_iNumBoxesCollected = 2;
     EndMatch(7, 0);
 
-    // Each scene that comes into the title group plays from its start, once, but for the trophy's turn.
-    std::vector<std::string> entrances;
-    std::vector<Ref<engine::SceneObject>> shown, arrived;
-    const auto watch = [&]
+    EXPECT_THAT(WatchPrizesToTheCredits(),
+                ElementsAre("box1drop", "box1open", "box1exit", "box2drop", "box2open", "box2exit",
+                            "Win_GH_in", "Win_GH_loop looping", "Win_GH_out"));
+}
+
+/// The game's media without one file, for as long as the test runs.
+class MediaWithout
+{
+protected:
+    explicit MediaWithout(const std::string& file)
+        : m_folder(testing::TempDir() + "varnel-season-media-" + std::to_string(getpid()))
     {
-        // A scene starts in the frame after it arrives.
-        for (const Ref<engine::SceneObject>& spScene : arrived)
-        {
-            const Ref<engine::Controller> spFirst = FirstController(*spScene);
-            std::string entrance = std::filesystem::path(spScene->GetName()).stem();
-            if (!spFirst || !spFirst->IsActive())
-                entrance += " still";
-            else if (spFirst->GetScaledTime() > 0.1f)
-                entrance += " midway";
-            if (spFirst && spFirst->GetCycle() == engine::Cycle::Loop)
-                entrance += " looping";
-            entrances.push_back(entrance);
-        }
-        arrived.clear();
-        const std::vector<Ref<engine::SceneObject>> now = InTitleGroup();
-        for (const Ref<engine::SceneObject>& spScene : now)
-        {
-            if (std::ranges::count(shown, spScene) == 0)
-                arrived.push_back(spScene);
-        }
-        shown = now;
-    };
-    std::optional<int> aimedAt;
-    for (int frame = 0; frame < 60 * drive::FRAMES_PER_SECOND && !drive::IsInMenu("CreditScreen"); ++frame)
-    {
-        watch();
-        const std::optional<drive::MovieButton> button = drive::FindMovieButton("continue");
-        if (!button || (aimedAt && frame > *aimedAt + drive::FRAMES_PER_SECOND))
-            aimedAt.reset();
-        else if (!aimedAt && m_harness.GetHand().MoveToward(button->pixel))
-            aimedAt = frame;
-        else if (aimedAt && frame == *aimedAt + 3)
-            m_harness.GetHand().Click();
-        ASSERT_TRUE(m_harness.Step());
+        CopyBuiltMedia(m_folder);
+        std::filesystem::remove(m_folder + "/" + file);
     }
-    EXPECT_TRUE(drive::IsInMenu("CreditScreen"));
-    EXPECT_THAT(entrances, ElementsAre("box1drop", "box1open", "box1exit", "box2drop", "box2open", "box2exit",
-                                       "Win_GH_in", "Win_GH_loop looping", "Win_GH_out"));
+    ~MediaWithout() { std::filesystem::remove_all(m_folder); }
+    MediaWithout(const MediaWithout&) = delete;
+    MediaWithout& operator=(const MediaWithout&) = delete;
+
+    const std::string m_folder;
+};
+
+class SeasonWithoutABoxOpening : private MediaWithout, public Season
+{
+protected:
+    SeasonWithoutABoxOpening() : MediaWithout("Splash/box1open.nif"), Season(m_folder) {}
+};
+
+TEST_F(SeasonWithoutABoxOpening, PassesByTheMissingSceneAndShowsTheOthers)
+{
+    CreateProfile("Rex");
+    Career().m_iSeasonMatch = NUM_SEASON_MATCHES;
+    Click({"nextGame"});
+    KickOff();
+    HomeInMatch().m_kResults.m_iNumBoxesCollected = 2;
+    EndMatch(7, 0);
+    EXPECT_EQ(m_reports.Count("Splash/box1open.nif' does not exist"), 1);
+    m_reports.Clear();
+
+    EXPECT_THAT(WatchPrizesToTheCredits(),
+                ElementsAre("box1drop", "box1exit", "box2drop", "box2open", "box2exit", "Win_GH_in",
+                            "Win_GH_loop looping", "Win_GH_out"));
 }
 
 TEST_F(Season, ExactlyTheLocksThatPromiseSomethingOpen)
