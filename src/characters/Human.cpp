@@ -220,8 +220,7 @@ void Human::CheckTurnRunner()
         return;
     ms_fRunEffectTimer = RUN_EFFECT_DELAY;
     StartEffect("QBRun", "QBRun");
-    // A model without its QBMove state (reported when he was loaded) keeps the state that it is in.
-    if (IsOnOpenGround() && m_pkQBMoveAnim)
+    if (IsOnOpenGround())
         GetAnimMachine()->ForceState(m_pkQBMoveAnim);
 }
 

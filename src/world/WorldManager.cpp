@@ -124,7 +124,10 @@ void WorldManager::UpdateHoldCountdown(float fFrameSeconds)
         return;
     m_fHoldCountdown -= fFrameSeconds;
     if (m_fHoldCountdown <= 0.0f)
+    {
+        m_fHoldCountdown = 0.0f;
         GetApp()->SetWorldHold(false);
+    }
 }
 
 void WorldManager::UpdatePresentation(float fStep, float fFrameSeconds)

@@ -115,8 +115,9 @@ void PracticeScript::AnswerDownsText()
             m_kRules.bPossessionChangeHold = true;
         }
         // The play that is cut short brings up first down.
+        CutPlayShort();
         TheMatch().SetDown(0);
-        return OpenPlaySelection(SAY_NOTHING, DOWNS_AWAIT_SELECTION);
+        return Say(SAY_NOTHING, DOWNS_AWAIT_SELECTION);
     case DOWNS_YELLOW_LINE:
         m_kRules.bCameraHold = false;
         return Say(SAY_WHAT_IS_A_DOWN, DOWNS_WHAT_IS_A_DOWN);

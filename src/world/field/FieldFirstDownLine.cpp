@@ -53,6 +53,9 @@ void ComputeNormals(engine::Geometry& kStrip)
 
 void FieldManager::CreateFirstDownOverlayMesh(const std::string& kFieldFolder)
 {
+    if (m_spFirstDownOverlay)
+        m_spFirstDownOverlay->Detach();
+    m_spFirstDownOverlay.Reset();
     Ref<engine::Texture> spTexture = QmFileLoader::LoadTexture(kFieldFolder + "/FirstdownOverlay.NIF");
     if (!spTexture)
         spTexture = QmFileLoader::LoadTexture("GenericField\\FirstdownOverlay.NIF");
