@@ -319,14 +319,16 @@ Vec3 Human::AimDownfield(const KickMeter& kMeter, bool bPunt)
 
     const FootballPlay& kPlay = *GetTeam()->GetChosenPlay();
     const float fAim = kPlay.NameContains("Right") ? 1.0f : kPlay.NameContains("Left") ? -1.0f : 0.0f;
+    // One roll scatters the kick both across the field and along it.
+    const float fRoll = engine::RandomUnit();
     kSpot.fLateral += fSign * (fAim * AIMED_SIDE_OFFSET + kMeter.GetKickAccuracy() * HOOK_PER_ACCURACY +
-                               engine::RandomUnit() * LATERAL_SCATTER);
+                               fRoll * LATERAL_SCATTER);
     kSpot.fLateral = std::clamp(kSpot.fLateral, -MAX_OUT_OF_BOUNDS, FIELD_WIDTH + MAX_OUT_OF_BOUNDS);
 
     const KickTuning& kKicks = GetActiveCharacterTuning().kKick;
     const KickTuning::Depths& kDepths = bPunt ? kKicks.kPuntDepths : kKicks.kKickDepths;
     const float fPower = kMeter.GetKickPower();
-    const float fScatter = engine::RandomUnit() * DEPTH_SCATTER;
+    const float fScatter = fRoll * DEPTH_SCATTER;
     kSpot.fLongitudinal += fSign * (fPower > 0.0f ? fPower * (fScatter + kDepths.fDistBehind)
                                                   : fPower * kDepths.fDistInFront - fScatter);
 

@@ -308,6 +308,10 @@ TEST_F(BehaviorPlay, TheUsersPuntWaitsForTwoClicksAndAFlick)
 TEST_F(BehaviorPlay, APunterKnockedDownAfterTheKickAsksForNoSecondSnap)
 {
     ASSERT_NO_FATAL_FAILURE(PuntForTheUser());
+    // The defence stands off, so the punt comes down loose while his kick is still his behaviour.
+    for (const auto position : {S, LB, DB1, DB2, N, RDE, LDE})
+        Place(DogAt(position), MatchBall().GetTargetPoint() + Vec3(30.0f * YARD, 0.0f, 0.0f),
+              DogAt(position).GetForward());
     Step();
     Human& punter = Quarterback();
     ASSERT_EQ(punter.GetControllingUser(), -1) << "the kick hands the punter to the computer";
@@ -469,6 +473,10 @@ TEST_F(BehaviorPlay, AMishapUsedUpInTheDriveIsRolledAgainButNeverBecomesAThrow)
         {"no other mishap has a roll", {101, 0, 0}, {0, 9, 9}, PlayState::Fumble, &DriveCounters::iFumbles},
         {"all are used up", {101, 0, 0}, {0, 0, 0}, PlayState::Fumble, &DriveCounters::iFumbles},
     };
+    // A quarterback with a treat in use rolls on the treat odds, so nobody has one to toss.
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    for (UI_OutputData::TeamData& team : UI_OutputData::GetInstance().m_akTeams)
+        team.m_aiTreats = {};
     for (const auto& kCase : CASES)
     {
         SCOPED_TRACE(kCase.pcName);
@@ -486,6 +494,7 @@ TEST_F(BehaviorPlay, AMishapUsedUpInTheDriveIsRolledAgainButNeverBecomesAThrow)
         Match().GetDriveCounters() = {};
 
         ASSERT_TRUE(RunToState(PlayState::QBPossession, 10.0f));
+        ASSERT_FALSE(World().GetOffenseTeam()->IsTreatInUse());
         EXPECT_TRUE(RunUntil([] { return Play().GetState() > PlayState::QBPossession; }, 1.5f));
         EXPECT_EQ(Play().GetState(), kCase.eExpected);
         EXPECT_EQ(Match().GetDriveCounters().*kCase.piCounted, 1);
