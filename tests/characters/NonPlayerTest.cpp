@@ -4,6 +4,7 @@
 #include "characters/npc/NPCManager.h"
 #include "characters/npc/Pickup.h"
 #include "core/framework/SceneUtil.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
@@ -240,6 +241,19 @@ TEST(Pickup, DollarsAreFivesWithinTheRangeEvenWhenItIsUpsideDown)
     EXPECT_THAT(rolls(50, 20), ElementsAre(20));
     EXPECT_THAT(rolls(25, 20), ElementsAre(20));
     EXPECT_THAT(rolls(0, 0), ElementsAre(0));
+    EXPECT_THAT(rolls(0, 4), ElementsAre(0));
+
+    // A box with any maximum at all rolls, so the rolls after it fall the same whatever it held.
+    const auto drawsARoll = [](int most)
+    {
+        engine::SeedRandom(7);
+        Pickup::RollDollars({0, most});
+        const int next = engine::Random();
+        engine::SeedRandom(7);
+        return next != engine::Random();
+    };
+    EXPECT_TRUE(drawsARoll(4));
+    EXPECT_FALSE(drawsARoll(0));
 }
 
 class NonPlayerTest : public MatchFixture
