@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
+#include "support/MediaCopy.h"
 #include "support/ReportCapture.h"
 #include "world/collision/UniquePlayerTag.h"
 
@@ -15,6 +16,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 using testing::ElementsAre;
@@ -342,5 +344,38 @@ TEST_F(NonPlayerTest, ABoxGoesOnlyToAUsersBallCarrierAndOnlyOnce)
     EXPECT_EQ(counted.iPlain, 1 - items);
     EXPECT_EQ(box->GetAnimMachine()->GetCurrentStateName(), "ItemGet");
     EXPECT_TRUE(RunUntil([&] { return !box->GetSceneRoot()->GetParent(); }, 3.0f));
+}
+} // namespace
+
+namespace
+{
+/// The game's own media, with the item box's actor taken away.
+class BoxlessMediaTest : public NonPlayerTest
+{
+protected:
+    void SetUp() override
+    {
+        CopyBuiltMedia(m_folder);
+        std::filesystem::remove(m_folder / "Box_Accessories" / "Character.kfm");
+        m_mediaFolder = m_folder;
+    }
+
+    ~BoxlessMediaTest() override { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path m_folder = std::filesystem::temp_directory_path() / "varnel-boxless-media";
+};
+
+TEST_F(BoxlessMediaTest, ABoxThatCannotBeBuiltIsLeftOffTheFieldAndThePlayGoesOn)
+{
+    StartOnTheCoast();
+    LineUp();
+    NPCManager& manager = *World().GetNPCManager();
+    const size_t before = manager.GetCharacters().size();
+    Pickup::CreateAll(
+        manager, std::vector<engine::SceneObject*>{Util_CollectChildNodes(Field().GetNPCGroup()).back()});
+    EXPECT_EQ(manager.GetCharacters().size(), before);
+    EXPECT_GE(m_reports.Count("Box_Accessories"), 1);
+    m_reports.Clear();
+    EXPECT_TRUE(RunToState(PlayState::QBPossession));
 }
 } // namespace
