@@ -71,8 +71,6 @@ void Character::PushBehavior(Ref<Behavior> spBehavior)
 
 void Character::QueueBehavior(Ref<Behavior> spBehavior)
 {
-    if (!spBehavior)
-        return;
     if (m_bScriptMode)
         m_spScrStack->AppendBehavior(std::move(spBehavior));
     else

@@ -226,8 +226,8 @@ void Character::RunIntoObstacle(const Contact& kContact, int iID)
 void Character::RunIntoCharacter(int iID)
 {
     const Character* pkOther = WorldManager::GetInstance()->GetCharacterByPlayerTag(iID);
-    if (pkOther && !IsSameTeamID(m_iUniqueID, iID) && pkOther->IsPowerTreatActive() &&
-        !IsPowerTreatActive() && !IsSpecialTerrainKind(m_eTerrainKind))
+    if (!IsSameTeamID(m_iUniqueID, iID) && pkOther->IsPowerTreatActive() && !IsPowerTreatActive() &&
+        !IsSpecialTerrainKind(m_eTerrainKind))
         m_kHit.bBlocked = true;
 }
 

@@ -145,7 +145,6 @@ Behavior* Character::ChooseHitReaction(const CollisionMessageData& kHit, bool bF
     }
 
     m_kHit.pkLastHitter = pkHitter;
-    m_kHit.fSinceKnockback = 0.0f;
     const int iGroup = pkHitter ? pkHitter->GetSize() : SIZE_LARGE;
     const int iKey = iGroup * NUM_HIT_SIDES + GetHitSide(*this, kHit);
     return iKey < NUM_HIT_BEHAVIORS ? m_kRegistered.apkKnockbacks[iKey] : nullptr;

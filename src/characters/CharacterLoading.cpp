@@ -269,8 +269,7 @@ void Character::ReleaseBehaviors()
 
 void Character::Terminate()
 {
-    if (m_spPivotNode)
-        CollisionManager::RemoveCollisionInfo(m_spPivotNode);
+    CollisionManager::RemoveCollisionInfo(m_spPivotNode);
     // A sound node that is stopped stops its sound on the scene root, so the model goes after the behaviours.
     ReleaseBehaviors();
     if (const auto* pkInfo = std::exchange(m_pkBehaviorInfo, nullptr); pkInfo && pkInfo != &NO_BEHAVIORS)

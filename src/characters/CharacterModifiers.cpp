@@ -84,9 +84,9 @@ void Character::ApplyTuningModifiers(int iBallSlot, int iBallState)
 
 void Character::ApplyBallTuning()
 {
-    const Football* pkBall = m_pkTeam->GetCurrentBall();
-    if (pkBall && pkBall->GetSpecialState() != Ball::STATE_SPENT)
-        ApplyTuningModifiers(m_pkTeam->GetCurrentBallSlot(), pkBall->GetSpecialState());
+    const int iState = m_pkTeam->GetCurrentBall()->GetSpecialState();
+    if (iState != Ball::STATE_SPENT)
+        ApplyTuningModifiers(m_pkTeam->GetCurrentBallSlot(), iState);
 }
 
 void Character::ApplyMovementTuning()

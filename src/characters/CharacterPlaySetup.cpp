@@ -67,9 +67,8 @@ void Character::ResetToStart(bool bPlace)
     m_spHeldBackBehavior = nullptr;
     m_bThrowStarted = false;
 
-    // Forced first, so that the clips which the reset ends choose no successor.
-    ForceBaseIdle();
     m_spActorManager->Reset();
+    ForceBaseIdle();
     m_spAnimMachine->Update(0.0f);
     m_spActorManager->Update(WorldManager::GetInstance()->GetGameClock() + POSE_LEAD_SECONDS);
 

@@ -91,25 +91,33 @@ TEST_F(ContactTest, AJukeDodgesOnlyALungeThatBeganBeforeIt)
     EXPECT_NE(m_dog->ChooseHitReaction(HitFrom(UNIT_Z, 800.0f), false), nullptr);
 }
 
-TEST_F(ContactTest, TheSameHitterCannotBumpAWalkingCarrierDownTwiceInFiveSeconds)
+TEST_F(ContactTest, TheSameHitterCannotBumpAWalkingCarrierDownAgainTillFiveSecondsAfterHeIsUp)
 {
     World().SetBallCarrier(m_dog);
+    const auto walk = [&] { m_dog->SetSpeed(m_dog->m_fBaseSpeed * m_dog->m_kRatings.fWalkRatio); };
     const auto isKnockedDown = [&]
     {
-        m_dog->SetSpeed(m_dog->m_fBaseSpeed * m_dog->m_kRatings.fWalkRatio);
+        walk();
         return m_dog->ChooseHitReaction(HitFrom(UNIT_Z, 800.0f), false) != nullptr;
     };
     EXPECT_TRUE(isKnockedDown());
+    RunFor(6.0f);
+    EXPECT_FALSE(isKnockedDown()) << "however long he lies there, he knows who put him down";
+    EXPECT_EQ(m_dog->m_kHit.iTurnAways, 1) << "he turned that one aside";
+
+    m_dog->ResetToStart(false);
+    EXPECT_EQ(m_dog->m_kHit.fSinceKnockback, FLT_MAX) << "a new play starts with nobody to remember";
+    walk();
+    MessageDispatcher::PostMessage("Collision", m_dog, HitFrom(UNIT_Z, 800.0f).Clone());
+    for (float down = 0.0f; m_dog->m_kHit.fSinceKnockback == FLT_MAX && down < 10.0f; down += STEP)
+        StepAlone(*m_dog);
+    ASSERT_EQ(m_dog->m_kHit.pkLastHitter, &Defender()) << "he went down and got up";
     RunFor(4.5f);
     EXPECT_FALSE(isKnockedDown());
-    EXPECT_EQ(m_dog->m_kHit.iTurnAways, 1) << "he turned that one aside";
     RunFor(1.0f);
     EXPECT_EQ(m_dog->m_kHit.iTurnAways, 0) << "forgotten with the hitter";
     EXPECT_TRUE(isKnockedDown());
 
-    m_dog->ResetToStart(false);
-    EXPECT_EQ(m_dog->m_kHit.fSinceKnockback, FLT_MAX) << "a new play starts with nobody to remember";
-    EXPECT_TRUE(isKnockedDown());
     m_dog->SetupPlay({});
     EXPECT_EQ(m_dog->m_kHit.fSinceKnockback, FLT_MAX);
     EXPECT_TRUE(isKnockedDown()) << "and so does the set-up of a play";
@@ -162,14 +170,9 @@ TEST_F(ContactTest, ATackledCarrierEndsThePlayFallsAndGetsUp)
     EXPECT_EQ(m_dog->GetAnimMachine()->GetCurrentStateName(), "DogKnockbackFront");
 
     // He starts to forget his hitter as he gets up, and that frame counts.
-    float sinceKnockback = m_dog->m_kHit.fSinceKnockback;
-    for (bool gotUp = false; !gotUp && sinceKnockback < 5.0f;)
-    {
+    for (float down = 0.0f; m_dog->m_kHit.fSinceKnockback == FLT_MAX && down < 10.0f; down += STEP)
         StepAlone(*m_dog);
-        gotUp = m_dog->m_kHit.fSinceKnockback < sinceKnockback;
-        sinceKnockback = m_dog->m_kHit.fSinceKnockback;
-    }
-    EXPECT_FLOAT_EQ(sinceKnockback, STEP);
+    EXPECT_FLOAT_EQ(m_dog->m_kHit.fSinceKnockback, STEP);
     RunFor(6.0f);
     EXPECT_FALSE(m_dog->GetInterruptStack().HasChildren());
 }

@@ -364,6 +364,16 @@ TEST_F(OnTheSnowField, ADogFacingUpASlopeTipsItsNoseUpAndKeepsItsHeading)
     const float pitch = std::sin(std::atan(bank->slope));
     EXPECT_NEAR(nose.y, pitch, 0.2f * pitch) << "the nose follows the rise";
     EXPECT_NEAR(nose.x, 0.0f, 0.01f) << "the lean does not turn him";
+
+    // A limit written negative still holds the lean to that much, the same way up.
+    MiscTuning& limits = const_cast<MiscTuning&>(m_dog->GetActiveCharacterTuning().kMisc);
+    const MiscTuning kept = limits;
+    const float limit = 0.5f * std::atan(bank->slope);
+    limits.fMaxFrontRearGroundLean = -limit;
+    RunFor(1.0f);
+    EXPECT_NEAR((m_dog->GetActorManager()->GetModel()->GetWorldRotate() * UNIT_Z).y, std::sin(limit),
+                0.2f * std::sin(limit));
+    limits = kept;
 }
 
 TEST(Detours, ASphereIsPassedAtItsRadiusPlusTheClearance)

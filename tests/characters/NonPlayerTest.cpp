@@ -4,9 +4,11 @@
 #include "characters/npc/NPCManager.h"
 #include "characters/npc/Pickup.h"
 #include "core/framework/SceneUtil.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "match/ScoreManager.h"
 #include "support/MatchFixture.h"
+#include "support/MediaCopy.h"
 #include "support/ReportCapture.h"
 #include "world/collision/UniquePlayerTag.h"
 
@@ -14,6 +16,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 using testing::ElementsAre;
@@ -240,6 +243,19 @@ TEST(Pickup, DollarsAreFivesWithinTheRangeEvenWhenItIsUpsideDown)
     EXPECT_THAT(rolls(50, 20), ElementsAre(20));
     EXPECT_THAT(rolls(25, 20), ElementsAre(20));
     EXPECT_THAT(rolls(0, 0), ElementsAre(0));
+    EXPECT_THAT(rolls(0, 4), ElementsAre(0));
+
+    // A box with any maximum at all rolls, so the rolls after it fall the same whatever it held.
+    const auto drawsARoll = [](int most)
+    {
+        engine::SeedRandom(7);
+        Pickup::RollDollars({0, most});
+        const int next = engine::Random();
+        engine::SeedRandom(7);
+        return next != engine::Random();
+    };
+    EXPECT_TRUE(drawsARoll(4));
+    EXPECT_FALSE(drawsARoll(0));
 }
 
 class NonPlayerTest : public MatchFixture
@@ -328,5 +344,38 @@ TEST_F(NonPlayerTest, ABoxGoesOnlyToAUsersBallCarrierAndOnlyOnce)
     EXPECT_EQ(counted.iPlain, 1 - items);
     EXPECT_EQ(box->GetAnimMachine()->GetCurrentStateName(), "ItemGet");
     EXPECT_TRUE(RunUntil([&] { return !box->GetSceneRoot()->GetParent(); }, 3.0f));
+}
+} // namespace
+
+namespace
+{
+/// The game's own media, with the item box's actor taken away.
+class BoxlessMediaTest : public NonPlayerTest
+{
+protected:
+    void SetUp() override
+    {
+        CopyBuiltMedia(m_folder);
+        std::filesystem::remove(m_folder / "Box_Accessories" / "Character.kfm");
+        m_mediaFolder = m_folder;
+    }
+
+    ~BoxlessMediaTest() override { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path m_folder = std::filesystem::temp_directory_path() / "varnel-boxless-media";
+};
+
+TEST_F(BoxlessMediaTest, ABoxThatCannotBeBuiltIsLeftOffTheFieldAndThePlayGoesOn)
+{
+    StartOnTheCoast();
+    LineUp();
+    NPCManager& manager = *World().GetNPCManager();
+    const size_t before = manager.GetCharacters().size();
+    Pickup::CreateAll(
+        manager, std::vector<engine::SceneObject*>{Util_CollectChildNodes(Field().GetNPCGroup()).back()});
+    EXPECT_EQ(manager.GetCharacters().size(), before);
+    EXPECT_GE(m_reports.Count("Box_Accessories"), 1);
+    m_reports.Clear();
+    EXPECT_TRUE(RunToState(PlayState::QBPossession));
 }
 } // namespace

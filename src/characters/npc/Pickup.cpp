@@ -132,10 +132,12 @@ int Pickup::RollDollars(const PickupData::Box& kBox)
 {
     const int iLeast = kBox.m_iDoggieDollarsMin / DOLLAR_STEP;
     const int iMost = kBox.m_iDoggieDollarsMax / DOLLAR_STEP;
-    if (iMost <= 0)
+    if (kBox.m_iDoggieDollarsMax <= 0)
         return 0;
     // A box whose minimum lies above its maximum has no range to roll in: it gives its maximum.
-    return std::clamp(iLeast + engine::Random() % std::max(iMost - iLeast + 1, 1), 1, iMost) * DOLLAR_STEP;
+    const int iRolled = iLeast + engine::Random() % std::max(iMost - iLeast + 1, 1);
+    // Below five dollars the maximum rounds down to none, and so does the box.
+    return std::min(std::max(iRolled, 1), iMost) * DOLLAR_STEP;
 }
 
 Pickup::Pickup(const WayPoint& kSpot, const Contents& kContents)
