@@ -129,8 +129,9 @@ void BehaviorLine::SetUpDuel()
     constexpr int SLANTING_STEPS = 4;
     constexpr int STRAIGHT_STEPS = 2;
     m_iMoveLimit = m_iMode == CODE_BARK ? 0 : (m_iMode % NUM_WAYS != 0 ? SLANTING_STEPS : STRAIGHT_STEPS);
-    m_iMoveCount = 0;
     m_pkOwner->m_iLineState = LINE_WAITING;
+    // A dog keeps its line node from snap to snap, and last play's finished duel must not cut this one short.
+    m_iMoveCount = 0;
     m_bEnded = false;
     m_bSetUp = true;
 }
