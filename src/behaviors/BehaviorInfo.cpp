@@ -35,7 +35,8 @@ void BehaviorInfo::LoadIndividual(const TiXmlElement& kElement)
     m_uiFlags = 0;
     for (const auto& [pszAttribute, eFlag] : FLAGS_READ)
     {
-        if (ReadInt(&kElement, pszAttribute, 0) != 0)
+        int iValue = 0;
+        if (QmXml::ProbeAttribute(&kElement, pszAttribute, iValue) && iValue != 0)
             m_uiFlags |= eFlag;
     }
 

@@ -57,6 +57,8 @@ TEST(BehaviorDefinition, EveryTypeIsWrittenAsItWasRead)
 
 TEST(BehaviorDefinition, KeepsFlagsAndTheOrderOfChildren)
 {
+    // A flag that is not a number is simply clear, and nothing is said of it.
+    const ReportCapture reports;
     const Ref<BehaviorInfo> info = Define(Written(*Define(R"(
         <Behavior Type='Basic' Name='Walkies' Neverend='2' LoopOnComplete='0' StopTurnOnStart='yes'>
             <Base><Behavior Name='Sit'/><Behavior Type='Wait'/><Behavior Name='Stay'/></Base>
@@ -66,6 +68,7 @@ TEST(BehaviorDefinition, KeepsFlagsAndTheOrderOfChildren)
     ASSERT_EQ(info->GetChildren().size(), 3u);
     EXPECT_EQ(info->GetChildren()[1].spInline->GetType(), BehaviorType::Wait);
     EXPECT_EQ(info->GetChildren()[2].kName, "Stay");
+    EXPECT_THAT(reports.Lines(), testing::IsEmpty());
 }
 
 TEST(BehaviorDefinition, ACopyTakesFlagsAndNameAndOnlyItsOwnClassesValues)

@@ -523,6 +523,35 @@ TEST_F(BehaviorSteering, ADefensiveLinemanMirrorsTheMoveHisStateNamesOrSnarls)
     }
 }
 
+// The dog keeps his line node from snap to snap: a duel that ended last play leaves the next one whole.
+TEST_F(BehaviorSteering, ADefensiveLinemanDuelsAfreshAtTheNextSnap)
+{
+    Dog& nose = DogAt(PlayerPosition::N);
+    const SMMachine& machine = *nose.GetAnimMachine();
+    const auto mirrorStepBack = [&]
+    {
+        nose.m_iLineState = LINE_FIRST_MOVE + 3;
+        StepAlone(nose);
+        const SMState* shown = machine.GetNextState() ? machine.GetNextState() : machine.GetCurrentState();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->GetName(), "LineInto") << "the first move of a duel lunges into the line";
+        ASSERT_TRUE(machine.GetDesiredState());
+        EXPECT_EQ(machine.GetDesiredState()->GetName(), "LineMoveBack");
+        EXPECT_EQ(nose.m_iLineState, LINE_WAITING);
+    };
+    const Ref<Behavior> node = Give(nose, "Line", "");
+    ASSERT_NO_FATAL_FAILURE(mirrorStepBack());
+    nose.m_iLineState = LINE_DUEL_OVER;
+    StepAlone(nose);
+
+    nose.m_iLineState = 0;
+    nose.StopMainBehaviors();
+    nose.PushBehavior(node);
+    StepAlone(nose);
+    EXPECT_EQ(nose.m_iLineState, LINE_WAITING);
+    mirrorStepBack();
+}
+
 // With the modifier held, a carrier who had a man locked on keeps running at him although the way downfield
 // lies open; one who had nobody is taken downfield.
 TEST_F(BehaviorSteering, ACarrierKeepsTheManHeWasLockedOnToOverTheWayDownfield)

@@ -85,7 +85,12 @@ void AIControlRun::PostChildUpdate(float fDeltaTime)
 
     const Vec3 kDirection =
         SteerByCritter(bCarrier ? ChooseCarrierDirection(bBlocked, kPropDirection) : m_kWanderDirection);
-    SteerUnlessBumped(*m_pkOwner, m_pkOwner->GetPosition() + kDirection * LOOK_AHEAD);
+    const Vec3 kPosition = m_pkOwner->GetPosition();
+    m_pkOwner->SteerToPoint(kPosition + kDirection * LOOK_AHEAD);
+    // The way to the goal keeps the goal's height; turning reads it on the ground.
+    if (!m_pkOwner->IsFacingForced())
+        m_pkOwner->m_kRequest.kSteering =
+            m_pkOwner->m_kAvoid.kSteeringPoint - Vec3(kPosition.x, 0.0f, kPosition.z);
     if (m_pkOwner->IsUserControlled())
         m_pkOwner->CheckMoveTriggers();
 }

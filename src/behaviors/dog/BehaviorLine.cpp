@@ -1,6 +1,7 @@
 #include "behaviors/dog/BehaviorLine.h"
 
 #include "behaviors/BehaviorUtil.h"
+#include "characters/animation/AnimationState.h"
 #include "characters/animation/AnimationStateMachine.h"
 #include "core/config/GameplayConfiguration.h"
 #include "engine/scene/BoundingVolume.h"
@@ -56,9 +57,19 @@ constexpr float TEST_MODE_HOLD_TIME = 4000.0f;
 constexpr float UNOPPOSED_HOLD_TIME = 300.0f;
 constexpr float JUKE_WIDTH = 100.0f;
 
+void Force(Character& kDog, AnimationState* pkState)
+{
+    kDog.GetAnimMachine()->ForceState(pkState);
+}
+
 void Force(Character& kDog, const char* pszState)
 {
-    ForceAnimation(kDog, FindAnimation(kDog, pszState));
+    Force(kDog, FindAnimation(kDog, pszState));
+}
+
+void Request(Character& kDog, AnimationState* pkState)
+{
+    kDog.GetAnimMachine()->RequestState(pkState);
 }
 
 /// A dog without a step of its own scrambles; one without the lunge snarls.
@@ -118,8 +129,9 @@ void BehaviorLine::SetUpDuel()
     constexpr int SLANTING_STEPS = 4;
     constexpr int STRAIGHT_STEPS = 2;
     m_iMoveLimit = m_iMode == CODE_BARK ? 0 : (m_iMode % NUM_WAYS != 0 ? SLANTING_STEPS : STRAIGHT_STEPS);
-    m_iMoveCount = 0;
     m_pkOwner->m_iLineState = LINE_WAITING;
+    // A dog keeps its line node from snap to snap, and last play's finished duel must not cut this one short.
+    m_iMoveCount = 0;
     m_bEnded = false;
     m_bSetUp = true;
 }
@@ -271,11 +283,11 @@ void BehaviorLine::PlayMove(int iMove)
     AnimationState* pkMove = FindMove(*m_pkOwner, iMove);
     if (m_iMoveCount > 0)
     {
-        ForceAnimation(*m_pkOwner, pkMove);
+        Force(*m_pkOwner, pkMove);
         return;
     }
-    ForceAnimation(*m_pkOwner, FindMove(*m_pkOwner, LINE_INTO));
-    RequestAnimation(*m_pkOwner, pkMove);
+    Force(*m_pkOwner, FindMove(*m_pkOwner, LINE_INTO));
+    Request(*m_pkOwner, pkMove);
 }
 
 void BehaviorLine::EndDuel()
@@ -304,7 +316,7 @@ void BehaviorLine::UpdateDefense()
     if (iState == LINE_ANGRY || iState - LINE_FIRST_MOVE >= NUM_MOVES)
     {
         if (m_iMoveCount == 0)
-            ForceAnimation(*m_pkOwner, FindMove(*m_pkOwner, LINE_INTO));
+            Force(*m_pkOwner, FindMove(*m_pkOwner, LINE_INTO));
         Force(*m_pkOwner, "DogAngryLoop");
     }
     else
@@ -324,7 +336,7 @@ void BehaviorLine::BreakAway()
         Force(*m_pkOwner, bLeft ? "ReadyLeft135" : "ReadyRight135");
     else
         Force(*m_pkOwner, bLeft ? "DogJukeLeft" : "DogJukeRight");
-    RequestAnimation(*m_pkOwner, FindAnimation(*m_pkOwner, "DogRunning"));
+    Request(*m_pkOwner, FindAnimation(*m_pkOwner, "DogRunning"));
 }
 
 bool BehaviorLine::ShouldJukeLeft()

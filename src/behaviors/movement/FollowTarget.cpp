@@ -57,9 +57,13 @@ void FollowTarget::OnCoreStart()
 
 void FollowTarget::PostChildUpdate(float fDeltaTime)
 {
-    m_bComplete = m_bContinuousFollow && Play().IsBallInTransfer();
+    if (m_bContinuousFollow && Play().IsBallInTransfer())
+    {
+        m_bComplete = true;
+        return;
+    }
     // A play may name a man who is not on the field: the dog then has nobody to follow and stands.
-    if (m_bComplete || !m_pkTarget || TryToRush())
+    if (!m_pkTarget || TryToRush())
         return;
 
     if (Match().IsWorldPointPastLine(m_pkTarget->GetPosition(), World().GetOffenseTeam()->GetPlayDirection()))
