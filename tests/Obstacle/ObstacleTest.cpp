@@ -386,4 +386,19 @@ TEST_F(Props, AnObstaclePostGoesToTheDefenderNearestItsMarker)
     EXPECT_NE(kDefense.GetSpecialAssignment(&DogAt(PlayerPosition::LB)), nullptr);
     EXPECT_EQ(kDefense.GetSpecialAssignment(&DogAt(PlayerPosition::N)), nullptr);
 }
+
+TEST_F(Props, AnObstaclePostWithoutAMarkerCallsNobodyToIt)
+{
+    const Vec3 kPostAt(0, 0, 2000);
+    ASSERT_TRUE(Build({MakeObstacle(Basic, 1, {3000, 0, 0}, {}),
+                       MakeObstacle(Basic, 2, kPostAt, {{"ArfPoints", 1}, {"CanJumpOn", 0}})}));
+    TeamManager& kDefense = *World().GetDefenseTeam();
+    kDefense.ClearSpecialAssignments();
+    for (Character* pkDefender : kDefense.GetLineup())
+        Place(*pkDefender, kPostAt + Vec3(0, 0, 50), engine::UNIT_Z);
+
+    kDefense.AssignSpecialAssignment(Obstacles().FindObstacle(5001), Obstacles().FindObstacle(5002));
+    for (const Character* pkDefender : kDefense.GetLineup())
+        EXPECT_EQ(kDefense.GetSpecialAssignment(pkDefender), nullptr);
+}
 } // namespace

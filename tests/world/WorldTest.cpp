@@ -3,7 +3,9 @@
 #include "Obstacle/ObstacleManager.h"
 #include "Shell/Varnel_UI.h"
 #include "characters/DogBubble.h"
+#include "characters/Human.h"
 #include "core/app/PCVarnelApp.h"
+#include "core/config/CharacterConfiguration.h"
 #include "core/config/TuningData.h"
 #include "core/framework/MessageDispatcher.h"
 #include "core/framework/QmFileLoader.h"
@@ -700,6 +702,48 @@ TEST_F(DamagedMediaTest, APassIsFollowedByACameraThatHasNoClimbToMake)
     const Vec3 kLocation = Cameras().GetPose().kLocation;
     EXPECT_TRUE(std::isfinite(kLocation.x + kLocation.y + kLocation.z)) << kLocation.x << ", " << kLocation.y;
     EXPECT_LT(glm::distance(kLocation, kStart), 2000.0f);
+}
+
+TEST_F(DamagedMediaTest, AQuarterbackWithoutAHandHangsNoLauncher)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWith(
+        [](const std::filesystem::path& kFolder)
+        {
+            for (const auto& kEntry : std::filesystem::directory_iterator(kFolder))
+            {
+                for (const char* pcModel : {"base_idle.nif", "base_idle1.nif"})
+                {
+                    const std::string kModel = kEntry.path() / pcModel;
+                    const Ref<engine::Node> spHuman =
+                        std::filesystem::exists(kModel) ? engine::LoadModel(kModel) : nullptr;
+                    if (!spHuman || !spHuman->FindByName("Human:ball_attach"))
+                        continue;
+                    spHuman->FindByName("Human:ball_attach")->Detach();
+                    // The copy is a hard link to the built media, which must stay whole.
+                    std::filesystem::remove(kModel);
+                    ASSERT_TRUE(engine::WriteFile(kModel, engine::EncodeModel(*spHuman)));
+                }
+            }
+        }));
+    ASSERT_TRUE(m_bInMatch);
+    EXPECT_NE(m_reports.Count("Assert (\"GetBallAttachNode()\") failed"), 0);
+    m_reports.Clear();
+    Human& kQuarterback = Quarterback();
+    ASSERT_EQ(kQuarterback.GetBallAttachNode(), nullptr);
+    const auto& kLaunchers = kQuarterback.GetConfig()->m_kLaunchers;
+    const auto kStick = std::ranges::find(kLaunchers, LauncherInfo::CHUCK_IT, &LauncherInfo::m_eType);
+    ASSERT_NE(kStick, kLaunchers.end());
+
+    // With the ball in hand, a stick that hung nowhere would take the ball into its cup, and give it back
+    // to no hand.
+    World().SetBallCarrier(&kQuarterback);
+    kQuarterback.EquipLauncher(kStick->m_iItemType, true);
+    EXPECT_EQ(kQuarterback.GetBallAttachNode(), nullptr);
+    EXPECT_EQ(kQuarterback.GetSceneRoot()->FindByName("ball_attach"), nullptr);
+    kQuarterback.UnequipLauncher();
+    World().SetBallCarrier(nullptr);
+    ASSERT_NO_FATAL_FAILURE(LineUp());
+    EXPECT_TRUE(RunToState(PlayState::QBPossession));
 }
 
 TEST_F(DamagedMediaTest, AFieldWithoutRouteFlagsHasNoLineToGainToLay)

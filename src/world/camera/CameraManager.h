@@ -220,8 +220,8 @@ private:
     void UpdateSpeedRamp(float fStep);
     void AdvanceArc(float fStep);
     void EndFinishedArc();
-    void ComputeRunnerMultiTargetViewAndLoc(float fStep, Character& kFocus);
-    void ChooseRunnerTargets(CameraFraming& kFraming, Character& kFocus);
+    void ComputeRunnerMultiTargetViewAndLoc(float fStep, const Character* pkFocus);
+    void ChooseRunnerTargets(CameraFraming& kFraming, const Character* pkFocus, const Vec3& kPrimary);
     bool TryRunnerTargets(CameraFraming& kFraming, const TargetList& kTargets);
     void SteerTargets(const CameraPose& kWanted, std::optional<float> fLimitedToStep);
     void Coast(float fDamping);

@@ -46,14 +46,18 @@ void Steer(Vec3& kTarget, Vec3& kVelocity, const Vec3& kWanted, float fLimit)
 class TargetSearch
 {
 public:
-    TargetSearch(const Character& kFocus, const TargetList& kChosen) : m_kFocus(kFocus), m_kChosen(kChosen) {}
+    /// Without a carrier the search looks around the viewpoint, and both sides named are the offense.
+    TargetSearch(const Character* pkFocus, const Vec3& kPrimary, const TargetList& kChosen)
+        : m_pkFocus(pkFocus), m_kPrimary(kPrimary), m_kChosen(kChosen)
+    {
+    }
 
     TargetList Find(CameraTargetKind eKind)
     {
-        const TeamManager& kOwn =
-            *(m_kFocus.OnOffense() ? World().GetOffenseTeam() : World().GetDefenseTeam());
+        const bool bOnOffense = !m_pkFocus || m_pkFocus->OnOffense();
+        const TeamManager& kOwn = *(bOnOffense ? World().GetOffenseTeam() : World().GetDefenseTeam());
         const TeamManager& kOther =
-            *(m_kFocus.OnOffense() ? World().GetDefenseTeam() : World().GetOffenseTeam());
+            *(m_pkFocus && bOnOffense ? World().GetDefenseTeam() : World().GetOffenseTeam());
         switch (eKind)
         {
         case CameraTargetKind::UserCharacter:
@@ -89,7 +93,7 @@ private:
     {
         engine::SceneObject* pkRoot = pkCharacter->GetSceneRoot();
         const bool bChosen =
-            pkCharacter == &m_kFocus || std::ranges::count(m_kChosen, pkRoot, &TargetEntry::pkObject) > 0;
+            pkCharacter == m_pkFocus || std::ranges::count(m_kChosen, pkRoot, &TargetEntry::pkObject) > 0;
         if (!bChosen && fDistance < fWithinYards * UNITS_PER_YARD)
             Util_AppendTargetEntry(pkCharacter->GetPosition(), m_kFound, pkRoot, fDistance);
     }
@@ -97,7 +101,7 @@ private:
     ProximityList GetPlayers(const TeamManager& kTeam) const
     {
         ProximityList kPlayers;
-        kTeam.GetPlayersByDistance(m_kFocus.GetPosition(), kPlayers, &m_kFocus);
+        kTeam.GetPlayersByDistance(m_kPrimary, kPlayers, m_pkFocus);
         return kPlayers;
     }
 
@@ -106,15 +110,14 @@ private:
         for (Character* pkPlayer : kLineup)
         {
             if (pkPlayer && pkPlayer->IsUserControlled())
-                Add(pkPlayer, glm::distance(pkPlayer->GetPosition(), m_kFocus.GetPosition()),
+                Add(pkPlayer, glm::distance(pkPlayer->GetPosition(), m_kPrimary),
                     Tuning().m_fMultiTargetUserCharDetectDist);
         }
     }
 
     void AddNearestObstacle()
     {
-        const auto kObstacles =
-            ObstacleManager::GetInstance()->GetObstaclesByDistance(m_kFocus.GetPosition());
+        const auto kObstacles = ObstacleManager::GetInstance()->GetObstaclesByDistance(m_kPrimary);
         if (!kObstacles.empty() &&
             kObstacles[0].fUserValue < Tuning().m_fMultiTargetObstacleDetectDist * UNITS_PER_YARD)
             m_kFound.push_back(kObstacles[0]);
@@ -123,7 +126,7 @@ private:
     void AddNearestNPC()
     {
         ProximityList kNPCs;
-        World().GetNPCManager()->GetNPCsByDistance(m_kFocus.GetPosition(), kNPCs, false);
+        World().GetNPCManager()->GetNPCsByDistance(m_kPrimary, kNPCs, false);
         if (!kNPCs.empty() && kNPCs[0].pkCharacter->HasOverride(OVERRIDE_ACTIVE) &&
             kNPCs[0].fDistance < Tuning().m_fMultiTargetNPCDetectDist * UNITS_PER_YARD)
             Util_AppendTargetEntry(kNPCs[0].pkCharacter->GetPosition(), m_kFound,
@@ -148,7 +151,8 @@ private:
         }
     }
 
-    const Character& m_kFocus;
+    const Character* m_pkFocus;
+    Vec3 m_kPrimary;
     const TargetList& m_kChosen;
     TargetList m_kFound;
 };
@@ -177,9 +181,9 @@ void CameraManager::UpdatePtrModeRunner(float fStep)
     {
         AdvanceArc(fStep);
     }
-    else if (m_pkFocus)
+    else
     {
-        ComputeRunnerMultiTargetViewAndLoc(fStep, *m_pkFocus);
+        ComputeRunnerMultiTargetViewAndLoc(fStep, m_pkFocus);
         ClampToSidelines(m_kTarget.kLocation);
     }
     EaseToTargets(fStep);
@@ -272,13 +276,14 @@ void CameraManager::UpdateSpeedRamp(float fStep)
     }
 }
 
-void CameraManager::ComputeRunnerMultiTargetViewAndLoc(float fStep, Character& kFocus)
+void CameraManager::ComputeRunnerMultiTargetViewAndLoc(float fStep, const Character* pkFocus)
 {
     const float fExtraWeight = Tuning().m_fMultiTargetPrimaryTargetExtraWeight;
+    const Vec3 kPrimary = pkFocus ? pkFocus->GetPosition() : m_kTarget.kViewpoint;
     CameraFraming kFraming(*m_spGameCamera, m_kTarget, Tuning().m_fMultiTargetHeightAddMax);
     kFraming.Require(m_kTarget.kViewpoint, GetPrimaryBorder());
-    kFraming.Require(kFocus.GetPosition(), GetPrimaryBorder());
-    kFraming.SetCentre(glm::mix(m_kTarget.kViewpoint, kFocus.GetPosition(), 1.0f / (fExtraWeight + 2.0f)),
+    kFraming.Require(kPrimary, GetPrimaryBorder());
+    kFraming.SetCentre(glm::mix(m_kTarget.kViewpoint, kPrimary, 1.0f / (fExtraWeight + 2.0f)),
                        fExtraWeight + 1.0f);
 
     const TargetList kPrevious = std::exchange(m_kRunnerView.kKeptTargets, {});
@@ -286,7 +291,7 @@ void CameraManager::ComputeRunnerMultiTargetViewAndLoc(float fStep, Character& k
     if (m_kRunnerView.fEvaluationTimer >= Tuning().m_fMultiTargetEvaluationDelay)
     {
         m_kRunnerView.fEvaluationTimer = 0.0f;
-        ChooseRunnerTargets(kFraming, kFocus);
+        ChooseRunnerTargets(kFraming, pkFocus, kPrimary);
     }
     else
     {
@@ -299,11 +304,13 @@ void CameraManager::ComputeRunnerMultiTargetViewAndLoc(float fStep, Character& k
         SteerTargets(kFraming.Solve(Tuning().m_fMultiTargetCamHeightGran), fStep);
 }
 
-void CameraManager::ChooseRunnerTargets(CameraFraming& kFraming, Character& kFocus)
+void CameraManager::ChooseRunnerTargets(CameraFraming& kFraming, const Character* pkFocus,
+                                        const Vec3& kPrimary)
 {
     for (const CameraTargetKind eKind : Tuning().m_aePriorities)
     {
-        const TargetList kCandidates = TargetSearch(kFocus, m_kRunnerView.kKeptTargets).Find(eKind);
+        const TargetList kCandidates =
+            TargetSearch(pkFocus, kPrimary, m_kRunnerView.kKeptTargets).Find(eKind);
         const bool bAnyFitted = TryRunnerTargets(kFraming, kCandidates);
         if (!kCandidates.empty() && !bAnyFitted && Tuning().m_fMultiTargetCantFitAbort != 0.0f)
             return;
