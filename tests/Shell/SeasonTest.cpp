@@ -47,6 +47,17 @@ protected:
 
     /// From the results of the season's last match, won, to the credits, clicking on as each prize is shown:
     /// the scenes in the order in which they came into the title group, each with how it started.
+    /// A new profile's season, won at its last match with two boxes in hand.
+    void WinTheLastMatchWithTwoBoxes()
+    {
+        CreateProfile("Rex");
+        Career().m_iSeasonMatch = NUM_SEASON_MATCHES;
+        Click({"nextGame"});
+        KickOff();
+        HomeInMatch().m_kResults.m_iNumBoxesCollected = 2;
+        EndMatch(7, 0);
+    }
+
     std::vector<std::string> WatchPrizesToTheCredits()
     {
         // Each scene that comes into the title group plays from its start, once, but for the trophy's turn.
@@ -248,12 +259,7 @@ TEST_F(Season, TheLastWinBringsTheTrophyAndTheUnlocks)
 
 TEST_F(Season, TheBoxesDropOpenAndLeaveOneByOneAndThenTheTrophyTurns)
 {
-    CreateProfile("Rex");
-    Career().m_iSeasonMatch = NUM_SEASON_MATCHES;
-    Click({"nextGame"});
-    KickOff();
-    HomeInMatch().m_kResults.m_iNumBoxesCollected = 2;
-    EndMatch(7, 0);
+    WinTheLastMatchWithTwoBoxes();
 
     EXPECT_THAT(WatchPrizesToTheCredits(),
                 ElementsAre("box1drop", "box1open", "box1exit", "box2drop", "box2open", "box2exit",
@@ -285,12 +291,7 @@ protected:
 
 TEST_F(SeasonWithoutABoxOpening, PassesByTheMissingSceneAndShowsTheOthers)
 {
-    CreateProfile("Rex");
-    Career().m_iSeasonMatch = NUM_SEASON_MATCHES;
-    Click({"nextGame"});
-    KickOff();
-    HomeInMatch().m_kResults.m_iNumBoxesCollected = 2;
-    EndMatch(7, 0);
+    WinTheLastMatchWithTwoBoxes();
     EXPECT_EQ(m_reports.Count("Splash/box1open.nif' does not exist"), 1);
     m_reports.Clear();
 
