@@ -605,17 +605,11 @@ TEST_F(BehaviorSteering, ALinemanOutOfLinePlayEndsHisDuelAtOnce)
     EXPECT_EQ(node->GetStatus(), BehaviorStatus::Complete);
 }
 
+constexpr char COAST_FIELD[] = "Coast";
+
 /// The same, on a field with a critter about.
-class CritterSteering : public BehaviorSteering
+class CritterSteering : public OnField<BehaviorSteering, COAST_FIELD>
 {
-protected:
-    void SetUp() override
-    {
-        drive::MatchSetup setup = PlainSetup();
-        setup.field = "Coast";
-        ASSERT_NO_FATAL_FAILURE(StartMatch(setup));
-        BehaviorSteering::SetUp();
-    }
 };
 
 // A runner who has taken to following a critter goes on after it once the ball has left him.

@@ -283,17 +283,12 @@ TEST_F(MovementTest, AScriptBorrowsADogAndPutsItBack)
     EXPECT_LT(Util_DistanceXZ(m_dog->GetShadow()->GetPosition(), m_start), 1.0f) << "the shadow comes too";
 }
 
+constexpr char SPACE_FIELD[] = "Space";
+constexpr char SNOW_FIELD[] = "Snow";
+
 /// The field with a glass floor, where a character may be drawn below it or above its scenery.
-class OnTheSpaceField : public Soloist
+class OnTheSpaceField : public OnField<Soloist, SPACE_FIELD>
 {
-protected:
-    void SetUp() override
-    {
-        drive::MatchSetup setup = PlainSetup();
-        setup.field = "Space";
-        ASSERT_NO_FATAL_FAILURE(StartMatch(setup));
-        Soloist::SetUp();
-    }
 };
 
 TEST_F(OnTheSpaceField, ADogTakenOutOfTheWorldOverAMesaComesBackDrawnOverIt)
@@ -315,17 +310,9 @@ TEST_F(OnTheSpaceField, ADogTakenOutOfTheWorldOverAMesaComesBackDrawnOverIt)
 }
 
 /// A field of snow banks, whose slopes a dog leans with.
-class OnTheSnowField : public Soloist
+class OnTheSnowField : public OnField<Soloist, SNOW_FIELD>
 {
 protected:
-    void SetUp() override
-    {
-        drive::MatchSetup setup = PlainSetup();
-        setup.field = "Snow";
-        ASSERT_NO_FATAL_FAILURE(StartMatch(setup));
-        Soloist::SetUp();
-    }
-
     struct Rise
     {
         Vec3 point;

@@ -47,3 +47,17 @@ protected:
     Vec3 m_start{0.0f};
     float m_clock = 0.0f;
 };
+
+/// A fixture whose match is played on the named field, started before the fixture's own set-up lines up.
+template <class Base, const char* pszField>
+class OnField : public Base
+{
+protected:
+    void SetUp() override
+    {
+        drive::MatchSetup setup = Base::PlainSetup();
+        setup.field = pszField;
+        ASSERT_NO_FATAL_FAILURE(Base::StartMatch(setup));
+        Base::SetUp();
+    }
+};

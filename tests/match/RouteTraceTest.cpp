@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace
 {
 constexpr float SPEED = 200.0f;
@@ -11,18 +13,31 @@ RoutePoint RunTo(float fX, float fZ, float fSpeedMult = 1.0f, float fY = 0.0f)
     return {.kPoint = {fX, fY, fZ}, .fSpeedMult = fSpeedMult};
 }
 
+/// A route, the moment of the bark, and the point of the trace that it should give.
+struct TraceCase
+{
+    const char* pcName;
+    std::vector<RoutePoint> kRoute;
+    float fBarkTime;
+    Vec3 kPoint;
+};
+
+void ExpectEachTracedTo(std::span<const TraceCase> kCases, Vec3 RouteTrace::*pkPoint)
+{
+    for (const TraceCase& kCase : kCases)
+    {
+        const RouteTrace kTrace =
+            TraceRoute(kCase.kRoute, engine::ZERO, engine::UNIT_Z, kCase.fBarkTime, SPEED);
+        EXPECT_LT(engine::Distance(kTrace.*pkPoint, kCase.kPoint), 0.01f) << kCase.pcName;
+    }
+}
+
 TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
 {
     const RoutePoint kStepAndTurnLeft{
         .fDelay = 0.5f, .fTurn = engine::HALF_PI, .fMoveTime = 0.5f, .fMoveLeft = 50.0f};
     const RoutePoint kStepAhead{.fDelay = 1.0f, .fMoveForward = 100.0f};
-    const struct
-    {
-        const char* pcName;
-        std::vector<RoutePoint> kRoute;
-        float fBarkTime;
-        Vec3 kBarkPoint;
-    } CASES[] = {
+    const TraceCase CASES[] = {
         {"on the way", {RunTo(0, 500)}, 1.0f, {0, 0, 200}},
         {"at half speed", {RunTo(0, 500, 0.5f)}, 1.0f, {0, 0, 100}},
         {"after the end, a yard short of the point", {RunTo(0, 500)}, 9.0f, {0, 0, 400}},
@@ -47,35 +62,19 @@ TEST(RouteTrace, FindsWhereTheReceiverIsAtHisBark)
          {0, 0, -200}},
         {"no route", {}, 1.0f, {0, 0, 0}},
     };
-    for (const auto& kCase : CASES)
-    {
-        const RouteTrace kTrace =
-            TraceRoute(kCase.kRoute, engine::ZERO, engine::UNIT_Z, kCase.fBarkTime, SPEED);
-        EXPECT_LT(engine::Distance(kTrace.kBarkPoint, kCase.kBarkPoint), 0.01f) << kCase.pcName;
-    }
+    ExpectEachTracedTo(CASES, &RouteTrace::kBarkPoint);
 }
 
 TEST(RouteTrace, FindsWhereTheRouteGoesOnAfterTheBark)
 {
     const RoutePoint kStepAhead{.fDelay = 0.5f, .fMoveTime = 0.5f, .fMoveForward = 100.0f};
-    const struct
-    {
-        const char* pcName;
-        std::vector<RoutePoint> kRoute;
-        float fBarkTime;
-        Vec3 kPostBarkPoint;
-    } CASES[] = {
+    const TraceCase CASES[] = {
         {"the start of the run that passes the moment", {RunTo(0, 300), RunTo(900, 200)}, 0.5f, {0, 0, 200}},
         {"the end of the timed move that passes it", {kStepAhead, kStepAhead, kStepAhead}, 0.5f, {0, 0, 200}},
         {"the bark point when the route ends first", {RunTo(0, 500)}, 1.0f, {0, 0, 200}},
         {"the start of a leg without speed", {RunTo(0, 300), RunTo(0, 900, 0.0f)}, 0.5f, {0, 0, 200}},
     };
-    for (const auto& kCase : CASES)
-    {
-        const RouteTrace kTrace =
-            TraceRoute(kCase.kRoute, engine::ZERO, engine::UNIT_Z, kCase.fBarkTime, SPEED);
-        EXPECT_LT(engine::Distance(kTrace.kPostBarkPoint, kCase.kPostBarkPoint), 0.01f) << kCase.pcName;
-    }
+    ExpectEachTracedTo(CASES, &RouteTrace::kPostBarkPoint);
 }
 
 TEST(PlayOverlays, NumbersTheReceiversByTheirBarks)

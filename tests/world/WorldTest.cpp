@@ -514,6 +514,18 @@ protected:
         m_bInMatch = drive::StartMatch(*m_harness, PlainSetup());
     }
 
+    /// For a match that never began: the game is back in the menus, with nothing left alive; how often it
+    /// reported the text. The reports are cleared for the next case.
+    int CountReportsBackInTheMenus(const char* pcReport)
+    {
+        EXPECT_FALSE(m_bInMatch);
+        EXPECT_TRUE(drive::WaitForMenus(*m_harness));
+        const int iCount = m_reports.Count(pcReport);
+        m_reports.Clear();
+        EXPECT_EQ(std::exchange(m_harness, nullptr)->Finish(), 0) << "objects left alive";
+        return iCount;
+    }
+
     void StartWithout(const char* pcFile)
     {
         StartWith([pcFile](const std::filesystem::path& kFolder)
@@ -575,11 +587,7 @@ TEST_F(DamagedMediaTest, AFieldThatCannotLoadLeadsBackToTheMenus)
     {
         SCOPED_TRACE(pcReport);
         ASSERT_NO_FATAL_FAILURE(StartWith(fnDamage));
-        EXPECT_FALSE(m_bInMatch);
-        EXPECT_TRUE(drive::WaitForMenus(*m_harness));
-        EXPECT_EQ(m_reports.Count(pcReport), 1);
-        m_reports.Clear();
-        EXPECT_EQ(std::exchange(m_harness, nullptr)->Finish(), 0) << "objects left alive";
+        EXPECT_EQ(CountReportsBackInTheMenus(pcReport), 1);
     }
 }
 
@@ -594,11 +602,7 @@ TEST_F(DamagedMediaTest, AMatchWithoutItsTuningOrAPlayerLeadsBackToTheMenus)
         SCOPED_TRACE(pcFile);
         TuningData::Terminate(); // the menus' own would stand in for the missing file
         ASSERT_NO_FATAL_FAILURE(StartWithout(pcFile));
-        EXPECT_FALSE(m_bInMatch);
-        EXPECT_TRUE(drive::WaitForMenus(*m_harness));
-        EXPECT_NE(m_reports.Count(pcReport), 0);
-        m_reports.Clear();
-        EXPECT_EQ(std::exchange(m_harness, nullptr)->Finish(), 0) << "objects left alive";
+        EXPECT_NE(CountReportsBackInTheMenus(pcReport), 0);
     }
 }
 
